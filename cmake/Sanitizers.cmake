@@ -1,0 +1,13 @@
+# Sanitizer builds apply to every target of the tree, so the library, the stand-in and the tests are
+# instrumented alike.
+if(OXA_SANITIZE AND OXA_TSAN)
+    message(FATAL_ERROR "OXA_SANITIZE and OXA_TSAN cannot be combined")
+endif()
+if(OXA_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+if(OXA_TSAN)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()

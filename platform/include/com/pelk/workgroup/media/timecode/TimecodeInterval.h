@@ -1,0 +1,3 @@
+#pragma once
+
+#include "com/pelk/workgroup/media/timecode/Timecode.h"

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "java/util/List.h"
+
+namespace java::util {
+
+class PELK_PLATFORM_EXPORT ArrayList : public List
+{
+    XMOG_PROXY(ArrayList, List)
+
+public:
+    // A new, empty list (the Java constructor).
+    static ArrayList create();
+};
+
+} // namespace java::util

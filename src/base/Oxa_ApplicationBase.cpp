@@ -1,0 +1,111 @@
+#include "base/Oxa_ApplicationBase.h"
+
+#include "base/Oxa_QEventObject.h"
+#include "message/Oxa_Alerter.h"
+
+#include "java/lang/Throwable.h"
+#include "xmog/xmog_jvm_loader.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace pelk::oxa::ui::base {
+namespace {
+
+QPointer<QMainWindow>& primaryWindow()
+{
+    static QPointer<QMainWindow> window;
+    return window;
+}
+
+QString eventName(const QEvent* event)
+{
+    if (const auto* oxaEvent = dynamic_cast<const Oxa_QEventObject*>(event))
+        return oxaEvent->m_name.isEmpty() ? QStringLiteral("anonymous Oxa event") : oxaEvent->m_name;
+    return QStringLiteral("Qt internal event");
+}
+
+} // namespace
+
+class Oxa_ApplicationBase::Impl : public QObject
+{
+    Q_OBJECT
+
+public:
+    void reportFailure(const QEvent* event, const java::lang::Throwable* throwable);
+
+private:
+    std::unique_ptr<message::Oxa_Alerter> m_alerter;
+};
+
+void Oxa_ApplicationBase::Impl::reportFailure(const QEvent* event, const java::lang::Throwable* throwable)
+{
+    const QString name = eventName(event);
+    QString operatorText;
+    QString logText;
+    if (throwable) {
+        operatorText = tr("java::lang::Throwable thrown from event handler: %1").arg(name);
+        logText = QStringLiteral("java::lang::Throwable thrown from event handler: ") + name;
+    } else {
+        operatorText = tr("non-Java exception thrown from event handler: %1").arg(name);
+        logText = QStringLiteral("non-java exception thrown from event handler: ") + name;
+    }
+
+    if (xmog_jvm_loader::get_jvm_loader_no_create() && !xmog_jvm_loader::isInShutdownMode()) {
+        if (!m_alerter)
+            m_alerter = std::make_unique<message::Oxa_Alerter>(QStringLiteral("pelk.oxa.ui.base"));
+        m_alerter->warning(tr("Unexpected exception"), operatorText, logText,
+                           throwable ? *throwable : java::lang::Throwable(), message::Oxa_Alert::WARNING);
+        return;
+    }
+
+    // The framework is gone or going: nothing of it may be touched, so tell the operator directly.
+    QMessageBox box(QMessageBox::Warning, tr("Unexpected exception"), operatorText, QMessageBox::Ok);
+    box.setDefaultButton(static_cast<QPushButton*>(nullptr));
+    box.exec();
+}
+
+Oxa_ApplicationBase::Oxa_ApplicationBase(int& argc, char** argv)
+    : QApplication(argc, argv), d(std::make_unique<Impl>())
+{
+}
+
+Oxa_ApplicationBase::~Oxa_ApplicationBase() = default;
+
+bool Oxa_ApplicationBase::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const java::lang::Throwable& throwable) {
+        const java::lang::Throwable copy = throwable;
+        d->reportFailure(event, &copy);
+    } catch (...) {
+        d->reportFailure(event, nullptr);
+    }
+    return false;
+}
+
+QMainWindow* Oxa_ApplicationBase::getPrimaryWindow()
+{
+    return primaryWindow().data();
+}
+
+QMainWindow* Oxa_ApplicationBase::activatePrimaryWindow()
+{
+    QMainWindow* window = primaryWindow().data();
+    if (window)
+        window->activateWindow();
+    return window;
+}
+
+void Oxa_ApplicationBase::setPrimaryWindow(QMainWindow* window)
+{
+    if (primaryWindow() == window)
+        return;
+    primaryWindow() = window;
+}
+
+} // namespace pelk::oxa::ui::base
+
+#include "Oxa_ApplicationBase.moc"

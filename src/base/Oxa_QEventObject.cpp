@@ -1,0 +1,12 @@
+#include "base/Oxa_QEventObject.h"
+
+namespace pelk::oxa::ui::base {
+
+Oxa_QEventObject::Oxa_QEventObject(java::util::EventObject eventObject, QString name)
+    : QEvent(QEvent::User), m_eventObject(std::move(eventObject)), m_name(std::move(name))
+{
+}
+
+Oxa_QEventObject::~Oxa_QEventObject() = default;
+
+} // namespace pelk::oxa::ui::base

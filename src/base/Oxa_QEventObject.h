@@ -1,0 +1,24 @@
+#pragma once
+
+#include "pelk_oxa_ui_infrastructure_export.h"
+
+#include "java/util/EventObject.h"
+
+#include <QEvent>
+#include <QString>
+
+namespace pelk::oxa::ui::base {
+
+// Carries a framework event object from a framework thread into the GUI thread. The name tells the
+// event guard which event was being handled when something failed.
+class OXA_UI_EXPORT Oxa_QEventObject : public QEvent
+{
+public:
+    Oxa_QEventObject(java::util::EventObject eventObject, QString name);
+    ~Oxa_QEventObject() override;
+
+    const java::util::EventObject m_eventObject;
+    const QString m_name;
+};
+
+} // namespace pelk::oxa::ui::base

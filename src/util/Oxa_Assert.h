@@ -1,0 +1,29 @@
+#pragma once
+
+#include "pelk_oxa_ui_infrastructure_export.h"
+
+#include <QObject>
+#include <QString>
+
+namespace pelk::oxa::ui::util {
+
+// The process-wide reporter of failed consistency checks in the workstation's modules: tells the
+// operator, announces the failure, then throws Oxa_AssertionException.
+class OXA_UI_EXPORT Oxa_Assert : public QObject
+{
+    Q_OBJECT
+
+public:
+    static Oxa_Assert* instance();
+
+    // Shows the "Assertion Failure" box, emits assertionFailed once it is closed, then throws.
+    [[noreturn]] void handleFailedAssert(const char* expression, const char* file, int line);
+
+Q_SIGNALS:
+    void assertionFailed(QString text);
+
+private:
+    Oxa_Assert() = default;
+};
+
+} // namespace pelk::oxa::ui::util

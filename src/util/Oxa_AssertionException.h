@@ -1,0 +1,21 @@
+#pragma once
+
+#include "pelk_oxa_ui_infrastructure_export.h"
+
+#include <QString>
+
+namespace pelk::oxa::ui::util {
+
+// Thrown by the assertion reporter to abandon the operation whose check failed.
+class OXA_UI_EXPORT Oxa_AssertionException
+{
+public:
+    explicit Oxa_AssertionException(const QString& message) : m_message(message) {}
+
+    const QString& getMessage() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+} // namespace pelk::oxa::ui::util

@@ -1,0 +1,277 @@
+// Alerts and the bounded queue.
+
+#include "message/Oxa_Alert.h"
+#include "message/Oxa_AlertQueue.h"
+#include "message/Oxa_Alerter.h"
+
+#include "java/lang/Throwable.h"
+#include "pelk/sim/NativeLog.h"
+
+#include <QLocale>
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+#include <boost/make_shared.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include <set>
+#include <thread>
+
+using namespace pelk::oxa::ui::message;
+
+namespace {
+
+Oxa_Alert makeAlert(const QString& title)
+{
+    return Oxa_Alert(Oxa_Alert::INFORMATION, title, QStringLiteral("text"), java::lang::Throwable());
+}
+
+QString titles(const QList<Oxa_Alert>& alerts)
+{
+    QStringList out;
+    for (const auto& a : alerts)
+        out << a.getTitle();
+    return out.join(',');
+}
+
+class Recorder : public Oxa_AlertQueue::IListener
+{
+public:
+    void alertInserted(const Oxa_Alert& alert) override
+    {
+        seen << alert.getTitle();
+        threads << QThread::currentThread();
+        sizeDuringCall = Oxa_AlertQueue::getInstance().size(); // re-entry on the same thread
+    }
+    QStringList seen;
+    QList<QThread*> threads;
+    int sizeDuringCall = -1;
+};
+
+} // namespace
+
+class tst_Oxa_AlertQueue : public QObject
+{
+    Q_OBJECT
+
+private:
+    Oxa_AlertQueue& queue() { return Oxa_AlertQueue::getInstance(); }
+
+    void insert(const QStringList& names)
+    {
+        for (const auto& n : names)
+            queue().add(makeAlert(n));
+        QCoreApplication::processEvents();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        queue().clear();
+        queue().setMaxSize(128);
+    }
+
+    void shouldDefaultToEmptyAlert()
+    {
+        const Oxa_Alert alert;
+        QCOMPARE(alert.getLevel(), Oxa_Alert::NULL_TYPE);
+        QCOMPARE(alert.getDisplayType(), Oxa_Alert::NULL_TYPE);
+        QVERIFY(alert.getTitle().isEmpty() && alert.getText().isEmpty());
+        QVERIFY(alert.getCause() == xmog_null);
+        QCOMPARE(alert.getMessageIndex(), 0u);
+        QVERIFY(alert.getDateTime().isNull());
+    }
+
+    void shouldNameMessageTypes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("null") << 0 << "NULL_TYPE";
+        QTest::newRow("success") << 1 << "SUCCESS";
+        QTest::newRow("information") << 2 << "INFORMATION";
+        QTest::newRow("warning") << 3 << "WARNING";
+        QTest::newRow("critical") << 4 << "CRITICAL";
+        QTest::newRow("out of range") << 9 << "NULL_TYPE";
+        QTest::newRow("negative") << -1 << "NULL_TYPE";
+    }
+
+    void shouldNameMessageTypes()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, text);
+        const Oxa_Alert alert(Oxa_Alert::MessageType(type), "t", "x", java::lang::Throwable(), Oxa_Alert::CRITICAL);
+        QCOMPARE(alert.getLevelAsString(), text);
+        QCOMPARE(alert.getDisplayTypeAsString(), QStringLiteral("CRITICAL"));
+    }
+
+    void shouldNumberAlertsConsecutivelyAndKeepNumbersInCopies()
+    {
+        const Oxa_Alert first = makeAlert("a");
+        const Oxa_Alert second = makeAlert("b");
+        QCOMPARE(second.getMessageIndex(), first.getMessageIndex() + 1);
+        Oxa_Alert copy;
+        copy = second;
+        QCOMPARE(copy.getMessageIndex(), second.getMessageIndex());
+        QCOMPARE(copy.getDateTime(), second.getDateTime());
+        QVERIFY(second.getDateTime().isValid());
+    }
+
+    void shouldBuildLogMessagesByLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("englishText");
+        QTest::addColumn<QString>("expected"); // %1 is the index
+        QTest::newRow("english text given") << "de_DE" << "Disk full" << "Alert %1: Disk full";
+        QTest::newRow("english locale") << "en_GB" << "" << "Alert %1: Title\nBody";
+        QTest::newRow("german locale") << "de_DE" << "" << "Alert %1";
+    }
+
+    void shouldBuildLogMessagesByLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, englishText);
+        QFETCH(QString, expected);
+        const QLocale saved;
+        QLocale::setDefault(QLocale(locale));
+        const Oxa_Alert alert(Oxa_Alert::WARNING, "Title", "Body", englishText, java::lang::Throwable(),
+                              Oxa_Alert::WARNING);
+        QLocale::setDefault(saved);
+        const QString index = QString::number(alert.getMessageIndex());
+        QCOMPARE(alert.getAltLogMessage(), QStringLiteral("Alert %1: Title\nBody").arg(index));
+        QCOMPARE(alert.getEnglishLogMessage(), expected.arg(index));
+    }
+
+    void shouldInsertOnlyWhenEventLoopRuns()
+    {
+        QSignalSpy inserted(&queue(), &Oxa_AlertQueue::inserted);
+        queue().add(makeAlert("late"));
+        QCOMPARE(queue().size(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(queue().size(), 1);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(qvariant_cast<Oxa_Alert>(inserted.at(0).at(0)).getTitle(), QStringLiteral("late"));
+    }
+
+    void shouldDropOldestAlertWhenFull()
+    {
+        QStringList names;
+        for (int i = 1; i <= 129; ++i)
+            names << QString::number(i);
+        insert(names);
+        QCOMPARE(queue().size(), 128);
+        QCOMPARE(queue().getAlertByIndex(0).getTitle(), QStringLiteral("2"));
+        QCOMPARE(queue().getAlertByIndex(127).getTitle(), QStringLiteral("129"));
+    }
+
+    void shouldTrimToNewMaximumOnlyAtNextInsertion()
+    {
+        insert({"1", "2", "3", "4", "5"});
+        queue().setMaxSize(2);
+        QCOMPARE(queue().size(), 5);
+        insert({"6"});
+        QCOMPARE(titles(queue().getAlerts()), QStringLiteral("5,6"));
+    }
+
+    void shouldAnnounceAlertsItCannotKeep_data()
+    {
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("zero") << 0;
+        QTest::newRow("negative") << -3;
+    }
+
+    void shouldAnnounceAlertsItCannotKeep()
+    {
+        QFETCH(int, maximum);
+        auto recorder = boost::make_shared<Recorder>();
+        queue().addListener(recorder);
+        queue().setMaxSize(maximum);
+        QSignalSpy inserted(&queue(), &Oxa_AlertQueue::inserted);
+        insert({"gone"});
+        QCOMPARE(queue().size(), 0);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(recorder->seen, QStringList{"gone"});
+        QCOMPARE(recorder->sizeDuringCall, 0);
+    }
+
+    void shouldAnswerOutOfRangeWithDefaultAlert()
+    {
+        insert({"only"});
+        QCOMPARE(queue().getAlertByIndex(-1).getLevel(), Oxa_Alert::NULL_TYPE);
+        QVERIFY(queue().getAlertByIndex(1).getTitle().isEmpty());
+        QCOMPARE(queue().getAlertByIndex(0).getTitle(), QStringLiteral("only"));
+    }
+
+    void shouldClearSilently()
+    {
+        insert({"a", "b"});
+        QSignalSpy inserted(&queue(), &Oxa_AlertQueue::inserted);
+        QSignalSpy reset(&queue(), &Oxa_AlertQueue::contentsReset);
+        queue().clear();
+        QCOMPARE(queue().size(), 0);
+        QCOMPARE(inserted.count(), 0);
+        QCOMPARE(reset.count(), 0);
+    }
+
+    void shouldCallLiveListenersInOrderAndSkipGoneOnes()
+    {
+        auto first = boost::make_shared<Recorder>();
+        auto gone = boost::make_shared<Recorder>();
+        auto last = boost::make_shared<Recorder>();
+        queue().addListener(first);
+        queue().addListener(gone);
+        queue().addListener(last);
+        gone.reset();
+        insert({"x", "y"});
+        QCOMPARE(first->seen, (QStringList{"x", "y"}));
+        QCOMPARE(last->seen, (QStringList{"x", "y"}));
+        QCOMPARE(first->sizeDuringCall, 2);
+    }
+
+    void shouldDeliverEveryAlertFromManyThreads()
+    {
+        // 8 threads x 10,000 alerts through alerters: all arrive, numbered consecutively, on the queue's
+        // thread, each announced once.
+        constexpr int threadCount = 8;
+        constexpr int perThread = 10000;
+        queue().setMaxSize(threadCount * perThread);
+        pelk::sim::NativeLog::setSink({});
+        pelk::sim::NativeLog::setCapacity(threadCount * perThread);
+        pelk::sim::NativeLog::clear();
+
+        auto recorder = boost::make_shared<Recorder>();
+        queue().addListener(recorder);
+        QSignalSpy inserted(&queue(), &Oxa_AlertQueue::inserted);
+
+        std::vector<std::thread> threads;
+        for (int t = 0; t < threadCount; ++t) {
+            threads.emplace_back([t] {
+                Oxa_Alerter alerter(QStringLiteral("pelk::oxa::ui::stress%1").arg(t));
+                for (int i = 0; i < perThread; ++i)
+                    alerter.information("stress", QString::number(i), QString(), java::lang::Throwable(),
+                                        Oxa_Alert::INFORMATION);
+            });
+        }
+        for (auto& t : threads)
+            t.join();
+        QTRY_COMPARE_WITH_TIMEOUT(queue().size(), threadCount * perThread, 30000);
+        pelk::sim::NativeLog::setSinkToStandardError();
+
+        std::vector<std::uint32_t> indexes;
+        for (const auto& alert : queue().getAlerts())
+            indexes.push_back(alert.getMessageIndex());
+        std::sort(indexes.begin(), indexes.end());
+        QCOMPARE(int(std::set<std::uint32_t>(indexes.begin(), indexes.end()).size()), threadCount * perThread);
+        QCOMPARE(indexes.back() - indexes.front(), std::uint32_t(threadCount * perThread - 1));
+
+        QCOMPARE(inserted.count(), threadCount * perThread);
+        QCOMPARE(recorder->seen.size(), threadCount * perThread);
+        QVERIFY(std::all_of(recorder->threads.begin(), recorder->threads.end(),
+                            [&](QThread* t) { return t == queue().thread(); }));
+        QCOMPARE(int(pelk::sim::NativeLog::recordCount()), threadCount * perThread);
+        pelk::sim::NativeLog::setCapacity(10000);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Oxa_AlertQueue)
+#include "tst_Oxa_AlertQueue.moc"
