@@ -16,7 +16,7 @@ namespace pelk::oxa::ui::message {
 class OXA_UI_EXPORT Oxa_Alert
 {
 public:
-    enum MessageType
+    enum MessageType : int
     {
         NULL_TYPE = 0,
         SUCCESS = 1,

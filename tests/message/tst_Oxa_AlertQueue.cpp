@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTranslator>
 #include <QtTest>
 
 #include <boost/make_shared.hpp>
@@ -140,6 +141,21 @@ private Q_SLOTS:
         const QString index = QString::number(alert.getMessageIndex());
         QCOMPARE(alert.getAltLogMessage(), QStringLiteral("Alert %1: Title\nBody").arg(index));
         QCOMPARE(alert.getEnglishLogMessage(), expected.arg(index));
+    }
+
+    void shouldTranslateAlternativeLogMessage()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral("pelk_oxa_ui_infrastructure_de"), QStringLiteral(OXA_TEST_QM_DIR)));
+        QCoreApplication::installTranslator(&german);
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const Oxa_Alert alert(Oxa_Alert::WARNING, "Band", "leer", java::lang::Throwable(), Oxa_Alert::WARNING);
+        QLocale::setDefault(saved);
+        QCoreApplication::removeTranslator(&german);
+        const QString index = QString::number(alert.getMessageIndex());
+        QCOMPARE(alert.getAltLogMessage(), QStringLiteral("Meldung %1: Band\nleer").arg(index));
+        QCOMPARE(alert.getEnglishLogMessage(), QStringLiteral("Alert %1").arg(index));
     }
 
     void shouldInsertOnlyWhenEventLoopRuns()

@@ -1,0 +1,54 @@
+#include "WorkstationOptions.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+
+WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Newsroom automation workstation over a simulated station."));
+    parser.addHelpOption();
+    const QCommandLineOption resources(QStringLiteral("resources"), QStringLiteral("Directory of the image resources."),
+                                       QStringLiteral("dir"), QStringLiteral(OXA_DEFAULT_RESOURCE_DIR));
+    const QCommandLineOption translations(QStringLiteral("translations"),
+                                          QStringLiteral("Directory of the translation files."), QStringLiteral("dir"),
+                                          QStringLiteral(OXA_DEFAULT_TRANSLATION_DIR));
+    const QCommandLineOption language(QStringLiteral("lang"), QStringLiteral("User interface language, e.g. de."),
+                                      QStringLiteral("code"));
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Render the main window to a PNG file after start-up."),
+                                        QStringLiteral("file"));
+    const QCommandLineOption quitAfter(QStringLiteral("quit-after"), QStringLiteral("Quit after this many milliseconds."),
+                                       QStringLiteral("ms"));
+    const QCommandLineOption log(QStringLiteral("log"), QStringLiteral("Append native log lines to this file."),
+                                 QStringLiteral("file"));
+    const QCommandLineOption fault(QStringLiteral("inject-fault"),
+                                   QStringLiteral("After start-up, throw from an event handler: cpp or java."),
+                                   QStringLiteral("kind"));
+    parser.addOptions({resources, translations, language, screenshot, quitAfter, log, fault});
+    parser.process(app);
+
+    WorkstationOptions options;
+    options.resourcePath = QDir(parser.value(resources)).absolutePath() + QLatin1Char('/');
+    options.translationDir = parser.value(translations);
+    options.language = parser.value(language);
+    options.screenshotFile = parser.value(screenshot);
+    options.logFile = parser.value(log);
+    if (parser.isSet(quitAfter)) {
+        bool ok = false;
+        options.quitAfterMs = parser.value(quitAfter).toInt(&ok);
+        if (!ok || options.quitAfterMs < 0) {
+            qCritical("--quit-after takes a number of milliseconds");
+            ::exit(2);
+        }
+    }
+    for (const QString& kind : parser.values(fault)) {
+        if (kind != QLatin1String("cpp") && kind != QLatin1String("java")) {
+            qCritical("--inject-fault takes cpp or java");
+            ::exit(2);
+        }
+        options.faults << kind;
+    }
+    return options;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+// What the command line asks of the workstation.
+struct WorkstationOptions
+{
+    QString resourcePath;   // ends with a separator
+    QString translationDir; // where the library's .qm files are
+    QString language;       // e.g. "de"; empty: the system's
+    QString screenshotFile; // render the main window here after start-up
+    QString logFile;        // native log lines; empty: standard error
+    int quitAfterMs = -1;   // quit after this long; -1: run until closed
+    QStringList faults;     // faults to inject after start-up: "cpp", "java"
+
+    // Parses the application's arguments; exits with a usage message on bad input.
+    static WorkstationOptions parse(const QCoreApplication& app);
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+
+namespace pelk::oxa::ui::message {
+class Oxa_Alert;
+}
+
+// The workstation's main window: the alert list, the station's status and the diagnostic menu.
+class WorkstationWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit WorkstationWindow(QWidget* parent = nullptr);
+    ~WorkstationWindow() override;
+
+    void injectFault(const QString& kind);
+
+private:
+    void appendAlert(const pelk::oxa::ui::message::Oxa_Alert& alert);
+
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};

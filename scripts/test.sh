@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the project and runs the whole test suite.
+#   scripts/test.sh                     the normal build, in build/
+#   scripts/test.sh --sanitize address  AddressSanitizer + UndefinedBehaviorSanitizer, in build-asan/
+#   scripts/test.sh --sanitize thread   ThreadSanitizer, in build-tsan/
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+sanitize=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --sanitize) sanitize="$2"; shift 2 ;;
+    --sanitize=*) sanitize="${1#*=}"; shift ;;
+    *) echo "usage: $0 [--sanitize address|thread]" >&2; exit 2 ;;
+  esac
+done
+
+bash scripts/bootstrap.sh
+
+build_dir=build
+cmake_args=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+case "$sanitize" in
+  "") ;;
+  address)
+    build_dir=build-asan
+    cmake_args+=(-DOXA_SANITIZE=ON -DOXA_BUILD_BENCH=OFF)
+    # Any report fails the run; leaks of the process's own objects are reports too.
+    export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+    ;;
+  thread)
+    build_dir=build-tsan
+    cmake_args+=(-DOXA_TSAN=ON -DOXA_BUILD_BENCH=OFF)
+    export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp"
+    ;;
+  *) echo "unknown sanitizer: $sanitize" >&2; exit 2 ;;
+esac
+
+cmake -S . -B "$build_dir" "${cmake_args[@]}" >/dev/null
+cmake --build "$build_dir" --parallel
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
