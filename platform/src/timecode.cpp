@@ -12,11 +12,31 @@ namespace {
 using com::pelk::workgroup::media::timecode::Timecode;
 using com::pelk::workgroup::media::timecode::TimecodeStringFormat;
 
+class StringFormatBody final : public Body
+{
+public:
+    explicit StringFormatBody(const char* n, bool l) : name(n), literal(l) {}
+    const char* javaClassName() const override { return "com.pelk.workgroup.media.timecode.TimecodeStringFormat"; }
+    std::u16string toText() const override { return fromUtf8(name); }
+    const char* const name;
+    const bool literal;
+};
+
+const com::pelk::workgroup::media::timecode::TimecodeStringFormat& formatConstant(bool literal)
+{
+    static const com::pelk::workgroup::media::timecode::TimecodeStringFormat formats[] = {
+        com::pelk::workgroup::media::timecode::TimecodeStringFormat(adopt,
+                                                                    std::make_shared<StringFormatBody>("NORMAL", false)),
+        com::pelk::workgroup::media::timecode::TimecodeStringFormat(adopt,
+                                                                    std::make_shared<StringFormatBody>("LITERAL", true)),
+    };
+    return formats[literal ? 1 : 0];
+}
+
 class TimecodeBody final : public Body
 {
 public:
-    TimecodeBody(long long f, bool df, std::u16string rate, int base, TimecodeStringFormat fmt)
-        : frames(f), dropFrame(df), rateText(std::move(rate)), nominal(base), format(fmt)
+    TimecodeBody(long long f, bool df, int base, bool lit) : frames(f), dropFrame(df), nominal(base), literal(lit)
     {
     }
     const char* javaClassName() const override { return "com.pelk.workgroup.media.timecode.Timecode"; }
@@ -30,9 +50,8 @@ public:
 
     const long long frames;
     const bool dropFrame;
-    const std::u16string rateText;
     const int nominal; // frames per second as counted in the timecode (30 for 29.97)
-    const TimecodeStringFormat format;
+    const bool literal;
 };
 
 // Frames dropped per minute under drop-frame counting: 2 at 30, 4 at 60, none otherwise.
@@ -56,7 +75,7 @@ std::u16string TimecodeBody::toText() const
             f += drop * ((rest - drop) / perMinute);
     }
     long long hours = f / (3600LL * nominal);
-    if (format == TimecodeStringFormat::NORMAL)
+    if (!literal)
         hours %= 24;
     const int minutes = static_cast<int>((f / (60LL * nominal)) % 60);
     const int seconds = static_cast<int>((f / nominal) % 60);
@@ -96,16 +115,29 @@ namespace com::pelk::workgroup::media::timecode {
 XMOG_PROXY_IMPL(Timecode, TimecodeBody)
 
 Timecode::Timecode(long long frames, bool dropFrame, const java::lang::String& frameRateText,
-                   TimecodeStringFormat format)
+                   const TimecodeStringFormat& format)
 {
     if (frameRateText == xmog_null)
         throwNullPointer("Timecode frame rate");
     const int nominal = nominalRate(frameRateText.toU16());
-    m_body = std::make_shared<TimecodeBody>(frames, dropFrame && droppedPerMinute(nominal, true) != 0,
-                                            frameRateText.toU16(), nominal, format);
+    m_body = std::make_shared<TimecodeBody>(frames, dropFrame && droppedPerMinute(nominal, true) != 0, nominal,
+                                            format.isSameObject(TimecodeStringFormat::LITERAL()));
 }
 
-Timecode Timecode::fromText(int frameRate, bool dropFrame, const java::lang::String& text, TimecodeStringFormat format)
+XMOG_PROXY_IMPL(TimecodeStringFormat, StringFormatBody)
+
+TimecodeStringFormat TimecodeStringFormat::NORMAL()
+{
+    return formatConstant(false);
+}
+
+TimecodeStringFormat TimecodeStringFormat::LITERAL()
+{
+    return formatConstant(true);
+}
+
+Timecode Timecode::fromText(int frameRate, bool dropFrame, const java::lang::String& text,
+                            const TimecodeStringFormat& format)
 {
     if (text == xmog_null)
         throwNullPointer("Timecode text");
@@ -138,7 +170,7 @@ java::lang::String Timecode::getFrameRate(xmog_localenv*, int) const
 {
     requireNonNull("getFrameRate");
     ::pelk::sim::Journal::countCall();
-    return java::lang::String(bodyAs<TimecodeBody>()->rateText);
+    return java::lang::String::fromUtf8(std::to_string(bodyAs<TimecodeBody>()->nominal));
 }
 
 bool Timecode::isDropFrame(xmog_localenv*, int) const
@@ -151,14 +183,16 @@ bool Timecode::isDropFrame(xmog_localenv*, int) const
 TimecodeStringFormat Timecode::getStringFormat(xmog_localenv*, int) const
 {
     requireNonNull("getStringFormat");
-    return bodyAs<TimecodeBody>()->format;
+    ::pelk::sim::Journal::countCall();
+    return formatConstant(bodyAs<TimecodeBody>()->literal);
 }
 
-Timecode Timecode::withStringFormat(TimecodeStringFormat format, xmog_localenv*, int) const
+Timecode Timecode::withStringFormat(const TimecodeStringFormat& format, xmog_localenv*, int) const
 {
     requireNonNull("withStringFormat");
     const auto* b = bodyAs<TimecodeBody>();
-    return Timecode(adopt, std::make_shared<TimecodeBody>(b->frames, b->dropFrame, b->rateText, b->nominal, format));
+    return Timecode(adopt, std::make_shared<TimecodeBody>(b->frames, b->dropFrame, b->nominal,
+                                                          format.isSameObject(TimecodeStringFormat::LITERAL())));
 }
 
 XMOG_PROXY_IMPL(TimecodeInterval, TimecodeIntervalBody)

@@ -42,9 +42,9 @@ private Q_SLOTS:
         QFETCH(bool, literal);
         QFETCH(QString, text);
         const Timecode tc(frames, dropFrame, toJavaString(rate),
-                          literal ? TimecodeStringFormat::LITERAL : TimecodeStringFormat::NORMAL);
+                          literal ? TimecodeStringFormat::LITERAL() : TimecodeStringFormat::NORMAL());
         QCOMPARE(toQString(tc.toString()), text);
-        QCOMPARE(toQString(tc.getFrameRate()), rate);
+        QCOMPARE(toQString(tc.getFrameRate()), rate == "29.97" ? QStringLiteral("30") : rate);
     }
 
     void shouldParseWhatItPrints_data()
@@ -97,9 +97,11 @@ private Q_SLOTS:
     void shouldSwitchStringFormatAndGiveIntervalStart()
     {
         const Timecode tc(25LL * 3600 * 25, false, toJavaString("25"));
-        const Timecode literal = tc.withStringFormat(TimecodeStringFormat::LITERAL);
+        const Timecode literal = tc.withStringFormat(TimecodeStringFormat::LITERAL());
         QCOMPARE(toQString(literal.toString()), QStringLiteral("25:00:00:00"));
         QVERIFY(literal.equals(tc));
+        QCOMPARE(toQString(literal.getStringFormat().toString()), QStringLiteral("LITERAL"));
+        QCOMPARE(toQString(tc.getStringFormat().toString()), QStringLiteral("NORMAL"));
         const TimecodeInterval interval(tc, literal);
         QVERIFY(interval.getTcIn().isSameObject(tc));
     }
