@@ -1,0 +1,34 @@
+#pragma once
+
+#include "pelk_oxa_ui_infrastructure_export.h"
+
+#include <QString>
+
+namespace pelk::oxa::ui::playlist {
+
+// Where an item stands in its playout. The numbers are the framework's.
+class OXA_UI_EXPORT CppItemTransportStatus
+{
+public:
+    enum Value : int
+    {
+        ERROR = 0,
+        IDLE = 1,
+        STANDBY = 2,
+        CUEING = 3,
+        CUED = 4,
+        STARTING = 5,
+        PLAYING = 6,
+        RECORDING = 7,
+        PAUSING = 8,
+        PAUSED = 9,
+        EJECTING = 10,
+        DONE = 11
+    };
+
+    static const char* toString(Value value);
+    static QString toLocalizedString(Value value);
+    static QString toIconFilename(Value value);
+};
+
+} // namespace pelk::oxa::ui::playlist

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "pelk_oxa_ui_infrastructure_export.h"
+
+#include <cstdint>
+
+namespace pelk::oxa::ui::playlist {
+
+class OXA_UI_EXPORT CppPlaylistConstants
+{
+public:
+    static constexpr std::int64_t get_FOLLOW_ON_PLAYLIST() { return 0x1; }
+    static constexpr std::int64_t get_FOLLOW_ON_BREAK_PLAYLIST() { return 0x2; }
+};
+
+} // namespace pelk::oxa::ui::playlist

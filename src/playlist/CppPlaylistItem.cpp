@@ -1,0 +1,512 @@
+#include "playlist/CppPlaylistItem.h"
+
+#include "util/Oxa_JavaString.h"
+
+#include "com/pelk/automation/framework/thumbnail/IThumbnail.h"
+#include "com/pelk/automation/news/framework/channel/ChannelGroupProvider.h"
+#include "com/pelk/automation/news/framework/playlist/ModelChangeEvents.h"
+#include "com/pelk/automation/news/framework/playlist/PlaylistHelpers.h"
+#include "com/pelk/automation/news/framework/playlist/rules/OperatorFactory.h"
+#include "com/pelk/automation/news/framework/settings/PlaylistControllerSettings.h"
+
+#include <QByteArray>
+#include <QPixmap>
+
+namespace pelk::oxa::ui::playlist {
+
+namespace pl = com::pelk::automation::news::framework::playlist;
+namespace dev = com::pelk::automation::framework::device;
+using com::pelk::workgroup::media::timecode::TimecodeStringFormat;
+using util::toJavaString;
+using util::toQString;
+
+namespace {
+
+const char kTimeRemainingKey[] = "playout.time.remaining";
+const char kThumbnailKey[] = "playlist.thumbnail";
+const char kTimeOfDayKey[] = "playout.time.ofday";
+constexpr int kPlaying = 6;
+constexpr int kPlaylistNodeType = 3;
+
+// Framework field numbers of an item.
+enum ItemField
+{
+    CustomKey = 0,
+    ObjectId = 64,
+    Slug = 65,
+    ItemChannel = 66,
+    ChannelGroup = 67,
+    Playability = 68,
+    TransportStatus = 69,
+    TriggerType = 70,
+    EdMarks = 71,
+    EdDuration = 72,
+    EdMarksIn = 76,
+    EdMarksOut = 77,
+    OverrideChannel = 78,
+    PlayoutFlags = 79,
+    Break = 80,
+    Format = 81,
+    PlayCount = 514,
+    LoopCount = 515,
+    CurrentLoopCount = 516,
+    LoadedObjectId = 517,
+    GpiOut = 520,
+    CurrentPlayCount = 521
+};
+
+} // namespace
+
+struct CppPlaylistItem::Values
+{
+    int deviceCategory = -1;
+    QString itemChannel;
+    QString overrideChannel;
+    QString edDurText;
+    QString edStartText;
+    QString timeOfDayText = QLatin1String("");
+    QString slug;
+    QString objectId;
+    std::int64_t playoutFlags = 0;
+    int triggerType = 0;
+    int loopCount = 1;
+    bool loopItem = false;
+    int currentLoopCount = 0;
+    int playCount = 0;
+    int currentPlayCount = 0;
+    CppAutomationID channelGroupId;
+    QString channelGroupName;
+    int transportStatus = 0;
+    int playability = 0;
+    QString timeRemainingText;
+    bool isBreak = false;
+    bool shotboxOverride = false;
+    QString shotboxEffectiveChannel;
+    QIcon thumbnailIcon;
+    QImage thumbnailImage;
+    QString formatText;
+    QString loadedObjectId;
+    QString gpiOutText = QLatin1String("");
+};
+
+struct CppPlaylistItem::Impl
+{
+    pl::IItem item;
+    Values values;
+
+    pl::IItemData data() const { return item.getItemData(); }
+
+    void readDeviceCategory();
+    void readItemChannel()
+    {
+        values.itemChannel = toQString(data().getItemChannel());
+        readShotbox();
+    }
+    void readOverrideChannel()
+    {
+        values.overrideChannel = toQString(data().getOverrideChannel());
+        readShotbox();
+    }
+    void readShotbox()
+    {
+        const auto shotbox = pl::rules::OperatorFactory::getShotboxOperator();
+        values.shotboxOverride = shotbox.hasOverrideChannel(item);
+        values.shotboxEffectiveChannel = toQString(shotbox.getEffectiveChannel(item));
+    }
+    void readEdDuration()
+    {
+        const auto tc = data().getItemEdDur();
+        values.edDurText = tc == xmog_null ? QString(QLatin1String(""))
+                                           : toQString(tc.withStringFormat(TimecodeStringFormat::LITERAL()).toString());
+    }
+    void readEdStart()
+    {
+        const auto tc = data().getItemEdStart();
+        values.edStartText = tc == xmog_null ? QString(QLatin1String("")) : toQString(tc.toString());
+    }
+    void readChannelGroup();
+    void readTransportStatus();
+    void readThumbnail();
+    QString readTransientText(const char* key) const
+    {
+        const java::lang::String javaKey = toJavaString(QLatin1String(key));
+        if (!item.containsTransientUserDataKey(javaKey))
+            return QLatin1String("");
+        const auto text = java::lang::String::dyna_cast(item.getTransientUserData(javaKey));
+        return text == xmog_null ? QString(QLatin1String("")) : toQString(text);
+    }
+    void readFormat()
+    {
+        const auto format = data().getFormat();
+        values.formatText = format == xmog_null ? QString(QLatin1String("")) : toQString(format.toString());
+    }
+};
+
+void CppPlaylistItem::Impl::readDeviceCategory()
+{
+    try {
+        const auto category = pl::ItemDataHelper::getDeviceCategory(item);
+        const dev::AutomationDeviceCategory known[] = {dev::AutomationDeviceCategory::VIDEO(),
+                                                       dev::AutomationDeviceCategory::CG(),
+                                                       dev::AutomationDeviceCategory::SS(),
+                                                       dev::AutomationDeviceCategory::GPI()};
+        values.deviceCategory = -1;
+        for (int i = 0; i < 4; ++i) {
+            if (category != xmog_null && category.equals(known[i]))
+                values.deviceCategory = i;
+        }
+    } catch (const java::lang::Throwable& failure) {
+        if (com::pelk::automation::news::framework::channel::ChannelGroupException::dyna_cast(failure) == xmog_null)
+            throw;
+        values.deviceCategory = -1;
+    }
+}
+
+void CppPlaylistItem::Impl::readChannelGroup()
+{
+    values.channelGroupId = CppAutomationID(data().getChannelGroupID());
+    values.channelGroupName = QLatin1String("");
+    if (!values.channelGroupId.isNull()) {
+        const auto group = com::pelk::automation::news::framework::channel::ChannelGroupProvider::getInstance()
+                               .getChannelGroup(values.channelGroupId.getJavaAutomationID());
+        if (group != xmog_null)
+            values.channelGroupName = toQString(group.getName());
+    }
+}
+
+void CppPlaylistItem::Impl::readTransportStatus()
+{
+    values.transportStatus = pl::ItemDataHelper::getTransportStatusValue(item);
+    if (values.transportStatus != kPlaying)
+        return;
+    // The item has started playing: let the framework recompute the playlist's times of day from it.
+    pl::IPlaylistNode root = item;
+    for (pl::IPlaylistNode parent = root.getParent(); parent != xmog_null; parent = parent.getParent())
+        root = parent;
+    if (root.getPlaylistNodeTypeValue() == kPlaylistNodeType)
+        pl::PlaylistTraverser::traverse(root, pl::TimeOfDayUpdater(item));
+}
+
+void CppPlaylistItem::Impl::readThumbnail()
+{
+    values.thumbnailIcon = QIcon();
+    values.thumbnailImage = QImage();
+    const java::lang::String key = toJavaString(QLatin1String(kThumbnailKey));
+    if (!item.containsTransientUserDataKey(key))
+        return;
+    const auto thumbnail =
+        com::pelk::automation::framework::thumbnail::IThumbnail::dyna_cast(item.getTransientUserData(key));
+    if (thumbnail == xmog_null)
+        return;
+    const xmog_java_byte_array bytes = thumbnail.getBytes();
+    QByteArray jpeg(bytes == xmog_null ? 0 : bytes.length(), Qt::Uninitialized);
+    if (!jpeg.isEmpty())
+        bytes.to_native(reinterpret_cast<signed char*>(jpeg.data()), 0, static_cast<int>(jpeg.size()));
+    QPixmap pixmap;
+    if (!pixmap.loadFromData(jpeg, "JPEG"))
+        return;
+    values.thumbnailIcon = QIcon(pixmap);
+    values.thumbnailImage = pixmap.toImage();
+}
+
+CppPlaylistItem::CppPlaylistItem(const pl::IItem& item) : CppPlaylistNode(item), d(std::make_unique<Impl>())
+{
+    v = &d->values;
+    d->item = item;
+    if (item == xmog_null)
+        return;
+    auto& values = d->values;
+    values.channelGroupId = CppAutomationID(d->data().getChannelGroupID());
+    d->readDeviceCategory();
+    d->readItemChannel();
+    d->readOverrideChannel();
+    d->readEdDuration();
+    d->readEdStart();
+    values.slug = toQString(d->data().getItemSlug());
+    values.playoutFlags = d->data().getPlayoutFlags();
+    values.objectId = toQString(d->data().getObjID());
+    values.triggerType = pl::ItemDataHelper::getItemTriggerTypeValue(item);
+    values.loopCount = d->data().getLoopCount();
+    values.loopItem = pl::ItemDataHelper::isLoopItem(item);
+    values.currentLoopCount = d->data().getCurrentLoopCount();
+    values.playCount = d->data().getPlayCount();
+    values.currentPlayCount = d->data().getCurrentPlayCount();
+    d->readChannelGroup();
+    d->readTransportStatus();
+    values.playability = pl::ItemDataHelper::getPlayabilityValue(item);
+    values.timeRemainingText = d->readTransientText(kTimeRemainingKey);
+    values.timeOfDayText = d->readTransientText(kTimeOfDayKey);
+    d->readThumbnail();
+    values.isBreak = item.isBreak();
+    d->readFormat();
+    values.loadedObjectId = toQString(d->data().getLoadedObjID());
+    values.gpiOutText = toQString(pl::ItemDataHelper::getGPIOutAsString(item));
+}
+
+CppPlaylistItem::~CppPlaylistItem() = default;
+
+boost::shared_ptr<CppPlaylistItem> CppPlaylistItem::makeItem(const pl::IItem& item)
+{
+    return boost::shared_ptr<CppPlaylistItem>(new CppPlaylistItem(item));
+}
+
+void CppPlaylistItem::applyModelChangeEvent(const pl::ModelChangeEvent& event)
+{
+    const auto change = pl::ModelItemFieldChange::dyna_cast(event);
+    if (change == xmog_null || d->item == xmog_null)
+        return;
+    auto& values = d->values;
+    switch (change.getItemFieldValue()) {
+    case CustomKey: {
+        const java::lang::Object key = change.getKey();
+        if (key == xmog_null)
+            break;
+        if (key.equals(toJavaString(QLatin1String(kTimeRemainingKey))))
+            values.timeRemainingText = d->readTransientText(kTimeRemainingKey);
+        else if (key.equals(toJavaString(QLatin1String(kThumbnailKey))))
+            d->readThumbnail();
+        else if (key.equals(toJavaString(QLatin1String(kTimeOfDayKey))))
+            values.timeOfDayText = d->readTransientText(kTimeOfDayKey);
+        break;
+    }
+    case ObjectId:
+        values.objectId = toQString(d->data().getObjID());
+        break;
+    case Slug:
+        values.slug = toQString(d->data().getItemSlug());
+        break;
+    case ItemChannel:
+        d->readItemChannel();
+        d->readDeviceCategory();
+        break;
+    case ChannelGroup:
+        d->readChannelGroup();
+        d->readDeviceCategory();
+        break;
+    case Playability:
+        values.playability = pl::ItemDataHelper::getPlayabilityValue(d->item);
+        break;
+    case TransportStatus:
+        d->readTransportStatus();
+        break;
+    case TriggerType:
+        values.triggerType = pl::ItemDataHelper::getItemTriggerTypeValue(d->item);
+        break;
+    case EdMarks:
+    case EdMarksIn:
+    case EdMarksOut:
+        d->readEdStart();
+        d->readEdDuration();
+        break;
+    case EdDuration:
+        d->readEdDuration();
+        break;
+    case OverrideChannel:
+        d->readOverrideChannel();
+        break;
+    case PlayoutFlags:
+        values.playoutFlags = d->data().getPlayoutFlags();
+        break;
+    case Break:
+        values.isBreak = d->item.isBreak();
+        break;
+    case Format:
+        d->readFormat();
+        break;
+    case PlayCount:
+        values.playCount = d->data().getPlayCount();
+        break;
+    case LoopCount:
+        values.loopCount = d->data().getLoopCount();
+        values.loopItem = pl::ItemDataHelper::isLoopItem(d->item);
+        break;
+    case CurrentLoopCount:
+        values.currentLoopCount = d->data().getCurrentLoopCount();
+        break;
+    case LoadedObjectId:
+        values.loadedObjectId = toQString(d->data().getLoadedObjID());
+        break;
+    case GpiOut:
+        values.gpiOutText = toQString(pl::ItemDataHelper::getGPIOutAsString(d->item));
+        break;
+    case CurrentPlayCount:
+        values.currentPlayCount = d->data().getCurrentPlayCount();
+        break;
+    default:
+        break;
+    }
+}
+
+int CppPlaylistItem::getPlaylistNodeTypeValue() const
+{
+    return 0;
+}
+
+pl::IItem CppPlaylistItem::getJavaItem() const
+{
+    return d->item;
+}
+
+CppAutomationDeviceCategory::Value CppPlaylistItem::getDeviceCategory() const
+{
+    return CppAutomationDeviceCategory::Value(v->deviceCategory);
+}
+
+const QString& CppPlaylistItem::getItemChannelAsString() const
+{
+    return v->itemChannel;
+}
+
+const QString& CppPlaylistItem::getOverrideChannelAsString() const
+{
+    return v->overrideChannel;
+}
+
+const QString& CppPlaylistItem::getItemEdDurAsString() const
+{
+    return v->edDurText;
+}
+
+const QString& CppPlaylistItem::getItemEdStartAsString() const
+{
+    return v->edStartText;
+}
+
+const QString& CppPlaylistItem::getItemSlug() const
+{
+    return v->slug;
+}
+
+const QString& CppPlaylistItem::getObjID() const
+{
+    return v->objectId;
+}
+
+std::int64_t CppPlaylistItem::getPlayoutFlags() const
+{
+    return v->playoutFlags;
+}
+
+const QString& CppPlaylistItem::getFormatAsString() const
+{
+    return v->formatText;
+}
+
+const QString& CppPlaylistItem::getGPIOutAsString() const
+{
+    return v->gpiOutText;
+}
+
+int CppPlaylistItem::getItemTriggerTypeValue() const
+{
+    return v->triggerType;
+}
+
+const QString& CppPlaylistItem::getLoadedObjID() const
+{
+    return v->loadedObjectId;
+}
+
+int CppPlaylistItem::getLoopCount() const
+{
+    return v->loopCount;
+}
+
+bool CppPlaylistItem::isLoopItem() const
+{
+    return v->loopItem;
+}
+
+int CppPlaylistItem::getCurrentLoopCount() const
+{
+    return v->currentLoopCount;
+}
+
+int CppPlaylistItem::getPlayCount() const
+{
+    return v->playCount;
+}
+
+int CppPlaylistItem::getCurrentPlayCount() const
+{
+    return v->currentPlayCount;
+}
+
+const CppAutomationID& CppPlaylistItem::getChannelGroupID() const
+{
+    return v->channelGroupId;
+}
+
+const QString& CppPlaylistItem::getChannelGroupAsString() const
+{
+    return v->channelGroupName;
+}
+
+int CppPlaylistItem::getTransportStatusValue() const
+{
+    return v->transportStatus;
+}
+
+int CppPlaylistItem::getPlayabilityValue() const
+{
+    return v->playability;
+}
+
+bool CppPlaylistItem::isNullItem() const
+{
+    return v->objectId.isEmpty() && v->deviceCategory != CppAutomationDeviceCategory::CG;
+}
+
+bool CppPlaylistItem::isBreak() const
+{
+    return v->isBreak;
+}
+
+QString CppPlaylistItem::getEffectiveChannelAsString() const
+{
+    if (v->overrideChannel.isEmpty())
+        return v->itemChannel;
+    if (pl::PlaylistDataHelper::isGraphicDevice(v->channelGroupId.getJavaAutomationID()))
+        return v->overrideChannel;
+    const auto settings = com::pelk::automation::news::framework::settings::PlaylistControllerSettings::getInstance();
+    if (settings.isAutocueEnabled() && settings.isStrongRippleEnabled())
+        return QLatin1Char('<') + v->overrideChannel + QLatin1Char('>');
+    return v->overrideChannel;
+}
+
+const QString& CppPlaylistItem::getTimeRemainingAsString() const
+{
+    return v->timeRemainingText;
+}
+
+const QString& CppPlaylistItem::getTimeOfDayAsString() const
+{
+    return v->timeOfDayText;
+}
+
+bool CppPlaylistItem::hasShotboxItemOverrideChannel() const
+{
+    return v->shotboxOverride;
+}
+
+const QString& CppPlaylistItem::getShotboxItemEffectiveChannel() const
+{
+    return v->shotboxEffectiveChannel;
+}
+
+bool CppPlaylistItem::hasPlaylistThumbnail() const
+{
+    return !v->thumbnailIcon.isNull();
+}
+
+const QIcon& CppPlaylistItem::getPlaylistThumbnailIcon() const
+{
+    return v->thumbnailIcon;
+}
+
+const QImage& CppPlaylistItem::getPlaylistThumbnailImage() const
+{
+    return v->thumbnailImage;
+}
+
+} // namespace pelk::oxa::ui::playlist

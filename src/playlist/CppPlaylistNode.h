@@ -1,0 +1,42 @@
+#pragma once
+
+#include "pelk_oxa_ui_infrastructure_export.h"
+
+#include "playlist/CppAutomationID.h"
+
+#include "com/pelk/automation/news/framework/playlist/PlaylistNodes.h"
+
+#include <memory>
+
+namespace com::pelk::automation::news::framework::playlist {
+class ModelChangeEvent;
+}
+
+namespace pelk::oxa::ui::playlist {
+
+// A cached wrapper of one framework playlist node. Values are read once and refreshed only by the
+// model changes its owner applies. Shared through boost::shared_ptr, never copied.
+class OXA_UI_EXPORT CppPlaylistNode
+{
+public:
+    virtual ~CppPlaylistNode();
+    CppPlaylistNode(const CppPlaylistNode&) = delete;
+    CppPlaylistNode& operator=(const CppPlaylistNode&) = delete;
+
+    virtual void applyModelChangeEvent(const com::pelk::automation::news::framework::playlist::ModelChangeEvent& event) = 0;
+    virtual const CppAutomationID& getID() const;
+    // 0 item, 1 story, 2 playlist reference: the framework's node type numbers.
+    virtual int getPlaylistNodeTypeValue() const = 0;
+    virtual bool containsTransientUserDataKey(const java::lang::Object& key) const;
+    virtual java::lang::Object getTransientUserData(const java::lang::Object& key) const;
+
+protected:
+    explicit CppPlaylistNode(const com::pelk::automation::news::framework::playlist::IPlaylistNode& node);
+    const com::pelk::automation::news::framework::playlist::IPlaylistNode& getJavaNode() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace pelk::oxa::ui::playlist

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "pelk_oxa_ui_infrastructure_export.h"
+
+#include "playlist/CppPlaylistNode.h"
+
+#include "com/pelk/automation/news/framework/playlist/PlaylistNodeLocalIndex.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include <memory>
+
+namespace pelk::oxa::ui::playlist {
+
+// One wrapper per local-index key of a playlist, made on first request and forgotten when the index
+// reports the key invalid. GUI thread only: the index's callback must arrive there too.
+class OXA_UI_EXPORT CppPlaylistNodeCache
+{
+public:
+    explicit CppPlaylistNodeCache(const com::pelk::automation::news::framework::playlist::PlaylistNodeLocalIndex& index);
+    virtual ~CppPlaylistNodeCache();
+    CppPlaylistNodeCache(const CppPlaylistNodeCache&) = delete;
+    CppPlaylistNodeCache& operator=(const CppPlaylistNodeCache&) = delete;
+
+    // Empty when the key names no node, or a node that is neither item, story nor reference.
+    boost::shared_ptr<CppPlaylistNode> getCppPlaylistNode(int key);
+    boost::shared_ptr<CppPlaylistNode> getCppPlaylistNode(
+        const com::pelk::automation::news::framework::playlist::IPlaylistNode& node);
+    void clear();
+
+    class Impl;
+
+private:
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace pelk::oxa::ui::playlist

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "playlist/CppPlaylistNode.h"
+
+#include <boost/shared_ptr.hpp>
+
+namespace pelk::oxa::ui::playlist {
+
+// The wrapper of an embedded playlist reference. It caches nothing beyond the node's identity.
+class OXA_UI_EXPORT CppPlaylistPlaylistReference : public CppPlaylistNode
+{
+public:
+    static boost::shared_ptr<CppPlaylistPlaylistReference> makePlaylistReference(
+        const com::pelk::automation::news::framework::playlist::IPlaylistReference& reference);
+    ~CppPlaylistPlaylistReference() override;
+
+    void applyModelChangeEvent(const com::pelk::automation::news::framework::playlist::ModelChangeEvent& event) override;
+    int getPlaylistNodeTypeValue() const override;
+
+    virtual com::pelk::automation::news::framework::playlist::IPlaylistReference getJavaPlaylistReference() const;
+
+private:
+    explicit CppPlaylistPlaylistReference(const com::pelk::automation::news::framework::playlist::IPlaylistReference& reference);
+
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace pelk::oxa::ui::playlist

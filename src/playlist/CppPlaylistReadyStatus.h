@@ -1,0 +1,26 @@
+#pragma once
+
+#include "pelk_oxa_ui_infrastructure_export.h"
+
+#include <QString>
+
+namespace pelk::oxa::ui::playlist {
+
+// Whether a playlist is ready to go to air, as the framework numbers it.
+class OXA_UI_EXPORT CppPlaylistReadyStatus
+{
+public:
+    enum Value : int
+    {
+        IDLE = 0,
+        READY_TO_AIR = 1,
+        RESERVED_2 = 2,
+        RESERVED_3 = 3,
+        RESERVED_4 = 4
+    };
+
+    // Empty for the states that have no icon.
+    static QString toIconFilename(Value value);
+};
+
+} // namespace pelk::oxa::ui::playlist

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "playlist/CppPlaylistNode.h"
+
+#include <QString>
+
+#include <boost/shared_ptr.hpp>
+
+namespace pelk::oxa::ui::playlist {
+
+// The cached wrapper of a framework story. Text A is the story's slug, text B its number, the extra
+// text its page notes.
+class OXA_UI_EXPORT CppPlaylistStory : public CppPlaylistNode
+{
+public:
+    static boost::shared_ptr<CppPlaylistStory> makeStory(const com::pelk::automation::news::framework::playlist::IStory& story);
+    ~CppPlaylistStory() override;
+
+    void applyModelChangeEvent(const com::pelk::automation::news::framework::playlist::ModelChangeEvent& event) override;
+    int getPlaylistNodeTypeValue() const override;
+
+    virtual com::pelk::automation::news::framework::playlist::IStory getJavaStory() const;
+    virtual bool isBreak() const;
+    virtual const QString& getStoryExtraText() const;
+    virtual const QString& getStoryTextA() const;
+    virtual const QString& getStoryTextB() const;
+    // The number of the story's children.
+    virtual int getStoryCount() const;
+
+    struct Values;
+
+private:
+    explicit CppPlaylistStory(const com::pelk::automation::news::framework::playlist::IStory& story);
+
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    const Values* v;
+};
+
+} // namespace pelk::oxa::ui::playlist

@@ -1,0 +1,146 @@
+#include "playlist/Oxa_RecordListCodec.h"
+
+#include <QtEndian>
+
+#include <cstring>
+
+namespace pelk::oxa::ui::playlist {
+namespace {
+
+constexpr quint32 kNullString = 0xFFFFFFFFu;
+
+void putUInt32(char*& out, quint32 value)
+{
+    qToBigEndian(value, out);
+    out += 4;
+}
+
+void putString(char*& out, const QString& text)
+{
+    if (text.isNull()) {
+        putUInt32(out, kNullString);
+        return;
+    }
+    const auto units = static_cast<quint32>(text.size());
+    putUInt32(out, units * 2);
+    qToBigEndian<quint16>(text.utf16(), units, out);
+    out += units * 2;
+}
+
+qsizetype encodedSize(const QString& text)
+{
+    return 4 + (text.isNull() ? 0 : text.size() * 2);
+}
+
+// Reads from a bounded buffer; every read checks what is left first.
+class Reader
+{
+public:
+    Reader(const char* data, qsizetype size) : m_pos(reinterpret_cast<const uchar*>(data)), m_end(m_pos + size) {}
+
+    qsizetype remaining() const { return m_end - m_pos; }
+
+    bool uint32(quint32* value)
+    {
+        if (remaining() < 4)
+            return false;
+        *value = qFromBigEndian<quint32>(m_pos);
+        m_pos += 4;
+        return true;
+    }
+
+    bool string(QString* text)
+    {
+        quint32 length = 0;
+        if (!uint32(&length))
+            return false;
+        if (length == kNullString) {
+            *text = QString();
+            return true;
+        }
+        if ((length & 1u) || length > static_cast<quint64>(remaining()))
+            return false;
+        const qsizetype units = length / 2;
+        QString result(units, Qt::Uninitialized);
+        qFromBigEndian<quint16>(m_pos, units, result.data());
+        m_pos += length;
+        *text = std::move(result);
+        return true;
+    }
+
+private:
+    const uchar* m_pos;
+    const uchar* const m_end;
+};
+
+// Smallest encodings: a record is at least its entry count, an entry at least two string lengths.
+constexpr qsizetype kMinRecordBytes = 4;
+constexpr qsizetype kMinEntryBytes = 8;
+
+} // namespace
+
+QByteArray Oxa_RecordListCodec::encode(const Oxa_NodeRecordList& records)
+{
+    qsizetype size = 4;
+    for (const auto& record : records) {
+        size += 4;
+        for (auto it = record.cbegin(); it != record.cend(); ++it)
+            size += encodedSize(it.key()) + encodedSize(it.value());
+    }
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* out = bytes.data();
+    putUInt32(out, static_cast<quint32>(records.size()));
+    for (const auto& record : records) {
+        putUInt32(out, static_cast<quint32>(record.size()));
+        // Descending key order, the order the format has always used.
+        for (auto it = record.cend(); it != record.cbegin();) {
+            --it;
+            putString(out, it.key());
+            putString(out, it.value());
+        }
+    }
+    Q_ASSERT(out == bytes.constData() + bytes.size());
+    return bytes;
+}
+
+bool Oxa_RecordListCodec::decode(const QByteArray& bytes, Oxa_NodeRecordList* records)
+{
+    records->clear();
+    Reader in(bytes.constData(), bytes.size());
+    quint32 recordCount = 0;
+    if (!in.uint32(&recordCount) || recordCount > 0x7FFFFFFFu
+        || static_cast<qsizetype>(recordCount) > in.remaining() / kMinRecordBytes)
+        return false;
+
+    Oxa_NodeRecordList list;
+    list.reserve(static_cast<qsizetype>(recordCount));
+    for (quint32 r = 0; r < recordCount; ++r) {
+        quint32 entryCount = 0;
+        if (!in.uint32(&entryCount) || entryCount > 0x7FFFFFFFu
+            || static_cast<qsizetype>(entryCount) > in.remaining() / kMinEntryBytes)
+            return false;
+        Oxa_NodeRecord record;
+        for (quint32 e = 0; e < entryCount; ++e) {
+            QString key;
+            QString value;
+            if (!in.string(&key) || !in.string(&value))
+                return false;
+            // Keys arrive in descending order, so each belongs at the front: the hint makes that cheap.
+            record.insert(record.cbegin(), std::move(key), std::move(value));
+        }
+        list.append(std::move(record));
+    }
+    if (in.remaining() != 0)
+        return false;
+    *records = std::move(list);
+    return true;
+}
+
+Oxa_NodeRecordList Oxa_RecordListCodec::decode(const QByteArray& bytes)
+{
+    Oxa_NodeRecordList records;
+    decode(bytes, &records);
+    return records;
+}
+
+} // namespace pelk::oxa::ui::playlist

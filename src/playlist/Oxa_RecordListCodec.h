@@ -1,0 +1,24 @@
+#pragma once
+
+#include "playlist/Oxa_PlaylistMimeTypes.h"
+
+#include <QByteArray>
+
+namespace pelk::oxa::ui::playlist {
+
+// The byte layout of a record list, as Qt 4's data stream wrote QVector<QMap<QString, QString>>:
+// big-endian counts, each record's entries in descending key order, strings as a byte length (0xFFFFFFFF
+// for null) and UTF-16BE text. Written and read here independently of the running Qt's own streaming.
+class OXA_UI_EXPORT Oxa_RecordListCodec
+{
+public:
+    static QByteArray encode(const Oxa_NodeRecordList& records);
+
+    // The bytes come from other programs: anything that is not exactly one well-formed list (truncated,
+    // counts the bytes cannot hold, odd UTF-16 lengths, bytes left over) decodes to the empty list.
+    static Oxa_NodeRecordList decode(const QByteArray& bytes);
+    // As decode, telling a well-formed empty list apart from a rejected one.
+    static bool decode(const QByteArray& bytes, Oxa_NodeRecordList* records);
+};
+
+} // namespace pelk::oxa::ui::playlist
