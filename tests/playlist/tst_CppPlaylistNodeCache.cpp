@@ -1,0 +1,122 @@
+// The node cache over the framework's local index.
+
+#include "PlaylistFixture.h"
+
+#include "playlist/CppPlaylistItem.h"
+#include "playlist/CppPlaylistNodeCache.h"
+#include "playlist/CppPlaylistStory.h"
+
+#include <QtTest>
+
+using namespace pelk::oxa::ui::playlist;
+using pelk::sim::Journal;
+using pelk::sim::Playlists;
+namespace pl = com::pelk::automation::news::framework::playlist;
+
+class tst_CppPlaylistNodeCache : public QObject
+{
+    Q_OBJECT
+
+private:
+    static int keyOf(const pl::PlaylistNodeLocalIndex& index, const pl::IPlaylistNode& node)
+    {
+        return index.getKey(node).intValue();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        Playlists::reset();
+        Journal::clear();
+    }
+
+    void shouldReturnTheSameWrapperForAKey()
+    {
+        fixture::Rundown rundown;
+        const pl::PlaylistNodeLocalIndex index(rundown.playlist);
+        CppPlaylistNodeCache cache(index);
+        const auto first = cache.getCppPlaylistNode(rundown.items[0]);
+        QVERIFY(first);
+        QCOMPARE(first.get(), cache.getCppPlaylistNode(keyOf(index, rundown.items[0])).get());
+        QVERIFY(boost::dynamic_pointer_cast<CppPlaylistItem>(first));
+        QVERIFY(boost::dynamic_pointer_cast<CppPlaylistStory>(cache.getCppPlaylistNode(rundown.stories[1])));
+    }
+
+    void shouldRebuildOnlyInvalidatedKeys()
+    {
+        fixture::Rundown rundown;
+        const pl::PlaylistNodeLocalIndex index(rundown.playlist);
+        CppPlaylistNodeCache cache(index);
+        const auto a = cache.getCppPlaylistNode(rundown.items[0]);
+        const auto b = cache.getCppPlaylistNode(rundown.items[1]);
+        const int keyA = keyOf(index, rundown.items[0]);
+
+        Playlists::updateItem(rundown.items[0], [](auto& v) { v.slug = "renamed"; });
+        Playlists::invalidateKeys(index, {keyA, 9999}); // an unknown key is ignored
+        const auto a2 = cache.getCppPlaylistNode(rundown.items[0]);
+        QVERIFY(a2 && a2.get() != a.get());
+        QCOMPARE(boost::dynamic_pointer_cast<CppPlaylistItem>(a2)->getItemSlug(), QStringLiteral("renamed"));
+        QCOMPARE(boost::dynamic_pointer_cast<CppPlaylistItem>(a)->getItemSlug(), QStringLiteral("Item 0.0")); // lives on
+        QCOMPARE(cache.getCppPlaylistNode(rundown.items[1]).get(), b.get());
+
+        Playlists::invalidateKeys(index, {}); // count 0 changes nothing
+        QCOMPARE(cache.getCppPlaylistNode(rundown.items[1]).get(), b.get());
+    }
+
+    void shouldForgetRemovedNodes()
+    {
+        fixture::Rundown rundown;
+        const pl::PlaylistNodeLocalIndex index(rundown.playlist);
+        CppPlaylistNodeCache cache(index);
+        const int key = keyOf(index, rundown.items[2]);
+        QVERIFY(cache.getCppPlaylistNode(key));
+        Playlists::removeNode(rundown.stories[1]);
+        QVERIFY(!cache.getCppPlaylistNode(key));
+        QVERIFY(!cache.getCppPlaylistNode(rundown.items[2])); // now outside the playlist: NULL_KEY
+    }
+
+    void shouldNotStoreWhatItCannotWrap()
+    {
+        fixture::Rundown rundown;
+        const pl::PlaylistNodeLocalIndex index(rundown.playlist);
+        CppPlaylistNodeCache cache(index);
+        // The playlist itself has a key, but no wrapper, every time.
+        const int playlistKey = keyOf(index, rundown.playlist);
+        QVERIFY(playlistKey != pl::PlaylistNodeLocalIndex::NULL_KEY);
+        QVERIFY(!cache.getCppPlaylistNode(playlistKey));
+        QVERIFY(!cache.getCppPlaylistNode(playlistKey));
+        // A node of another playlist, a null node, a key never handed out.
+        fixture::Rundown other;
+        QCOMPARE(keyOf(index, other.items[0]), pl::PlaylistNodeLocalIndex::NULL_KEY);
+        QVERIFY(!cache.getCppPlaylistNode(other.items[0]));
+        QVERIFY(!cache.getCppPlaylistNode(pl::IPlaylistNode()));
+        QVERIFY(!cache.getCppPlaylistNode(4242));
+    }
+
+    void shouldDropEntriesOnClear()
+    {
+        fixture::Rundown rundown;
+        const pl::PlaylistNodeLocalIndex index(rundown.playlist);
+        CppPlaylistNodeCache cache(index);
+        const auto a = cache.getCppPlaylistNode(rundown.items[0]);
+        cache.clear();
+        const auto again = cache.getCppPlaylistNode(rundown.items[0]);
+        QVERIFY(again.get() != a.get());
+    }
+
+    void shouldDisableCallbackBeforeUnregistering()
+    {
+        fixture::Rundown rundown;
+        const pl::PlaylistNodeLocalIndex index(rundown.playlist);
+        {
+            CppPlaylistNodeCache cache(index);
+            cache.getCppPlaylistNode(rundown.items[0]);
+        }
+        const auto entries = Journal::entries("index");
+        QCOMPARE(QString::fromStdString(entries.back()), QStringLiteral("listener removed")); // not "while enabled"
+        Playlists::invalidateKeys(index, {1}); // nobody listens any more
+    }
+};
+
+QTEST_MAIN(tst_CppPlaylistNodeCache)
+#include "tst_CppPlaylistNodeCache.moc"
