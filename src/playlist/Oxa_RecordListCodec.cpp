@@ -3,6 +3,8 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <map>
+#include <vector>
 
 namespace pelk::oxa::ui::playlist {
 namespace {
@@ -49,7 +51,18 @@ public:
         return true;
     }
 
-    bool string(QString* text)
+    bool string(QString* text) { return string(text, nullptr); }
+
+    // A string that may repeat the one last read at the same place (record keys do): the text is then
+    // shared instead of built again.
+    struct Repeat
+    {
+        const uchar* bytes = nullptr;
+        quint32 length = kNullString;
+        QString text;
+    };
+
+    bool string(QString* text, Repeat* repeat)
     {
         quint32 length = 0;
         if (!uint32(&length))
@@ -60,11 +73,20 @@ public:
         }
         if ((length & 1u) || length > static_cast<quint64>(remaining()))
             return false;
-        const qsizetype units = length / 2;
-        QString result(units, Qt::Uninitialized);
-        qFromBigEndian<quint16>(m_pos, units, result.data());
+        if (repeat && repeat->length == length && repeat->bytes && std::memcmp(repeat->bytes, m_pos, length) == 0) {
+            *text = repeat->text;
+        } else {
+            const qsizetype units = length / 2;
+            QString result(units, Qt::Uninitialized);
+            qFromBigEndian<quint16>(m_pos, units, result.data());
+            *text = std::move(result);
+            if (repeat) {
+                repeat->bytes = m_pos;
+                repeat->length = length;
+                repeat->text = *text;
+            }
+        }
         m_pos += length;
-        *text = std::move(result);
         return true;
     }
 
@@ -114,21 +136,26 @@ bool Oxa_RecordListCodec::decode(const QByteArray& bytes, Oxa_NodeRecordList* re
 
     Oxa_NodeRecordList list;
     list.reserve(static_cast<qsizetype>(recordCount));
+    std::vector<Reader::Repeat> keys; // by position in the record: records of one list share their keys
     for (quint32 r = 0; r < recordCount; ++r) {
         quint32 entryCount = 0;
         if (!in.uint32(&entryCount) || entryCount > 0x7FFFFFFFu
             || static_cast<qsizetype>(entryCount) > in.remaining() / kMinEntryBytes)
             return false;
-        Oxa_NodeRecord record;
+        if (keys.size() < entryCount)
+            keys.resize(entryCount);
+        std::map<QString, QString> entries;
         for (quint32 e = 0; e < entryCount; ++e) {
             QString key;
             QString value;
-            if (!in.string(&key) || !in.string(&value))
+            if (!in.string(&key, &keys[e]) || !in.string(&value))
                 return false;
             // Keys arrive in descending order, so each belongs at the front: the hint makes that cheap.
-            record.insert(record.cbegin(), std::move(key), std::move(value));
+            // A repeated key keeps the value read last.
+            const auto placed = entries.emplace_hint(entries.begin(), std::move(key), QString());
+            placed->second = std::move(value);
         }
-        list.append(std::move(record));
+        list.append(Oxa_NodeRecord(std::move(entries)));
     }
     if (in.remaining() != 0)
         return false;
