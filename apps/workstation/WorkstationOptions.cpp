@@ -26,7 +26,9 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
     const QCommandLineOption fault(QStringLiteral("inject-fault"),
                                    QStringLiteral("After start-up, throw from an event handler: cpp or java."),
                                    QStringLiteral("kind"));
-    parser.addOptions({resources, translations, language, screenshot, quitAfter, log, fault});
+    const QCommandLineOption demoCopy(QStringLiteral("demo-copy-paste"),
+                                      QStringLiteral("After start-up, copy the second story of pane A into pane B."));
+    parser.addOptions({resources, translations, language, screenshot, quitAfter, log, fault, demoCopy});
     parser.process(app);
 
     WorkstationOptions options;
@@ -35,6 +37,7 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
     options.language = parser.value(language);
     options.screenshotFile = parser.value(screenshot);
     options.logFile = parser.value(log);
+    options.demoCopyPaste = parser.isSet(demoCopy);
     if (parser.isSet(quitAfter)) {
         bool ok = false;
         options.quitAfterMs = parser.value(quitAfter).toInt(&ok);

@@ -1,6 +1,7 @@
 #include "WorkstationWindow.h"
 
 #include "FaultInjector.h"
+#include "PlaylistPane.h"
 
 #include "message/Oxa_AlertQueue.h"
 
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -20,12 +22,14 @@ struct WorkstationWindow::Impl
 {
     QTreeWidget* alerts = nullptr;
     FaultInjector* faults = nullptr;
+    PlaylistPane* panes[2] = {};
+    PlaylistPane* activePane = nullptr;
 };
 
 WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(std::make_unique<Impl>())
 {
     setWindowTitle(tr("Newsroom Automation Workstation"));
-    resize(900, 520);
+    resize(1100, 700);
 
     d->faults = new FaultInjector(this);
     d->alerts = new QTreeWidget(this);
@@ -35,10 +39,27 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
     d->alerts->setHeaderLabels({tr("#"), tr("Time"), tr("Level"), tr("Title"), tr("Message")});
     d->alerts->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     d->alerts->header()->setStretchLastSection(true);
-    setCentralWidget(d->alerts);
+
+    auto* playlists = new QSplitter(Qt::Horizontal);
+    d->panes[0] = new PlaylistPane(tr("Playlist A"), 0);
+    d->panes[1] = new PlaylistPane(tr("Playlist B"), 1);
+    d->activePane = d->panes[0];
+    for (PlaylistPane* pane : d->panes) {
+        playlists->addWidget(pane);
+        connect(pane, &PlaylistPane::activated, this, [this](PlaylistPane* p) { d->activePane = p; });
+    }
+    auto* central = new QSplitter(Qt::Vertical);
+    central->addWidget(playlists);
+    central->addWidget(d->alerts);
+    central->setStretchFactor(0, 3);
+    central->setStretchFactor(1, 1);
+    setCentralWidget(central);
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->addAction(tr("&Copy"), QKeySequence::Copy, this, [this] { d->activePane->copySelection(); });
+    edit->addAction(tr("&Paste"), QKeySequence::Paste, this, [this] { d->activePane->paste(); });
     QMenu* diagnostics = menuBar()->addMenu(tr("&Diagnostics"));
     diagnostics->addAction(tr("Throw C++ Exception from Event Handler"), this, [this] { injectFault("cpp"); });
     diagnostics->addAction(tr("Throw Java Exception from Event Handler"), this, [this] { injectFault("java"); });
@@ -57,6 +78,11 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
 }
 
 WorkstationWindow::~WorkstationWindow() = default;
+
+PlaylistPane* WorkstationWindow::pane(int which) const
+{
+    return d->panes[which];
+}
 
 void WorkstationWindow::injectFault(const QString& kind)
 {

@@ -8,7 +8,9 @@ namespace pelk::oxa::ui::message {
 class Oxa_Alert;
 }
 
-// The workstation's main window: the alert list, the station's status and the diagnostic menu.
+// The workstation's main window: two playlist panes, the alert list, the station's status and the menus.
+class PlaylistPane;
+
 class WorkstationWindow : public QMainWindow
 {
     Q_OBJECT
@@ -18,6 +20,7 @@ public:
     ~WorkstationWindow() override;
 
     void injectFault(const QString& kind);
+    PlaylistPane* pane(int which) const;
 
 private:
     void appendAlert(const pelk::oxa::ui::message::Oxa_Alert& alert);

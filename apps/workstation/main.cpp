@@ -1,5 +1,8 @@
 // The workstation program: the library's start-up order over the simulated station.
 
+#include "PlaylistPane.h"
+#include "PlaylistTreeModel.h"
+#include "SimulatedStation.h"
 #include "WorkstationOptions.h"
 #include "WorkstationWindow.h"
 
@@ -13,6 +16,7 @@
 #include "pelk/sim/Station.h"
 
 #include <QLocale>
+#include <QTreeView>
 #include <QTimer>
 #include <QTranslator>
 
@@ -57,6 +61,7 @@ int main(int argc, char** argv)
         qWarning("cannot open log file %s; logging to standard error", qPrintable(options.logFile));
 
     pelk::sim::Station::start();
+    SimulatedStation::populate();
     announceStation();
 
     WorkstationWindow window;
@@ -65,6 +70,16 @@ int main(int argc, char** argv)
 
     for (const QString& fault : options.faults)
         QTimer::singleShot(100, &window, [&window, fault] { window.injectFault(fault); });
+    if (options.demoCopyPaste) {
+        QTimer::singleShot(200, &window, [&window] {
+            PlaylistPane* from = window.pane(0);
+            PlaylistPane* to = window.pane(1);
+            from->view()->setCurrentIndex(from->model()->index(1, 0));
+            from->copySelection();
+            to->view()->setCurrentIndex(to->model()->index(0, 0));
+            to->paste();
+        });
+    }
     if (!options.screenshotFile.isEmpty()) {
         QTimer::singleShot(500, &window, [&window, file = options.screenshotFile] {
             if (!window.grab().save(file, "PNG"))

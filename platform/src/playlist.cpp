@@ -1538,10 +1538,10 @@ void attach(const pl::IPlaylistNode& parent, const std::shared_ptr<NodeBody>& ch
 }
 } // namespace
 
-pl::IStory Playlists::addStory(const pl::IPlaylistNode& parent, const StoryValues& values)
+pl::IStory Playlists::addStory(const pl::IPlaylistNode& parent, const StoryValues& values, int index)
 {
     auto body = std::make_shared<StoryBody>(fw::AutomationID::generate(), values);
-    attach(parent, body, -1);
+    attach(parent, body, index);
     return pl::IStory(adopt, body);
 }
 

@@ -53,7 +53,8 @@ class PELK_PLATFORM_EXPORT Playlists
 {
 public:
     static pl::IPlaylist createPlaylist(const PlaylistValues& values);
-    static pl::IStory addStory(const pl::IPlaylistNode& parent, const StoryValues& values);
+    // index -1 appends.
+    static pl::IStory addStory(const pl::IPlaylistNode& parent, const StoryValues& values, int index = -1);
     // parent is a story or a playlist; index -1 appends.
     static pl::IItem addItem(const pl::IPlaylistNode& parent, const ItemValues& values, int index = -1);
     static pl::IPlaylistReference addReference(const pl::IPlaylist& parent, const pl::IPlaylist& referenced);

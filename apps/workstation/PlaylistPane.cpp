@@ -1,0 +1,78 @@
+#include "PlaylistPane.h"
+
+#include "PlaylistTreeModel.h"
+
+#include "playlist/Oxa_PlaylistMimeFactory.h"
+#include "util/Oxa_JavaString.h"
+
+#include "java/util/LinkedList.h"
+#include "pelk/sim/PlaylistSim.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+using pelk::oxa::ui::playlist::Oxa_PlaylistMimeFactory;
+
+PlaylistPane::PlaylistPane(const QString& title, int initialPlaylist, QWidget* parent)
+    : QWidget(parent), m_model(new PlaylistTreeModel(this)), m_view(new QTreeView(this))
+{
+    auto* chooser = new QComboBox(this);
+    const auto playlists = pelk::sim::Playlists::playlists();
+    for (const auto& playlist : playlists)
+        chooser->addItem(pelk::oxa::ui::util::toQString(playlist.getPlaylistInfo().getRoSlug()));
+
+    m_view->setModel(m_model);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setDragDropMode(QAbstractItemView::DragDrop);
+    m_view->setDefaultDropAction(Qt::CopyAction);
+    m_view->setDropIndicatorShown(true);
+    m_view->setUniformRowHeights(true);
+    m_view->header()->setStretchLastSection(false);
+    m_view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_view->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped()), this);
+    layout->addWidget(label);
+    layout->addWidget(chooser);
+    layout->addWidget(m_view);
+
+    const auto show = [this, playlists](int i) {
+        m_model->setPlaylist(i >= 0 && static_cast<std::size_t>(i) < playlists.size() ? playlists[static_cast<std::size_t>(i)]
+                                                                                       : decltype(playlists)::value_type());
+        m_view->expandAll();
+    };
+    connect(chooser, qOverload<int>(&QComboBox::currentIndexChanged), this, show);
+    connect(m_model, &QAbstractItemModel::modelReset, m_view, &QTreeView::expandAll);
+    chooser->setCurrentIndex(initialPlaylist < chooser->count() ? initialPlaylist : 0);
+    show(chooser->currentIndex());
+}
+
+void PlaylistPane::copySelection()
+{
+    auto nodes = java::util::LinkedList::create();
+    for (const QModelIndex& index : m_view->selectionModel()->selectedRows())
+        nodes.add(m_model->nodeAt(index));
+    Oxa_PlaylistMimeFactory factory;
+    factory.toClipboard(factory.toMimeVector(nodes, false));
+}
+
+void PlaylistPane::paste()
+{
+    const QModelIndex current = m_view->currentIndex();
+    m_model->insertRecords(QApplication::clipboard()->mimeData(), current.sibling(current.row(), 0), -1);
+}
+
+bool PlaylistPane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view && event->type() == QEvent::FocusIn)
+        Q_EMIT activated(this);
+    return QWidget::eventFilter(watched, event);
+}

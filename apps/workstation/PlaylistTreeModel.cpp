@@ -1,0 +1,287 @@
+#include "PlaylistTreeModel.h"
+
+#include "message/Oxa_Alerter.h"
+#include "playlist/CppItemTransportStatus.h"
+#include "playlist/CppPlaylistItem.h"
+#include "playlist/CppPlaylistNodeCache.h"
+#include "playlist/CppPlaylistStory.h"
+#include "playlist/Oxa_PlaylistMimeFactory.h"
+#include "playlist/Oxa_RecordListCodec.h"
+#include "util/Oxa_JavaString.h"
+
+#include "java/lang/Throwable.h"
+#include "java/util/LinkedList.h"
+#include "pelk/sim/PlaylistSim.h"
+
+#include <QMimeData>
+
+#include <vector>
+
+namespace pl = com::pelk::automation::news::framework::playlist;
+using namespace pelk::oxa::ui::playlist;
+using pelk::oxa::ui::message::Oxa_Alert;
+using pelk::oxa::ui::message::Oxa_Alerter;
+using pelk::sim::Playlists;
+
+namespace {
+constexpr quintptr kNoRow = ~quintptr(0);
+}
+
+struct PlaylistTreeModel::Impl
+{
+    struct Row
+    {
+        pl::IPlaylistNode node;
+        int key = 0;
+        quintptr parent = kNoRow;
+        int rowInParent = 0;
+        std::vector<quintptr> children;
+    };
+
+    pl::IPlaylist playlist;
+    pl::PlaylistNodeLocalIndex index;
+    std::unique_ptr<CppPlaylistNodeCache> cache;
+    std::vector<Row> rows;
+    std::vector<quintptr> topLevel;
+
+    void walk(const pl::IPlaylistNode& node, quintptr parent, std::vector<quintptr>& siblings)
+    {
+        const int count = node.getChildCount();
+        for (int i = 0; i < count; ++i) {
+            const pl::IPlaylistNode child = node.getChild(i);
+            Row row;
+            row.node = child;
+            row.key = index.getKey(child).intValue();
+            row.parent = parent;
+            row.rowInParent = static_cast<int>(siblings.size());
+            const quintptr id = rows.size();
+            rows.push_back(row);
+            siblings.push_back(id);
+            if (child.getPlaylistNodeTypeValue() == 1) {
+                std::vector<quintptr> grandChildren;
+                walk(child, id, grandChildren);
+                rows[id].children = std::move(grandChildren);
+            }
+        }
+    }
+
+    const std::vector<quintptr>& childrenOf(const QModelIndex& parent) const
+    {
+        return parent.isValid() ? rows[parent.internalId()].children : topLevel;
+    }
+};
+
+PlaylistTreeModel::PlaylistTreeModel(QObject* parent) : QAbstractItemModel(parent), d(std::make_unique<Impl>()) {}
+
+PlaylistTreeModel::~PlaylistTreeModel() = default;
+
+void PlaylistTreeModel::setPlaylist(const pl::IPlaylist& playlist)
+{
+    beginResetModel();
+    d->cache.reset();
+    d->playlist = playlist;
+    d->index = playlist == xmog_null ? pl::PlaylistNodeLocalIndex() : pl::PlaylistNodeLocalIndex(playlist);
+    if (playlist != xmog_null)
+        d->cache = std::make_unique<CppPlaylistNodeCache>(d->index);
+    d->rows.clear();
+    d->topLevel.clear();
+    if (playlist != xmog_null)
+        d->walk(playlist, kNoRow, d->topLevel);
+    endResetModel();
+}
+
+pl::IPlaylist PlaylistTreeModel::playlist() const
+{
+    return d->playlist;
+}
+
+pl::IPlaylistNode PlaylistTreeModel::nodeAt(const QModelIndex& index) const
+{
+    return index.isValid() ? d->rows[index.internalId()].node : pl::IPlaylistNode();
+}
+
+void PlaylistTreeModel::reload()
+{
+    setPlaylist(d->playlist);
+}
+
+QModelIndex PlaylistTreeModel::index(int row, int column, const QModelIndex& parent) const
+{
+    const auto& children = d->childrenOf(parent);
+    if (row < 0 || column < 0 || column >= ColumnCount || static_cast<std::size_t>(row) >= children.size())
+        return {};
+    return createIndex(row, column, children[static_cast<std::size_t>(row)]);
+}
+
+QModelIndex PlaylistTreeModel::parent(const QModelIndex& child) const
+{
+    if (!child.isValid())
+        return {};
+    const quintptr parent = d->rows[child.internalId()].parent;
+    if (parent == kNoRow)
+        return {};
+    return createIndex(d->rows[parent].rowInParent, 0, parent);
+}
+
+int PlaylistTreeModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.column() > 0)
+        return 0;
+    return static_cast<int>(d->childrenOf(parent).size());
+}
+
+int PlaylistTreeModel::columnCount(const QModelIndex&) const
+{
+    return ColumnCount;
+}
+
+QVariant PlaylistTreeModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || !d->cache || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+        return {};
+    const auto node = d->cache->getCppPlaylistNode(d->rows[index.internalId()].key);
+    if (const auto story = boost::dynamic_pointer_cast<CppPlaylistStory>(node)) {
+        switch (index.column()) {
+        case SlugColumn:
+            return story->getStoryTextB() + QLatin1String("  ") + story->getStoryTextA();
+        case StatusColumn:
+            return story->isBreak() ? tr("Break") : QString();
+        default:
+            return {};
+        }
+    }
+    if (const auto item = boost::dynamic_pointer_cast<CppPlaylistItem>(node)) {
+        switch (index.column()) {
+        case SlugColumn:
+            return item->getItemSlug();
+        case ChannelColumn:
+            return item->getEffectiveChannelAsString();
+        case DurationColumn:
+            return item->getItemEdDurAsString();
+        case StatusColumn:
+            return CppItemTransportStatus::toLocalizedString(CppItemTransportStatus::Value(item->getTransportStatusValue()));
+        default:
+            return {};
+        }
+    }
+    return {};
+}
+
+QVariant PlaylistTreeModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case SlugColumn:
+        return tr("Slug");
+    case ChannelColumn:
+        return tr("Channel");
+    case DurationColumn:
+        return tr("Duration");
+    case StatusColumn:
+        return tr("Status");
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags PlaylistTreeModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+    if (d->rows[index.internalId()].node.getPlaylistNodeTypeValue() == 1)
+        f |= Qt::ItemIsDropEnabled;
+    return f;
+}
+
+QStringList PlaylistTreeModel::mimeTypes() const
+{
+    return {mime::PLAYLIST_NODES};
+}
+
+QMimeData* PlaylistTreeModel::mimeData(const QModelIndexList& indexes) const
+{
+    auto nodes = java::util::LinkedList::create();
+    for (const QModelIndex& index : indexes) {
+        if (index.column() == 0)
+            nodes.add(nodeAt(index));
+    }
+    auto* data = new QMimeData;
+    data->setData(mime::PLAYLIST_NODES, Oxa_RecordListCodec::encode(Oxa_PlaylistMimeFactory().toMimeVector(nodes, false)));
+    return data;
+}
+
+Qt::DropActions PlaylistTreeModel::supportedDropActions() const
+{
+    return Qt::CopyAction;
+}
+
+bool PlaylistTreeModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int, int, const QModelIndex&) const
+{
+    return d->playlist != xmog_null && data && data->hasFormat(mime::PLAYLIST_NODES);
+}
+
+bool PlaylistTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int, const QModelIndex& parent)
+{
+    if (action == Qt::IgnoreAction)
+        return true;
+    return insertRecords(data, parent.sibling(parent.row(), 0), row) > 0;
+}
+
+int PlaylistTreeModel::insertRecords(const QMimeData* data, const QModelIndex& parent, int row)
+{
+    if (d->playlist == xmog_null)
+        return 0;
+    Oxa_PlaylistMimeFactory factory;
+    const Oxa_NodeRecordList records = factory.toMimeTypePlaylistNodes(data);
+    if (records.isEmpty())
+        return 0;
+
+    // Where the copies go: into the story dropped on (or the item's story), else as new stories.
+    pl::IStory story;
+    int itemRow = row;
+    int storyRow = row;
+    if (parent.isValid()) {
+        const pl::IPlaylistNode target = nodeAt(parent);
+        story = pl::IStory::dyna_cast(target);
+        if (story == xmog_null) {
+            story = pl::IStory::dyna_cast(target.getParent());
+            itemRow = parent.row() + 1;
+        }
+        if (story != xmog_null)
+            storyRow = d->rows[parent.internalId()].parent == kNoRow ? parent.row() + 1 : -1;
+    }
+
+    int created = 0;
+    try {
+        for (const Oxa_NodeRecord& record : records) {
+            const QString type = record.value(key::NODE_TYPE);
+            if (type == value::NODE_STORY) {
+                story = Playlists::addStory(d->playlist, {}, storyRow);
+                if (storyRow >= 0)
+                    ++storyRow;
+                itemRow = -1;
+                factory.toStory(record, story);
+                ++created;
+            } else if (type == value::NODE_ITEM) {
+                if (story == xmog_null) {
+                    pelk::sim::StoryValues pasted;
+                    pasted.slug = tr("Pasted items").toStdString();
+                    story = Playlists::addStory(d->playlist, pasted, storyRow);
+                }
+                const pl::IItem item = Playlists::addItem(story, {}, itemRow);
+                if (itemRow >= 0)
+                    ++itemRow;
+                factory.toItem(record, item);
+                ++created;
+            }
+        }
+    } catch (const java::lang::Throwable& failure) {
+        Oxa_Alerter(QStringLiteral("pelk::oxa::ui::workstation"))
+            .warning(tr("Paste failed"), tr("The playlist refused a pasted node: %1").arg(pelk::oxa::ui::util::toQString(failure.toString())),
+                     QStringLiteral("paste refused"), failure, Oxa_Alert::WARNING);
+    }
+    reload();
+    return created;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "com/pelk/automation/news/framework/playlist/PlaylistNodes.h"
+
+#include <QAbstractItemModel>
+
+#include <memory>
+
+class QMimeData;
+
+// A playlist's stories and items as a tree, each row a wrapper from the library's node cache. Drags
+// and drops carry the library's record list; drops create copies in this playlist.
+class PlaylistTreeModel : public QAbstractItemModel
+{
+    Q_OBJECT
+
+public:
+    enum Column
+    {
+        SlugColumn,
+        ChannelColumn,
+        DurationColumn,
+        StatusColumn,
+        ColumnCount
+    };
+
+    explicit PlaylistTreeModel(QObject* parent = nullptr);
+    ~PlaylistTreeModel() override;
+
+    void setPlaylist(const com::pelk::automation::news::framework::playlist::IPlaylist& playlist);
+    com::pelk::automation::news::framework::playlist::IPlaylist playlist() const;
+    com::pelk::automation::news::framework::playlist::IPlaylistNode nodeAt(const QModelIndex& index) const;
+    // Re-reads the playlist's structure from the framework.
+    void reload();
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDropActions() const override;
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
+    // Creates copies of the records' stories and items at the drop position; returns how many nodes.
+    int insertRecords(const QMimeData* data, const QModelIndex& parent, int row);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
