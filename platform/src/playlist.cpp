@@ -190,6 +190,16 @@ public:
     const char* const name;
 };
 
+class MediaItemBody final : public Body
+{
+public:
+    MediaItemBody(String o, String s) : objectId(std::move(o)), slug(std::move(s)) {}
+    const char* javaClassName() const override { return "com.pelk.automation.framework.device.MediaItem"; }
+    std::u16string toText() const override { return objectId == xmog_null ? u"null" : objectId.toU16(); }
+    const String objectId;
+    const String slug;
+};
+
 class ThumbnailBody final : public Body
 {
 public:
@@ -1469,6 +1479,27 @@ int VideoFormat::getValue(xmog_localenv*, int) const
     requireNonNull("getValue");
     countCall();
     return bodyAs<VideoFormatBody>()->value;
+}
+
+XMOG_PROXY_IMPL(IAutomationDeviceMediaItem, MediaItemBody)
+
+IAutomationDeviceMediaItem::IAutomationDeviceMediaItem(const String& objectId, const String& slug)
+    : Object(adopt, std::make_shared<MediaItemBody>(objectId, slug))
+{
+}
+
+String IAutomationDeviceMediaItem::getObjectID(xmog_localenv*, int) const
+{
+    requireNonNull("getObjectID");
+    countCall();
+    return bodyAs<MediaItemBody>()->objectId;
+}
+
+String IAutomationDeviceMediaItem::getSlug(xmog_localenv*, int) const
+{
+    requireNonNull("getSlug");
+    countCall();
+    return bodyAs<MediaItemBody>()->slug;
 }
 
 XMOG_PROXY_IMPL(CGGraphics, SingletonBody)

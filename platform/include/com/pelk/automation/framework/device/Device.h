@@ -26,6 +26,18 @@ public:
     int getValue(xmog_localenv* env = nullptr, int flags = xmog_default_flags) const;
 };
 
+// A media object on a device (a video clip, a graphics template) as the inventory lists it.
+class PELK_PLATFORM_EXPORT IAutomationDeviceMediaItem : public java::lang::Object
+{
+    XMOG_PROXY(IAutomationDeviceMediaItem, java::lang::Object)
+
+public:
+    // The framework's own constructor, used by the simulation.
+    IAutomationDeviceMediaItem(const java::lang::String& objectId, const java::lang::String& slug);
+    java::lang::String getObjectID(xmog_localenv* env = nullptr, int flags = xmog_default_flags) const;
+    java::lang::String getSlug(xmog_localenv* env = nullptr, int flags = xmog_default_flags) const;
+};
+
 class PELK_PLATFORM_EXPORT CGGraphics : public java::lang::Object
 {
     XMOG_PROXY(CGGraphics, java::lang::Object)

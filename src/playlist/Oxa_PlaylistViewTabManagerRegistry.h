@@ -1,0 +1,22 @@
+#pragma once
+
+#include "playlist/Oxa_IPlaylistViewTabManager.h"
+
+#include <boost/shared_ptr.hpp>
+
+#include <vector>
+
+namespace pelk::oxa::ui::playlist {
+
+// The modules' playlist tab managers, in order of registration. Never pruned.
+class OXA_UI_EXPORT Oxa_PlaylistViewTabManagerRegistry
+{
+public:
+    static void addPlaylistViewTabManager(const boost::shared_ptr<Oxa_IPlaylistViewTabManager>& manager);
+    static std::vector<boost::shared_ptr<Oxa_IPlaylistViewTabManager>> getPlaylistViewTabManagers();
+
+private:
+    static std::vector<boost::shared_ptr<Oxa_IPlaylistViewTabManager>> s_managers;
+};
+
+} // namespace pelk::oxa::ui::playlist
