@@ -2,6 +2,7 @@
 
 #include "PlaylistTreeModel.h"
 
+#include "dispatch/Oxa_PlaylistViewManager.h"
 #include "playlist/Oxa_PlaylistMimeFactory.h"
 #include "util/Oxa_JavaString.h"
 
@@ -45,14 +46,35 @@ PlaylistPane::PlaylistPane(const QString& title, int initialPlaylist, QWidget* p
     layout->addWidget(m_view);
 
     const auto show = [this, playlists](int i) {
-        m_model->setPlaylist(i >= 0 && static_cast<std::size_t>(i) < playlists.size() ? playlists[static_cast<std::size_t>(i)]
-                                                                                       : decltype(playlists)::value_type());
+        using pelk::oxa::ui::dispatch::Oxa_PlaylistViewManager;
+        const auto shown = m_model->playlist();
+        const auto next = i >= 0 && static_cast<std::size_t>(i) < playlists.size() ? playlists[static_cast<std::size_t>(i)]
+                                                                                   : decltype(playlists)::value_type();
+        if (shown.isSameObject(next))
+            return;
+        if (shown != xmog_null)
+            Oxa_PlaylistViewManager::instance()->handleViewClosed(shown);
+        m_model->setPlaylist(next);
+        if (next != xmog_null)
+            Oxa_PlaylistViewManager::instance()->handleViewOpened(next);
         m_view->expandAll();
     };
     connect(chooser, qOverload<int>(&QComboBox::currentIndexChanged), this, show);
     connect(m_model, &QAbstractItemModel::modelReset, m_view, &QTreeView::expandAll);
+    m_chooser = chooser;
     chooser->setCurrentIndex(initialPlaylist < chooser->count() ? initialPlaylist : 0);
     show(chooser->currentIndex());
+}
+
+PlaylistPane::~PlaylistPane()
+{
+    if (m_model->playlist() != xmog_null)
+        pelk::oxa::ui::dispatch::Oxa_PlaylistViewManager::instance()->handleViewClosed(m_model->playlist());
+}
+
+void PlaylistPane::showPlaylist(int index)
+{
+    m_chooser->setCurrentIndex(index);
 }
 
 void PlaylistPane::copySelection()

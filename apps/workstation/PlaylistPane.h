@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class PlaylistTreeModel;
+class QComboBox;
 class QTreeView;
 
 // A playlist chooser over a tree of the chosen playlist's stories and items.
@@ -11,7 +12,11 @@ class PlaylistPane : public QWidget
     Q_OBJECT
 
 public:
+    // Each shown playlist counts as an open view with the library's playlist view manager.
     explicit PlaylistPane(const QString& title, int initialPlaylist, QWidget* parent = nullptr);
+    ~PlaylistPane() override;
+
+    void showPlaylist(int index);
 
     // Puts the selected nodes on the clipboard as records.
     void copySelection();
@@ -29,4 +34,5 @@ protected:
 private:
     PlaylistTreeModel* m_model;
     QTreeView* m_view;
+    QComboBox* m_chooser = nullptr;
 };

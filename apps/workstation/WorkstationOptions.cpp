@@ -26,9 +26,13 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
     const QCommandLineOption fault(QStringLiteral("inject-fault"),
                                    QStringLiteral("After start-up, throw from an event handler: cpp or java."),
                                    QStringLiteral("kind"));
-    const QCommandLineOption demoCopy(QStringLiteral("demo-copy-paste"),
-                                      QStringLiteral("After start-up, copy the second story of pane A into pane B."));
-    parser.addOptions({resources, translations, language, screenshot, quitAfter, log, fault, demoCopy});
+    const QCommandLineOption demo(
+        QStringLiteral("demo"),
+        QStringLiteral("After start-up, run a scripted step: copy-paste (a story of pane A into pane B), views "
+                       "(pane B shows pane A's playlist and back), shortcuts (the Keyboard Shortcuts window), "
+                       "diagnostics (show the diagnostic actions)."),
+        QStringLiteral("step"));
+    parser.addOptions({resources, translations, language, screenshot, quitAfter, log, fault, demo});
     parser.process(app);
 
     WorkstationOptions options;
@@ -37,7 +41,14 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
     options.language = parser.value(language);
     options.screenshotFile = parser.value(screenshot);
     options.logFile = parser.value(log);
-    options.demoCopyPaste = parser.isSet(demoCopy);
+    for (const QString& step : parser.values(demo)) {
+        static const QStringList known{"copy-paste", "views", "shortcuts", "diagnostics"};
+        if (!known.contains(step)) {
+            qCritical("--demo takes one of: %s", qPrintable(known.join(QLatin1String(", "))));
+            ::exit(2);
+        }
+        options.demos << step;
+    }
     if (parser.isSet(quitAfter)) {
         bool ok = false;
         options.quitAfterMs = parser.value(quitAfter).toInt(&ok);

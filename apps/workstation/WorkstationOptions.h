@@ -15,7 +15,7 @@ struct WorkstationOptions
     QString logFile;        // native log lines; empty: standard error
     int quitAfterMs = -1;   // quit after this long; -1: run until closed
     QStringList faults;     // faults to inject after start-up: "cpp", "java"
-    bool demoCopyPaste = false; // copy a story of pane A and paste it into pane B after start-up
+    QStringList demos;      // scripted steps after start-up: copy-paste, views, shortcuts, diagnostics
 
     // Parses the application's arguments; exits with a usage message on bad input.
     static WorkstationOptions parse(const QCoreApplication& app);

@@ -2,11 +2,23 @@
 
 #include "FaultInjector.h"
 #include "PlaylistPane.h"
+#include "PlaylistTreeModel.h"
+#include "ShortcutsDialog.h"
+#include "WorkstationActions.h"
 
+#include "action/Oxa_ActionMenuFactory.h"
+#include "action/Oxa_ActionOptionsEphemeral.h"
+#include "action/Oxa_ActionStore.h"
+#include "dispatch/Oxa_ClockDispatcher.h"
+#include "dispatch/Oxa_PlaylistViewManager.h"
 #include "message/Oxa_AlertQueue.h"
+#include "message/Oxa_Alerter.h"
+#include "util/Oxa_JavaString.h"
 
+#include "pelk/sim/Journal.h"
 #include "pelk/sim/Station.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -15,8 +27,13 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
-using pelk::oxa::ui::message::Oxa_Alert;
-using pelk::oxa::ui::message::Oxa_AlertQueue;
+using namespace pelk::oxa::ui;
+using message::Oxa_Alert;
+using message::Oxa_AlertQueue;
+
+namespace {
+constexpr long kDiagnosticsShownMs = 30000;
+}
 
 struct WorkstationWindow::Impl
 {
@@ -24,6 +41,9 @@ struct WorkstationWindow::Impl
     FaultInjector* faults = nullptr;
     PlaylistPane* panes[2] = {};
     PlaylistPane* activePane = nullptr;
+    QLabel* clock = nullptr;
+    QString clockChannel;
+    QTime clockTimes[3];
 };
 
 WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(std::make_unique<Impl>())
@@ -40,6 +60,20 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
     d->alerts->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     d->alerts->header()->setStretchLastSection(true);
 
+    // First and last views of a playlist.
+    auto* views = dispatch::Oxa_PlaylistViewManager::instance();
+    const auto announce = [this](const QString& what) {
+        return [this, what](com::pelk::automation::news::framework::playlist::IPlaylist playlist) {
+            const QString slug = util::toQString(playlist.getPlaylistInfo().getRoSlug());
+            statusBar()->showMessage(what.arg(slug), 5000);
+            message::Oxa_Alerter(QStringLiteral("pelk::oxa::ui::workstation"))
+                .information(tr("Playlist views"), what.arg(slug), QString(), java::lang::Throwable(),
+                             Oxa_Alert::INFORMATION);
+        };
+    };
+    connect(views, &dispatch::Oxa_PlaylistViewManager::firstViewOpened, this, announce(tr("First view of %1 opened")));
+    connect(views, &dispatch::Oxa_PlaylistViewManager::lastViewClosed, this, announce(tr("Last view of %1 closed")));
+
     auto* playlists = new QSplitter(Qt::Horizontal);
     d->panes[0] = new PlaylistPane(tr("Playlist A"), 0);
     d->panes[1] = new PlaylistPane(tr("Playlist B"), 1);
@@ -55,29 +89,78 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
     central->setStretchFactor(1, 1);
     setCentralWidget(central);
 
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
-    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    edit->addAction(tr("&Copy"), QKeySequence::Copy, this, [this] { d->activePane->copySelection(); });
-    edit->addAction(tr("&Paste"), QKeySequence::Paste, this, [this] { d->activePane->paste(); });
-    QMenu* diagnostics = menuBar()->addMenu(tr("&Diagnostics"));
-    diagnostics->addAction(tr("Throw C++ Exception from Event Handler"), this, [this] { injectFault("cpp"); });
-    diagnostics->addAction(tr("Throw Java Exception from Event Handler"), this, [this] { injectFault("java"); });
-    QMenu* alertsMenu = menuBar()->addMenu(tr("&Alerts"));
-    alertsMenu->addAction(tr("&Clear"), this, [this] {
+    // Menus come from the action store by ID.
+    auto* store = action::Oxa_ActionStore::getInstance();
+    const auto on = [store, this](const std::string& id, auto&& slot) {
+        connect(store->getAction(id), &QAction::triggered, this, slot);
+    };
+    on(WorkstationActions::Quit, [this] { close(); });
+    on(WorkstationActions::Copy, [this] { d->activePane->copySelection(); });
+    on(WorkstationActions::Paste, [this] { d->activePane->paste(); });
+    on(WorkstationActions::Shortcuts, [this] { ShortcutsDialog(this).exec(); });
+    on(WorkstationActions::ClearAlerts, [this] {
         Oxa_AlertQueue::getInstance().clear();
         d->alerts->clear();
     });
+    on(WorkstationActions::ShowDiagnostics,
+       [] { action::Oxa_ActionOptionsEphemeral::instance()->showDiagnosticActions(kDiagnosticsShownMs); });
+    on(WorkstationActions::ThrowCpp, [this] { injectFault("cpp"); });
+    on(WorkstationActions::ThrowJava, [this] { injectFault("java"); });
+    on(WorkstationActions::WriteJournal, [] {
+        for (const auto& entry : pelk::sim::Journal::entries())
+            qInfo("journal: %s", entry.c_str());
+    });
+    on(WorkstationActions::ReloadPlaylists, [this] {
+        for (PlaylistPane* pane : d->panes)
+            pane->model()->reload();
+    });
 
+    action::Oxa_ActionMenuFactory menus;
+    menus.addActions(menuBar()->addMenu(tr("&File")), {WorkstationActions::Quit});
+    menus.addActions(menuBar()->addMenu(tr("&Edit")), {WorkstationActions::Copy, WorkstationActions::Paste});
+    menus.addActions(menuBar()->addMenu(tr("&View")),
+                     {WorkstationActions::Shortcuts, action::Oxa_ActionMenuFactory::SEPARATOR,
+                      WorkstationActions::ClearAlerts});
+    menus.addActions(menuBar()->addMenu(tr("&Diagnostics")),
+                     {WorkstationActions::ShowDiagnostics, WorkstationActions::ThrowCpp, WorkstationActions::ThrowJava,
+                      action::Oxa_ActionMenuFactory::DIAGNOSTICS_SEPARATOR, WorkstationActions::WriteJournal,
+                      WorkstationActions::ReloadPlaylists});
+    menus.addActions(menuBar()->addMenu(tr("&Playout")), {WorkstationActions::GpiTakeNext});
+    connect(action::Oxa_ActionOptionsEphemeral::instance(), &action::Oxa_ActionOptionsEphemeral::hideDiagnostics, this,
+            [this] { statusBar()->showMessage(tr("Diagnostic actions hidden"), 3000); });
+
+    // The clocks of the most recently played channel; playout reports them from its own threads.
+    d->clock = new QLabel(this);
+    d->clock->setObjectName(QStringLiteral("m_clockLabel"));
+    statusBar()->addPermanentWidget(d->clock);
     statusBar()->addPermanentWidget(
         new QLabel(tr("Station: %1").arg(QString::fromStdString(pelk::sim::Station::name())), this));
+    auto* clocks = dispatch::Oxa_ClockDispatcher::getInstance();
+    const auto clockSlot = [this](int which) {
+        return [this, which](QTime time, QString channelName) {
+            d->clockTimes[which] = time;
+            d->clockChannel = channelName;
+            d->clock->setText(tr("%1  elapsed %2  remaining %3  show %4")
+                                  .arg(d->clockChannel.isEmpty() ? tr("(no channel)") : d->clockChannel,
+                                       d->clockTimes[0].toString(QStringLiteral("hh:mm:ss")),
+                                       d->clockTimes[1].toString(QStringLiteral("hh:mm:ss")),
+                                       d->clockTimes[2].toString(QStringLiteral("hh:mm:ss"))));
+        };
+    };
+    connect(clocks, &dispatch::Oxa_ClockDispatcher::elapsedInClip, this, clockSlot(0));
+    connect(clocks, &dispatch::Oxa_ClockDispatcher::remainingInClip, this, clockSlot(1));
+    connect(clocks, &dispatch::Oxa_ClockDispatcher::remainingInShow, this, clockSlot(2));
 
     for (const Oxa_Alert& alert : Oxa_AlertQueue::getInstance().getAlerts())
         appendAlert(alert);
     connect(&Oxa_AlertQueue::getInstance(), &Oxa_AlertQueue::inserted, this, &WorkstationWindow::appendAlert);
 }
 
-WorkstationWindow::~WorkstationWindow() = default;
+WorkstationWindow::~WorkstationWindow()
+{
+    // The panes close their views as the window's children go; the window must not hear of it then.
+    disconnect(dispatch::Oxa_PlaylistViewManager::instance(), nullptr, this, nullptr);
+}
 
 PlaylistPane* WorkstationWindow::pane(int which) const
 {

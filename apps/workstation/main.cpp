@@ -3,18 +3,23 @@
 #include "PlaylistPane.h"
 #include "PlaylistTreeModel.h"
 #include "SimulatedStation.h"
+#include "WorkstationActions.h"
 #include "WorkstationOptions.h"
 #include "WorkstationWindow.h"
 
+#include "action/Oxa_ActionStore.h"
 #include "base/Oxa_ApplicationBase.h"
+#include "dispatch/Oxa_ClockDispatcher.h"
 #include "message/Oxa_Alerter.h"
 #include "util/Oxa_Resource.h"
 
 #include "java/lang/Throwable.h"
 #include "pelk/sim/FrameworkThreads.h"
 #include "pelk/sim/NativeLog.h"
+#include "pelk/sim/Playout.h"
 #include "pelk/sim/Station.h"
 
+#include <QApplication>
 #include <QLocale>
 #include <QTreeView>
 #include <QTimer>
@@ -46,6 +51,47 @@ void announceStation()
     });
 }
 
+// Playout runs on the framework's threads and reports its clocks to the library's clock hub there.
+void startPlayout()
+{
+    using pelk::sim::PlayoutClip;
+    pelk::sim::Playout::start({PlayoutClip{"VT1", "Video 1", 12000}, PlayoutClip{"VT2", "Video 2", 8000}},
+                              [](const pelk::sim::PlayoutTick& tick) {
+                                  auto* clocks = dispatch::Oxa_ClockDispatcher::getInstance();
+                                  const QString source = QString::fromStdString(tick.source);
+                                  if (tick.started) {
+                                      clocks->setMostRecentlyPlayed(source, QString::fromStdString(tick.channelName));
+                                      clocks->emitCurrentState();
+                                  }
+                                  const auto time = [](int ms) { return QTime(0, 0).addMSecs(ms); };
+                                  clocks->emitElapsedInClip(source, time(tick.elapsedInClipMs));
+                                  clocks->emitRemainingInClip(source, time(tick.remainingInClipMs));
+                                  clocks->emitRemainingInShow(source, time(tick.remainingInShowMs));
+                                  // Another channel's clocks: the hub drops them.
+                                  clocks->emitElapsedInClip(QStringLiteral("PREVIEW"), time(1));
+                              });
+}
+
+void runDemoStep(WorkstationWindow& window, const QString& step)
+{
+    auto* store = action::Oxa_ActionStore::getInstance();
+    if (step == QLatin1String("copy-paste")) {
+        PlaylistPane* from = window.pane(0);
+        PlaylistPane* to = window.pane(1);
+        from->view()->setCurrentIndex(from->model()->index(1, 0));
+        from->copySelection();
+        to->view()->setCurrentIndex(to->model()->index(0, 0));
+        to->paste();
+    } else if (step == QLatin1String("views")) {
+        window.pane(1)->showPlaylist(0);
+        window.pane(1)->showPlaylist(1);
+    } else if (step == QLatin1String("shortcuts")) {
+        store->getAction(WorkstationActions::Shortcuts)->trigger();
+    } else if (step == QLatin1String("diagnostics")) {
+        store->getAction(WorkstationActions::ShowDiagnostics)->trigger();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -63,6 +109,8 @@ int main(int argc, char** argv)
     pelk::sim::Station::start();
     SimulatedStation::populate();
     announceStation();
+    WorkstationActions::registerAll();
+    startPlayout();
 
     WorkstationWindow window;
     base::Oxa_ApplicationBase::setPrimaryWindow(&window);
@@ -70,19 +118,16 @@ int main(int argc, char** argv)
 
     for (const QString& fault : options.faults)
         QTimer::singleShot(100, &window, [&window, fault] { window.injectFault(fault); });
-    if (options.demoCopyPaste) {
-        QTimer::singleShot(200, &window, [&window] {
-            PlaylistPane* from = window.pane(0);
-            PlaylistPane* to = window.pane(1);
-            from->view()->setCurrentIndex(from->model()->index(1, 0));
-            from->copySelection();
-            to->view()->setCurrentIndex(to->model()->index(0, 0));
-            to->paste();
-        });
+    int demoDelay = 200;
+    for (const QString& step : options.demos) {
+        QTimer::singleShot(demoDelay, &window, [&window, step] { runDemoStep(window, step); });
+        demoDelay += 100;
     }
     if (!options.screenshotFile.isEmpty()) {
-        QTimer::singleShot(500, &window, [&window, file = options.screenshotFile] {
-            if (!window.grab().save(file, "PNG"))
+        QTimer::singleShot(demoDelay + 300, &window, [&window, file = options.screenshotFile] {
+            // A dialog the demo opened is what the operator would be looking at.
+            QWidget* shown = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &window;
+            if (!shown->grab().save(file, "PNG"))
                 qWarning("cannot write screenshot %s", qPrintable(file));
         });
     }
@@ -91,6 +136,7 @@ int main(int argc, char** argv)
 
     const int result = app.exec();
     base::Oxa_ApplicationBase::setPrimaryWindow(nullptr);
+    pelk::sim::Playout::stop();
     pelk::sim::Station::stop();
     return result;
 }

@@ -1,0 +1,57 @@
+#include "WorkstationActions.h"
+
+#include "action/Oxa_Action.h"
+#include "action/Oxa_ActionData.h"
+#include "action/Oxa_ActionStore.h"
+
+#include <QCoreApplication>
+#include <QKeySequence>
+
+using pelk::oxa::ui::action::Oxa_Action;
+using pelk::oxa::ui::action::Oxa_ActionData;
+using pelk::oxa::ui::action::Oxa_ActionStore;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("WorkstationActions", text);
+}
+
+void enter(const std::string& id, const char* name, const QString& text, const QString& toolTip, long flags,
+           const QKeySequence& shortcut = {}, int gpi = -1)
+{
+    auto* action = new Oxa_Action(id, QString::fromLatin1(name), text, toolTip, flags);
+    action->setShortcut(shortcut);
+    if (gpi >= 0) {
+        auto record = Oxa_ActionData::fromVariant(action->data());
+        record.setGPI(gpi);
+        action->setData(record.toVariant());
+    }
+    Oxa_ActionStore::getInstance()->add(action);
+}
+
+} // namespace
+
+void WorkstationActions::registerAll()
+{
+    enter(Quit, "Workstation.File.Quit", tr("&Quit"), tr("Leave the workstation"), 0, QKeySequence::Quit);
+    enter(Copy, "Playlist.Edit.Copy", tr("&Copy"), tr("Copy the selected stories and items"), 0, QKeySequence::Copy);
+    enter(Paste, "Playlist.Edit.Paste", tr("&Paste"), tr("Paste copies of the clipboard's stories and items"), 0,
+          QKeySequence::Paste);
+    enter(Shortcuts, "Workstation.View.Keyboard Shortcuts", tr("&Keyboard Shortcuts"), QString(), 0,
+          QKeySequence(Qt::CTRL | Qt::Key_K));
+    enter(ClearAlerts, "Alerts.Clear", tr("C&lear Alerts"), QString(), 0);
+    enter(ShowDiagnostics, "Workstation.Diagnostics.Show", tr("Show &Diagnostic Actions"),
+          tr("Show the diagnostic actions for 30 seconds"), 0, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    enter(ThrowCpp, "Workstation.Diagnostics.Throw C++ Exception", tr("Throw C++ Exception from Event Handler"),
+          QString(), 0);
+    enter(ThrowJava, "Workstation.Diagnostics.Throw Java Exception", tr("Throw Java Exception from Event Handler"),
+          QString(), 0);
+    enter(WriteJournal, "Workstation.Diagnostics.Write Journal", tr("Write Framework Journal to Log"), QString(),
+          Oxa_ActionData::DIAGNOSTIC);
+    enter(ReloadPlaylists, "Workstation.Diagnostics.Reload Playlists", tr("Reload Playlists"), QString(),
+          Oxa_ActionData::DIAGNOSTIC);
+    enter(GpiTakeNext, "GPI.Take Next", tr("Take Next (GPI)"), QString(), 0, QKeySequence(Qt::Key_F9), 1);
+    enter(GpiTallyRed, "GPI.Tally.Red", tr("Tally Red (GPI)"), QString(), 0, {}, 2);
+}

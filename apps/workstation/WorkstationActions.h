@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+// The workstation's actions, registered once in the library's action store under these IDs.
+namespace WorkstationActions {
+
+inline const std::string Quit = "workstation::file::quit";
+inline const std::string Copy = "workstation::edit::copy";
+inline const std::string Paste = "workstation::edit::paste";
+inline const std::string Shortcuts = "workstation::view::shortcuts";
+inline const std::string ClearAlerts = "workstation::view::clearalerts";
+inline const std::string ShowDiagnostics = "workstation::diagnostics::show";
+inline const std::string ThrowCpp = "workstation::diagnostics::throwcpp";
+inline const std::string ThrowJava = "workstation::diagnostics::throwjava";
+inline const std::string WriteJournal = "workstation::diagnostics::writejournal";
+inline const std::string ReloadPlaylists = "workstation::diagnostics::reloadplaylists";
+inline const std::string GpiTakeNext = "workstation::gpi::takenext";
+inline const std::string GpiTallyRed = "workstation::gpi::tally::red";
+
+// Creates and enters every action; call once, after the resource path is set.
+void registerAll();
+
+} // namespace WorkstationActions
