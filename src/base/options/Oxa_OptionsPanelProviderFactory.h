@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/options/Oxa_AbstractOptionsPanelProvider.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace pelk::oxa::ui::base::options {
+
+// The process-wide registry of panel providers, by the name of the options provider they edit.
+class OXA_UI_EXPORT Oxa_OptionsPanelProviderFactory
+{
+public:
+    using Creator = Oxa_AbstractOptionsPanelProvider* (*)();
+
+    // Replaces any creator under the name; always true.
+    static bool registerProvider(const QString& name, Creator creator);
+    // A new panel provider owned by the caller; null for a name never registered.
+    static Oxa_AbstractOptionsPanelProvider* createProvider(const QString& name);
+    static QStringList registeredIds();
+
+private:
+    Oxa_OptionsPanelProviderFactory() = default;
+    ~Oxa_OptionsPanelProviderFactory() = default;
+    static Oxa_OptionsPanelProviderFactory* instance();
+
+    bool reg(const QString& name, Creator creator);
+    Oxa_AbstractOptionsPanelProvider* getProv(const QString& name) const;
+    QStringList regIds() const;
+
+    QHash<QString, Creator> m_creators;
+};
+
+} // namespace pelk::oxa::ui::base::options

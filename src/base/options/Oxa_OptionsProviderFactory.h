@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/options/Oxa_AbstractOptionsProvider.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace pelk::oxa::ui::base::options {
+
+// The process-wide registry of options providers by name. It holds creator functions, which return
+// the providers' singletons.
+class OXA_UI_EXPORT Oxa_OptionsProviderFactory
+{
+public:
+    using Creator = Oxa_AbstractOptionsProvider* (*)();
+
+    // Replaces any creator under the name; always true.
+    static bool registerProvider(const QString& name, Creator creator);
+    // Calls the creator again on every call; null for a name never registered.
+    static Oxa_AbstractOptionsProvider* getProvider(const QString& name);
+    static bool hasProvider(const QString& name);
+    static QStringList registeredIds();
+
+private:
+    Oxa_OptionsProviderFactory() = default;
+    ~Oxa_OptionsProviderFactory() = default;
+    static Oxa_OptionsProviderFactory& instance();
+
+    bool reg(const QString& name, Creator creator);
+    Oxa_AbstractOptionsProvider* getProv(const QString& name) const;
+    bool hasProv(const QString& name) const;
+    QStringList regIds() const;
+
+    QHash<QString, Creator> m_creators;
+};
+
+} // namespace pelk::oxa::ui::base::options

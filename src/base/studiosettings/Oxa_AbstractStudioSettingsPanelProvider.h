@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/studiosettings/Oxa_StudioSettingsPanelRegistrationInfo.h"
+
+#include <QVector>
+
+namespace pelk::oxa::ui::base::studiosettings {
+
+// A module's studio-settings pages (station-wide settings an administrator edits, as opposed to the
+// operator's own options).
+class OXA_UI_EXPORT Oxa_AbstractStudioSettingsPanelProvider
+{
+public:
+    virtual ~Oxa_AbstractStudioSettingsPanelProvider() = default;
+    virtual QVector<Oxa_StudioSettingsPanelRegistrationInfo> registerStudioSettingsPanels() = 0;
+};
+
+} // namespace pelk::oxa::ui::base::studiosettings

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/options/Oxa_AbstractOptionsPanelProvider.h"
+
+namespace pelk::oxa::ui::channel {
+
+// Offers the "Channel/Appearance" page.
+class OXA_UI_EXPORT Oxa_ChannelPanelProvider : public base::options::Oxa_AbstractOptionsPanelProvider
+{
+public:
+    QVector<base::options::Oxa_OptionsPanelRegistrationInfo> registerPanels() override;
+    static base::options::Oxa_AbstractOptionsPanelProvider* create();
+};
+
+} // namespace pelk::oxa::ui::channel

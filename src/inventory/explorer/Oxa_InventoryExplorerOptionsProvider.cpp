@@ -1,0 +1,86 @@
+#include "inventory/explorer/Oxa_InventoryExplorerOptionsProvider.h"
+
+#include <QFont>
+
+namespace pelk::oxa::ui::inventory::explorer {
+
+using base::options::Oxa_AbstractOptionsProvider;
+
+namespace {
+
+Oxa_AbstractOptionsProvider& providerFn()
+{
+    return Oxa_InventoryExplorerOptionsProvider::instance();
+}
+
+} // namespace
+
+Oxa_InventoryExplorerOptionsProvider::Oxa_InventoryExplorerOptionsProvider()
+{
+    restoreDefaults();
+}
+
+Oxa_InventoryExplorerOptionsProvider::~Oxa_InventoryExplorerOptionsProvider() = default;
+
+Oxa_InventoryExplorerOptionsProvider& Oxa_InventoryExplorerOptionsProvider::instance()
+{
+    static Oxa_InventoryExplorerOptionsProvider provider;
+    return provider;
+}
+
+Oxa_AbstractOptionsProvider* Oxa_InventoryExplorerOptionsProvider::create()
+{
+    return &instance();
+}
+
+QString Oxa_InventoryExplorerOptionsProvider::providerName()
+{
+    return QStringLiteral("pelk/oxa/ui/inventory/explorer/Oxa_InventoryExplorerOptionsProvider");
+}
+
+void Oxa_InventoryExplorerOptionsProvider::restoreDefaults()
+{
+    // The helpers read the provider through instance(): during construction that is this object, so
+    // they are pointed at a function that returns *this until instance() is usable.
+    static Oxa_InventoryExplorerOptionsProvider* self = nullptr;
+    self = this;
+    const auto thisProvider = []() -> Oxa_AbstractOptionsProvider& { return *self; };
+
+    columnHelper.setColumnVersion(1);
+    columnHelper.setPrefix(QStringLiteral("inventoryexplorer/column"));
+    columnHelper.setColumnList({"status", "protection", "id", "slug", "duration", "format", "lastmodified",
+                                "channelgroup", "ripplegroups"});
+    columnHelper.setOptionsProviderFn(thisProvider);
+    const struct
+    {
+        const char* name;
+        int width;
+    } columns[] = {{"status", 42},   {"protection", 42},   {"id", 42},           {"slug", 150},        {"duration", 71},
+                   {"format", 50},   {"lastmodified", 50}, {"channelgroup", 50}, {"ripplegroups", 50}};
+    int order = 0;
+    for (const auto& column : columns)
+        columnHelper.setColumnOptions(QLatin1String(column.name), column.width, true, order++);
+    columnHelper.setSortByColumnOption(3, Qt::AscendingOrder);
+    columnHelper.setOptionsProviderFn(providerFn);
+
+    setOption(QStringLiteral("inventoryexplorer/showdetails"), false);
+    setOption(QStringLiteral("inventoryexplorer/showavailability"), true);
+    setOption(QStringLiteral("inventoryexplorer/showdevices"), false);
+    setOption(QStringLiteral("inventoryexplorer/splittersizes"), QStringList());
+    setOption(QStringLiteral("inventoryexplorer/showwarnings"), true);
+
+    detailColumnHelper.setColumnVersion(1);
+    detailColumnHelper.setPrefix(QStringLiteral("inventoryexplorer/detailcolumn"));
+    detailColumnHelper.setColumnList({"name", "type", "devices"});
+    detailColumnHelper.setOptionsProviderFn(thisProvider);
+    order = 0;
+    for (const char* name : {"name", "type", "devices"})
+        detailColumnHelper.setColumnOptions(QLatin1String(name), 100, true, order++);
+    detailColumnHelper.setOptionsProviderFn(providerFn);
+
+    QFont font;
+    font.setPointSize(8);
+    setOption(QStringLiteral("inventoryexplorer/font"), font);
+}
+
+} // namespace pelk::oxa::ui::inventory::explorer

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/options/Oxa_ColumnHelper.h"
+#include "base/options/Oxa_PracticalOptionsProvider.h"
+
+namespace pelk::oxa::ui::inventory::explorer {
+
+// The inventory explorer's layout and appearance: both tables' columns, what is shown, the splitter,
+// the font and the partial-availability warning.
+class OXA_UI_EXPORT Oxa_InventoryExplorerOptionsProvider : public base::options::Oxa_PracticalOptionsProvider
+{
+    Q_OBJECT
+
+public:
+    static Oxa_InventoryExplorerOptionsProvider& instance();
+    // The creator to register with the options-provider factory.
+    static base::options::Oxa_AbstractOptionsProvider* create();
+
+    QString providerName() override;
+    void restoreDefaults() override;
+
+    base::options::Oxa_ColumnHelper columnHelper;
+    base::options::Oxa_ColumnHelper detailColumnHelper;
+
+private:
+    Oxa_InventoryExplorerOptionsProvider();
+    ~Oxa_InventoryExplorerOptionsProvider() override;
+};
+
+} // namespace pelk::oxa::ui::inventory::explorer

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/options/Oxa_AbstractOptionsPanel.h"
+
+#include <memory>
+
+namespace pelk::oxa::ui::inventory::explorer {
+
+// The "Inventory" preferences page: the explorer's font and the partial-availability warning.
+class OXA_UI_EXPORT Oxa_InventoryOptionsPanel : public base::options::Oxa_AbstractOptionsPanel
+{
+    Q_OBJECT
+
+public:
+    // Starts without a parent whatever is passed; the dialog that shows it takes it.
+    explicit Oxa_InventoryOptionsPanel(QWidget* parent = nullptr);
+    ~Oxa_InventoryOptionsPanel() override;
+
+    QString getModuleName() override;
+
+public Q_SLOTS:
+    void fromStore() override;
+    void toStore() override;
+    void onFontClick();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace pelk::oxa::ui::inventory::explorer
