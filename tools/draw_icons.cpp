@@ -65,6 +65,7 @@ int main(int argc, char** argv)
     } actions[] = {
         {"pelk_oxa_ui_actions/workstation/edit/copy.png", QColor(0x2f, 0x6d, 0xb5), "C"},
         {"pelk_oxa_ui_actions/workstation/edit/paste.png", QColor(0x2f, 0x8f, 0x5b), "P"},
+        {"pelk_oxa_ui_actions/workstation/edit/preferences.png", QColor(0x3a, 0x7a, 0x8a), "O"},
         {"pelk_oxa_ui_actions/workstation/file/quit.png", QColor(0x8a, 0x2f, 0x2f), "Q"},
         {"pelk_oxa_ui_actions/workstation/view/shortcuts.png", QColor(0x6b, 0x4f, 0xa0), "K"},
         {"pelk_oxa_ui_actions/workstation/view/clearalerts.png", QColor(0x55, 0x55, 0x55), "X"},

@@ -39,6 +39,8 @@ void WorkstationActions::registerAll()
     enter(Copy, "Playlist.Edit.Copy", tr("&Copy"), tr("Copy the selected stories and items"), 0, QKeySequence::Copy);
     enter(Paste, "Playlist.Edit.Paste", tr("&Paste"), tr("Paste copies of the clipboard's stories and items"), 0,
           QKeySequence::Paste);
+    enter(Preferences, "Workstation.Edit.Preferences", tr("P&references..."), tr("Edit the workstation's options"), 0,
+          QKeySequence::Preferences);
     enter(Shortcuts, "Workstation.View.Keyboard Shortcuts", tr("&Keyboard Shortcuts"), QString(), 0,
           QKeySequence(Qt::CTRL | Qt::Key_K));
     enter(ClearAlerts, "Alerts.Clear", tr("C&lear Alerts"), QString(), 0);

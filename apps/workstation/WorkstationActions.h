@@ -9,6 +9,7 @@ inline const std::string Quit = "workstation::file::quit";
 inline const std::string Copy = "workstation::edit::copy";
 inline const std::string Paste = "workstation::edit::paste";
 inline const std::string Shortcuts = "workstation::view::shortcuts";
+inline const std::string Preferences = "workstation::edit::preferences";
 inline const std::string ClearAlerts = "workstation::view::clearalerts";
 inline const std::string ShowDiagnostics = "workstation::diagnostics::show";
 inline const std::string ThrowCpp = "workstation::diagnostics::throwcpp";

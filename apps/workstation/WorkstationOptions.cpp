@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "WorkstationStartup.h"
+
 WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
 {
     QCommandLineParser parser;
@@ -30,8 +32,14 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
         QStringLiteral("demo"),
         QStringLiteral("After start-up, run a scripted step: copy-paste (a story of pane A into pane B), views "
                        "(pane B shows pane A's playlist and back), shortcuts (the Keyboard Shortcuts window), "
+                       "preferences (the Preferences dialog), "
                        "diagnostics (show the diagnostic actions)."),
         QStringLiteral("step"));
+    const QCommandLineOption optionsFile(QStringLiteral("options"),
+                                         QStringLiteral("The options file (default: options.ini in the user's "
+                                                        "configuration folder)."),
+                                         QStringLiteral("file"));
+    parser.addOption(optionsFile);
     parser.addOptions({resources, translations, language, screenshot, quitAfter, log, fault, demo});
     parser.process(app);
 
@@ -41,8 +49,9 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
     options.language = parser.value(language);
     options.screenshotFile = parser.value(screenshot);
     options.logFile = parser.value(log);
+    options.optionsFile = parser.isSet(optionsFile) ? parser.value(optionsFile) : WorkstationStartup::defaultOptionsFile();
     for (const QString& step : parser.values(demo)) {
-        static const QStringList known{"copy-paste", "views", "shortcuts", "diagnostics"};
+        static const QStringList known{"copy-paste", "views", "shortcuts", "preferences", "diagnostics"};
         if (!known.contains(step)) {
             qCritical("--demo takes one of: %s", qPrintable(known.join(QLatin1String(", "))));
             ::exit(2);

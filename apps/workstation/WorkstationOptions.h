@@ -13,6 +13,7 @@ struct WorkstationOptions
     QString language;       // e.g. "de"; empty: the system's
     QString screenshotFile; // render the main window here after start-up
     QString logFile;        // native log lines; empty: standard error
+    QString optionsFile;    // the INI file of the operator's options
     int quitAfterMs = -1;   // quit after this long; -1: run until closed
     QStringList faults;     // faults to inject after start-up: "cpp", "java"
     QStringList demos;      // scripted steps after start-up: copy-paste, views, shortcuts, diagnostics

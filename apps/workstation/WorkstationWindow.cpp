@@ -3,12 +3,15 @@
 #include "FaultInjector.h"
 #include "PlaylistPane.h"
 #include "PlaylistTreeModel.h"
+#include "PreferencesDialog.h"
 #include "ShortcutsDialog.h"
 #include "WorkstationActions.h"
+#include "WorkstationOptionsProvider.h"
 
 #include "action/Oxa_ActionMenuFactory.h"
 #include "action/Oxa_ActionOptionsEphemeral.h"
 #include "action/Oxa_ActionStore.h"
+#include "base/options/Oxa_ColumnHelper.h"
 #include "dispatch/Oxa_ClockDispatcher.h"
 #include "dispatch/Oxa_PlaylistViewManager.h"
 #include "message/Oxa_AlertQueue.h"
@@ -42,6 +45,8 @@ struct WorkstationWindow::Impl
     PlaylistPane* panes[2] = {};
     PlaylistPane* activePane = nullptr;
     QLabel* clock = nullptr;
+    QSplitter* central = nullptr;
+    QSplitter* playlists = nullptr;
     QString clockChannel;
     QTime clockTimes[3];
 };
@@ -57,8 +62,8 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
     d->alerts->setRootIsDecorated(false);
     d->alerts->setUniformRowHeights(true);
     d->alerts->setHeaderLabels({tr("#"), tr("Time"), tr("Level"), tr("Title"), tr("Message")});
-    d->alerts->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    d->alerts->header()->setStretchLastSection(true);
+    d->alerts->header()->setStretchLastSection(false);
+    d->alerts->setSortingEnabled(true);
 
     // First and last views of a playlist.
     auto* views = dispatch::Oxa_PlaylistViewManager::instance();
@@ -74,7 +79,7 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
     connect(views, &dispatch::Oxa_PlaylistViewManager::firstViewOpened, this, announce(tr("First view of %1 opened")));
     connect(views, &dispatch::Oxa_PlaylistViewManager::lastViewClosed, this, announce(tr("Last view of %1 closed")));
 
-    auto* playlists = new QSplitter(Qt::Horizontal);
+    auto* playlists = d->playlists = new QSplitter(Qt::Horizontal);
     d->panes[0] = new PlaylistPane(tr("Playlist A"), 0);
     d->panes[1] = new PlaylistPane(tr("Playlist B"), 1);
     d->activePane = d->panes[0];
@@ -82,7 +87,7 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
         playlists->addWidget(pane);
         connect(pane, &PlaylistPane::activated, this, [this](PlaylistPane* p) { d->activePane = p; });
     }
-    auto* central = new QSplitter(Qt::Vertical);
+    auto* central = d->central = new QSplitter(Qt::Vertical);
     central->addWidget(playlists);
     central->addWidget(d->alerts);
     central->setStretchFactor(0, 3);
@@ -98,6 +103,7 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
     on(WorkstationActions::Copy, [this] { d->activePane->copySelection(); });
     on(WorkstationActions::Paste, [this] { d->activePane->paste(); });
     on(WorkstationActions::Shortcuts, [this] { ShortcutsDialog(this).exec(); });
+    on(WorkstationActions::Preferences, [this] { PreferencesDialog(this).exec(); });
     on(WorkstationActions::ClearAlerts, [this] {
         Oxa_AlertQueue::getInstance().clear();
         d->alerts->clear();
@@ -117,7 +123,9 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
 
     action::Oxa_ActionMenuFactory menus;
     menus.addActions(menuBar()->addMenu(tr("&File")), {WorkstationActions::Quit});
-    menus.addActions(menuBar()->addMenu(tr("&Edit")), {WorkstationActions::Copy, WorkstationActions::Paste});
+    menus.addActions(menuBar()->addMenu(tr("&Edit")), {WorkstationActions::Copy, WorkstationActions::Paste,
+                                                        action::Oxa_ActionMenuFactory::SEPARATOR,
+                                                        WorkstationActions::Preferences});
     menus.addActions(menuBar()->addMenu(tr("&View")),
                      {WorkstationActions::Shortcuts, action::Oxa_ActionMenuFactory::SEPARATOR,
                       WorkstationActions::ClearAlerts});
@@ -151,6 +159,12 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
     connect(clocks, &dispatch::Oxa_ClockDispatcher::remainingInClip, this, clockSlot(1));
     connect(clocks, &dispatch::Oxa_ClockDispatcher::remainingInShow, this, clockSlot(2));
 
+    // The layout the operator left: applied now and whenever options change, captured before a save.
+    auto& options = WorkstationOptionsProvider::instance();
+    connect(&options, &WorkstationOptionsProvider::applyUpdatedOptions, this, &WorkstationWindow::applyOptions);
+    connect(&options, &WorkstationOptionsProvider::gatherOptions, this, &WorkstationWindow::captureOptions);
+    applyOptions();
+
     for (const Oxa_Alert& alert : Oxa_AlertQueue::getInstance().getAlerts())
         appendAlert(alert);
     connect(&Oxa_AlertQueue::getInstance(), &Oxa_AlertQueue::inserted, this, &WorkstationWindow::appendAlert);
@@ -160,11 +174,36 @@ WorkstationWindow::~WorkstationWindow()
 {
     // The panes close their views as the window's children go; the window must not hear of it then.
     disconnect(dispatch::Oxa_PlaylistViewManager::instance(), nullptr, this, nullptr);
+    disconnect(&WorkstationOptionsProvider::instance(), nullptr, this, nullptr);
 }
 
 PlaylistPane* WorkstationWindow::pane(int which) const
 {
     return d->panes[which];
+}
+
+QTreeWidget* WorkstationWindow::alertList() const
+{
+    return d->alerts;
+}
+
+void WorkstationWindow::applyOptions()
+{
+    auto& options = WorkstationOptionsProvider::instance();
+    options.alertColumns.applyOptionsToTreeView(d->alerts);
+    using pelk::oxa::ui::base::options::SetSplitterSizes;
+    SetSplitterSizes(d->central, options.getOption(QStringLiteral("workstation/splittersizes"), QVariant()).toStringList());
+    SetSplitterSizes(d->playlists,
+                     options.getOption(QStringLiteral("workstation/playlistsplitter"), QVariant()).toStringList());
+}
+
+void WorkstationWindow::captureOptions()
+{
+    auto& options = WorkstationOptionsProvider::instance();
+    options.alertColumns.captureOptionsFromTreeView(d->alerts);
+    using pelk::oxa::ui::base::options::CaptureSplitterSizes;
+    options.setOption(QStringLiteral("workstation/splittersizes"), CaptureSplitterSizes(d->central));
+    options.setOption(QStringLiteral("workstation/playlistsplitter"), CaptureSplitterSizes(d->playlists));
 }
 
 void WorkstationWindow::injectFault(const QString& kind)
@@ -178,7 +217,7 @@ void WorkstationWindow::injectFault(const QString& kind)
 void WorkstationWindow::appendAlert(const Oxa_Alert& alert)
 {
     auto* row = new QTreeWidgetItem(d->alerts);
-    row->setText(0, QString::number(alert.getMessageIndex()));
+    row->setData(0, Qt::DisplayRole, alert.getMessageIndex()); // sorts as a number
     row->setText(1, QLocale::system().toString(alert.getDateTime().time(), QLocale::ShortFormat));
     row->setText(2, alert.getDisplayTypeAsString());
     row->setText(3, alert.getTitle());

@@ -10,6 +10,7 @@ class Oxa_Alert;
 
 // The workstation's main window: two playlist panes, the alert list, the station's status and the menus.
 class PlaylistPane;
+class QTreeWidget;
 
 class WorkstationWindow : public QMainWindow
 {
@@ -21,6 +22,11 @@ public:
 
     void injectFault(const QString& kind);
     PlaylistPane* pane(int which) const;
+    QTreeWidget* alertList() const;
+
+    // The layout options: apply them to the window, or capture the window's layout into them.
+    void applyOptions();
+    void captureOptions();
 
 private:
     void appendAlert(const pelk::oxa::ui::message::Oxa_Alert& alert);

@@ -5,6 +5,7 @@
 #include "SimulatedStation.h"
 #include "WorkstationActions.h"
 #include "WorkstationOptions.h"
+#include "WorkstationStartup.h"
 #include "WorkstationWindow.h"
 
 #include "action/Oxa_ActionStore.h"
@@ -87,6 +88,8 @@ void runDemoStep(WorkstationWindow& window, const QString& step)
         window.pane(1)->showPlaylist(1);
     } else if (step == QLatin1String("shortcuts")) {
         store->getAction(WorkstationActions::Shortcuts)->trigger();
+    } else if (step == QLatin1String("preferences")) {
+        store->getAction(WorkstationActions::Preferences)->trigger();
     } else if (step == QLatin1String("diagnostics")) {
         store->getAction(WorkstationActions::ShowDiagnostics)->trigger();
     }
@@ -103,6 +106,7 @@ int main(int argc, char** argv)
     installTranslations(app, options);
 
     Oxa_Resource::setResourcePath(options.resourcePath);
+    WorkstationStartup::installOptions(options.optionsFile);
     if (!options.logFile.isEmpty() && !pelk::sim::NativeLog::setSinkToFile(options.logFile.toStdString()))
         qWarning("cannot open log file %s; logging to standard error", qPrintable(options.logFile));
 
@@ -110,6 +114,8 @@ int main(int argc, char** argv)
     SimulatedStation::populate();
     announceStation();
     WorkstationActions::registerAll();
+    WorkstationStartup::loadModules();
+    WorkstationStartup::applyStoredOptions();
     startPlayout();
 
     WorkstationWindow window;
@@ -135,6 +141,7 @@ int main(int argc, char** argv)
         QTimer::singleShot(options.quitAfterMs, &app, &QCoreApplication::quit);
 
     const int result = app.exec();
+    WorkstationStartup::saveOptions();
     base::Oxa_ApplicationBase::setPrimaryWindow(nullptr);
     pelk::sim::Playout::stop();
     pelk::sim::Station::stop();

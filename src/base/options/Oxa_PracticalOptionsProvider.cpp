@@ -7,8 +7,10 @@ namespace {
 // cannot be read as that type (a word where a colour belongs) must not replace a usable one.
 bool readAsHeldType(const QVariant& held, QVariant* answer)
 {
-    if (!held.isValid() || !answer->isValid() || answer->metaType() == held.metaType())
+    if (!held.isValid() || answer->metaType() == held.metaType())
         return true;
+    if (!answer->isValid())
+        return false; // what the INI format writes for an empty list, among others
     QVariant converted = *answer;
     if (!converted.convert(held.metaType()))
         return false;

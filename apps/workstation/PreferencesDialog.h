@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace pelk::oxa::ui::base::options {
+class Oxa_AbstractOptionsPanel;
+}
+
+// The preferences dialog, assembled from the pages the modules registered: a tree of page paths
+// beside the page shown. OK stores every page, announces the changes and saves the options file.
+class PreferencesDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit PreferencesDialog(QWidget* parent = nullptr);
+    ~PreferencesDialog() override;
+
+    QList<pelk::oxa::ui::base::options::Oxa_AbstractOptionsPanel*> pages() const;
+    // Shows the page of that path ("Channel/Appearance"); false when there is none.
+    bool selectPage(const QString& path);
+
+    void accept() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};

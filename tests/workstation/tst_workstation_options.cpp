@@ -1,0 +1,192 @@
+// The workstation's preferences dialog and layout persistence, end to end on a real options file.
+
+#include "ModalDriver.h"
+
+#include "PreferencesDialog.h"
+#include "SimulatedStation.h"
+#include "WorkstationActions.h"
+#include "WorkstationOptionsProvider.h"
+#include "WorkstationStartup.h"
+#include "WorkstationWindow.h"
+
+#include "base/options/Oxa_OptionsCoordinator.h"
+#include "channel/Oxa_ChannelAppearancePanel.h"
+#include "channel/Oxa_ChannelOptionsProvider.h"
+#include "inventory/explorer/Oxa_InventoryExplorerOptionsProvider.h"
+#include "inventory/explorer/Oxa_InventoryOptionsPanel.h"
+
+#include "pelk/sim/Station.h"
+
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <cstdio>
+
+using namespace pelk::oxa::ui;
+using base::options::Oxa_OptionsCoordinator;
+
+namespace {
+
+// What a start on the file would show: the stored colour and font point size.
+QString storedAppearance()
+{
+    const QColor colour =
+        channel::Oxa_ChannelOptionsProvider::instance().getOption("tally/bgcolor", QVariant()).value<QColor>();
+    const QFont font = inventory::explorer::Oxa_InventoryExplorerOptionsProvider::instance()
+                           .getOption("inventoryexplorer/font", QVariant())
+                           .value<QFont>();
+    return colour.name() + ' ' + QString::number(font.pointSize());
+}
+
+void startOn(const QString& file)
+{
+    WorkstationStartup::installOptions(file);
+    WorkstationStartup::loadModules();
+    Oxa_OptionsCoordinator::instance().restoreDefaults();
+    WorkstationStartup::applyStoredOptions();
+}
+
+template <class T>
+T* page(PreferencesDialog& dialog)
+{
+    for (auto* p : dialog.pages()) {
+        if (auto* typed = qobject_cast<T*>(p))
+            return typed;
+    }
+    return nullptr;
+}
+
+QString headerLayout(QTreeWidget* tree)
+{
+    QStringList out;
+    QHeaderView* header = tree->header();
+    for (int v = 0; v < header->count(); ++v) {
+        const int section = header->logicalIndex(v);
+        out << QString::number(section) + (header->isSectionHidden(section) ? "h" : "") + ':'
+                   + QString::number(header->isSectionHidden(section) ? 0 : header->sectionSize(section));
+    }
+    return out.join(' ') + " sort " + QString::number(header->sortIndicatorSection())
+           + (header->sortIndicatorOrder() == Qt::DescendingOrder ? "d" : "a");
+}
+
+} // namespace
+
+class tst_workstation_options : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pelk::sim::Station::start();
+        SimulatedStation::populate();
+        WorkstationActions::registerAll();
+    }
+
+    void shouldSaveWhatThePagesChanged()
+    {
+        const QString file = m_dir.filePath("preferences.ini");
+        startOn(file);
+        QCOMPARE(storedAppearance(), QStringLiteral("#c0df9b 8"));
+
+        PreferencesDialog dialog;
+        dialog.show();
+        auto* channelPage = page<channel::Oxa_ChannelAppearancePanel>(dialog);
+        auto* inventoryPage = page<inventory::explorer::Oxa_InventoryOptionsPanel>(dialog);
+        QVERIFY(channelPage && inventoryPage);
+        QCOMPARE(dialog.pages().size(), 2);
+        // Both pages were filled before showing.
+        QCOMPARE(channelPage->backgroundColor(), QColor(192, 223, 155));
+        QVERIFY(inventoryPage->findChild<QLineEdit*>("txtFont")->text().endsWith(", 8 pt"));
+
+        QVERIFY(dialog.selectPage("Channel/Appearance"));
+        ModalDriver colour([](QWidget* modal) {
+            auto* picker = qobject_cast<QColorDialog*>(modal);
+            picker->setCurrentColor(QColor(0x33, 0x66, 0x99));
+            picker->accept();
+        });
+        channelPage->findChild<QPushButton*>("m_btnBGColor")->click();
+        QVERIFY(colour.handled());
+
+        QVERIFY(dialog.selectPage("Inventory"));
+        ModalDriver font([](QWidget* modal) {
+            auto* picker = qobject_cast<QFontDialog*>(modal);
+            QFont f = picker->currentFont();
+            f.setPointSize(13);
+            picker->setCurrentFont(f);
+            picker->accept();
+        });
+        inventoryPage->findChild<QPushButton*>("btnFont")->click();
+        QVERIFY(font.handled());
+
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        Oxa_OptionsCoordinator::instance().setRepository(nullptr); // the file is on disk now
+
+        QSettings onDisk(file, QSettings::IniFormat);
+        QCOMPARE(onDisk.value("pelk/oxa/ui/channel/Oxa_ChannelOptionsProvider-tally/bgcolor").value<QColor>(),
+                 QColor(0x33, 0x66, 0x99));
+        QCOMPARE(onDisk.value("pelk/oxa/ui/inventory/explorer/Oxa_InventoryExplorerOptionsProvider-inventoryexplorer/font")
+                     .value<QFont>()
+                     .pointSize(),
+                 13);
+
+        // A second start on the file shows them.
+        QProcess second;
+        second.start(QCoreApplication::applicationFilePath(), {"--show-stored", file});
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(QString::fromUtf8(second.readAllStandardOutput()).trimmed(), QStringLiteral("#336699 13"));
+    }
+
+    void shouldKeepTheAlertTableLayoutAcrossRestarts()
+    {
+        const QString file = m_dir.filePath("layout.ini");
+        QString before;
+        {
+            startOn(file);
+            WorkstationWindow window;
+            QTreeWidget* alerts = window.alertList();
+            alerts->header()->resizeSection(3, 222);
+            alerts->header()->moveSection(4, 0);
+            alerts->header()->setSectionHidden(1, true);
+            alerts->sortByColumn(2, Qt::DescendingOrder);
+            before = headerLayout(alerts);
+            WorkstationStartup::saveOptions();
+            Oxa_OptionsCoordinator::instance().setRepository(nullptr);
+        }
+        startOn(file);
+        WorkstationWindow restarted;
+        QCOMPARE(headerLayout(restarted.alertList()), before);
+        QVERIFY(before.startsWith("4:"));
+        QVERIFY(before.contains("1h:0"));
+        QVERIFY(before.endsWith("sort 2d"));
+        Oxa_OptionsCoordinator::instance().setRepository(nullptr);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--show-stored") == 0) {
+        startOn(QString::fromLocal8Bit(argv[2]));
+        std::printf("%s\n", qPrintable(storedAppearance()));
+        return 0;
+    }
+    tst_workstation_options test;
+    const int result = QTest::qExec(&test, argc, argv);
+    pelk::sim::Station::stop();
+    return result;
+}
+
+#include "tst_workstation_options.moc"
