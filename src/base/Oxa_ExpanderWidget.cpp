@@ -1,0 +1,79 @@
+#include "base/Oxa_ExpanderWidget.h"
+
+#include "util/Oxa_IconMap.h"
+#include "util/Oxa_Resource.h"
+
+#include "ui_ExpanderWidget.h"
+
+namespace pelk::oxa::ui::base {
+namespace {
+
+util::Oxa_IconMap& revealIcons()
+{
+    static util::Oxa_IconMap* icons =
+        new util::Oxa_IconMap(Oxa_Resource::getResourcePath() + QLatin1String("pelk_oxa_ui_base/reveal"));
+    return *icons;
+}
+
+} // namespace
+
+struct Oxa_ExpanderWidget::Impl
+{
+    void show(bool value)
+    {
+        expanded = value;
+        form.m_btnReveal->setIcon(revealIcons().getIcon(value ? QStringLiteral("RevealButtonUp.png")
+                                                              : QStringLiteral("RevealButtonDown.png")));
+    }
+
+    Ui::ExpanderWidget form;
+    QString label;
+    bool expanded = false;
+};
+
+Oxa_ExpanderWidget::Oxa_ExpanderWidget(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>())
+{
+    d->form.setupUi(this);
+    revealIcons();
+    d->show(false);
+    d->label = QStringLiteral("untitled");
+    d->form.m_label->setText(d->label);
+    connect(d->form.m_btnReveal, &QPushButton::clicked, this, &Oxa_ExpanderWidget::toggleState);
+}
+
+Oxa_ExpanderWidget::~Oxa_ExpanderWidget() = default;
+
+bool Oxa_ExpanderWidget::expanded() const
+{
+    return d->expanded;
+}
+
+QString Oxa_ExpanderWidget::label() const
+{
+    return d->label;
+}
+
+void Oxa_ExpanderWidget::setExpanded(bool exp)
+{
+    if (exp == d->expanded)
+        return;
+    d->show(exp);
+    Q_EMIT stateChanged(exp);
+}
+
+void Oxa_ExpanderWidget::setLabel(QString lbl)
+{
+    if (lbl == d->label)
+        return;
+    d->label = lbl;
+    d->form.m_label->setText(lbl);
+}
+
+void Oxa_ExpanderWidget::toggleState(bool)
+{
+    const bool value = !d->expanded;
+    d->show(value);
+    Q_EMIT stateChanged(value);
+}
+
+} // namespace pelk::oxa::ui::base

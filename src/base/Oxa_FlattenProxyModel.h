@@ -1,0 +1,68 @@
+#pragma once
+
+#include "pelk_oxa_ui_infrastructure_export.h"
+
+#include <QAbstractItemModel>
+
+#include <boost/shared_ptr.hpp>
+
+#include <memory>
+
+namespace pelk::oxa::ui::base {
+
+// Shows a tree model as a flat list: every source node is one row, in depth-first pre-order, with the
+// source's columns. Edits, drags and drops reach the source at the right place in the tree.
+class OXA_UI_EXPORT Oxa_FlattenProxyModel : public QAbstractItemModel
+{
+    Q_OBJECT
+
+public:
+    Oxa_FlattenProxyModel(const boost::shared_ptr<QAbstractItemModel>& source, QObject* parent = nullptr);
+    ~Oxa_FlattenProxyModel() override;
+
+    QAbstractItemModel* sourceModel() const;
+    QModelIndex mapToSource(const QModelIndex& proxyIndex) const;
+    QModelIndex mapFromSource(const QModelIndex& sourceIndex) const;
+    // Where a column of a flat row comes from: by default the same source row's column.
+    virtual QModelIndex siblingInSameSourceRow(const QModelIndex& sourceIndex, int column) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDropActions() const override;
+    // Translates the flat drop row into a source parent and row (see the drop-row hint
+    // "inventoryDropRow" of the record format) and lets the source drop.
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
+protected:
+    // Rebuilds the flat rows from the source.
+    void reset();
+
+private Q_SLOTS:
+    void handleSourceColumnsAboutToBeInserted(const QModelIndex& parent, int start, int end);
+    void handleSourceColumnsAboutToBeRemoved(const QModelIndex& parent, int start, int end);
+    void handleSourceColumnsInserted(const QModelIndex& parent, int start, int end);
+    void handleSourceColumnsRemoved(const QModelIndex& parent, int start, int end);
+    void handleSourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void handleSourceHeaderDataChanged(Qt::Orientation orientation, int first, int last);
+    void handleSourceLayoutChanged();
+    void handleSourceModelReset();
+    void handleSourceRowsAboutToBeInserted(const QModelIndex& parent, int first, int last);
+    void handleSourceRowsInserted(const QModelIndex& parent, int first, int last);
+    void handleSourceRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
+    void handleSourceRowsRemoved(const QModelIndex& parent, int first, int last);
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace pelk::oxa::ui::base

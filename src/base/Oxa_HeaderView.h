@@ -1,0 +1,17 @@
+#pragma once
+
+#include "pelk_oxa_ui_infrastructure_export.h"
+
+#include <QHeaderView>
+
+namespace pelk::oxa::ui::base {
+
+// The base of the library's header views.
+class OXA_UI_EXPORT Oxa_HeaderView : public QHeaderView
+{
+public:
+    Oxa_HeaderView(Qt::Orientation orientation, QWidget* parent = nullptr);
+    ~Oxa_HeaderView() override;
+};
+
+} // namespace pelk::oxa::ui::base

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "pelk_oxa_ui_infrastructure_export.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace pelk::oxa::ui::dialog {
+
+// The progress window of a long operation the GUI thread runs in steps: the step's text, a busy bar,
+// and a button to cancel the current step. It appears only after a delay, so short operations never
+// flash a window, and it keeps the interface alive by processing events whenever progress is reported.
+class OXA_UI_EXPORT Oxa_MultiProgressDialog : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int appearanceDelay READ getAppearanceDelay WRITE setAppearanceDelay)
+
+public:
+    explicit Oxa_MultiProgressDialog(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~Oxa_MultiProgressDialog() override;
+
+    // Clears the cancel request and disables cancelling until enableCancel(true).
+    void beginStep(const QString& text);
+    void endStep(const QString& text);
+    // Processes pending events once; call it while working.
+    void update();
+    void enableCancel(bool enable);
+    bool isStepCanceled() const;
+
+    int getAppearanceDelay() const;
+    // The window appears this long after the call.
+    void setAppearanceDelay(int milliseconds);
+
+Q_SIGNALS:
+    void stepCanceled();
+
+public Q_SLOTS:
+    void handleCancelStepClicked();
+    void handleAppearanceDelayTimeout();
+
+protected:
+    // The operation decides when the window goes, not the window system.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace pelk::oxa::ui::dialog

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/Oxa_HeaderView.h"
+
+namespace pelk::oxa::ui::message {
+
+// The horizontal header of the alert list.
+class OXA_UI_EXPORT Oxa_AlertListHeaderView : public base::Oxa_HeaderView
+{
+public:
+    explicit Oxa_AlertListHeaderView(QWidget* parent = nullptr);
+
+    // Every section back to interactive resizing.
+    void restoreColumnWidths();
+};
+
+} // namespace pelk::oxa::ui::message

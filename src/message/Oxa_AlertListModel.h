@@ -1,0 +1,51 @@
+#pragma once
+
+#include "pelk_oxa_ui_infrastructure_export.h"
+
+#include "message/Oxa_Alert.h"
+
+#include <QAbstractItemModel>
+
+#include <memory>
+
+namespace pelk::oxa::ui::message {
+
+// The alert queue as a table of level icon, time and title, oldest first. It stores nothing: every
+// query reads the queue, and every new alert resets the model (the queue may have dropped its oldest).
+class OXA_UI_EXPORT Oxa_AlertListModel : public QAbstractItemModel
+{
+    Q_OBJECT
+
+public:
+    explicit Oxa_AlertListModel(QObject* parent = nullptr);
+    ~Oxa_AlertListModel() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    Oxa_Alert getAlertByIndex(int row) const;
+    // Empties the queue and resets the model.
+    void clearAlerts();
+    // Colours the newest row by its level: red for warnings and critical alerts, white otherwise.
+    void setLastAlertEmphasis(bool emphasis);
+
+    virtual void reset();
+
+Q_SIGNALS:
+    // After the model has taken the alert in.
+    void inserted(const pelk::oxa::ui::message::Oxa_Alert& msg);
+
+private Q_SLOTS:
+    void handleQueueContentsReset();
+    void handleQueueAlertInserted(const pelk::oxa::ui::message::Oxa_Alert& alert);
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace pelk::oxa::ui::message
