@@ -81,9 +81,7 @@ public:
         if (!positionsValid) {
             positions.clear();
             positions.reserve(static_cast<qsizetype>(rows.size()));
-            for (std::size_t i = 0; i < rows.size(); ++i)
-                positions.insert(Key(rows[i].row(), rows[i].internalId()), static_cast<int>(i)); // the last wins...
-            // ...so walk again from the end: the first entry of a key is the one the lookups mean.
+            // From the end, so that the first entry of a key is the one kept.
             for (std::size_t i = rows.size(); i-- > 0;)
                 positions[Key(rows[i].row(), rows[i].internalId())] = static_cast<int>(i);
             positionsValid = true;
