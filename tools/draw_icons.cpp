@@ -75,5 +75,64 @@ int main(int argc, char** argv)
     };
     for (const auto& a : actions)
         ok = save(root, QString::fromLatin1(a.path), 32, badge(a.colour, QString::fromLatin1(a.glyph))) && ok;
+
+    // The expander's reveal triangles: pointing up when open, down when closed.
+    const auto triangle = [](bool up) {
+        return [up](QPainter& p, int s) {
+            QPainterPath path;
+            const qreal m = s * 0.22;
+            if (up) {
+                path.moveTo(s / 2.0, m);
+                path.lineTo(s - m, s - m);
+                path.lineTo(m, s - m);
+            } else {
+                path.moveTo(m, m);
+                path.lineTo(s - m, m);
+                path.lineTo(s / 2.0, s - m);
+            }
+            path.closeSubpath();
+            p.fillPath(path, QColor(0x44, 0x44, 0x44));
+        };
+    };
+    ok = save(root, QStringLiteral("pelk_oxa_ui_base/reveal/RevealButtonUp.png"), 16, triangle(true)) && ok;
+    ok = save(root, QStringLiteral("pelk_oxa_ui_base/reveal/RevealButtonDown.png"), 16, triangle(false)) && ok;
+
+    // The close button: a cross, grey at rest and red while pressed.
+    const auto cross = [](QColor colour) {
+        return [colour](QPainter& p, int s) {
+            p.setPen(QPen(colour, s / 6.0, Qt::SolidLine, Qt::RoundCap));
+            const qreal m = s * 0.25;
+            p.drawLine(QPointF(m, m), QPointF(s - m, s - m));
+            p.drawLine(QPointF(s - m, m), QPointF(m, s - m));
+        };
+    };
+    ok = save(root, QStringLiteral("pelk_oxa_ui_base/button_close_normal.png"), 16, cross(QColor(0x70, 0x70, 0x70))) && ok;
+    ok = save(root, QStringLiteral("pelk_oxa_ui_base/button_close_pressed.png"), 16, cross(QColor(0xc0, 0x20, 0x20))) && ok;
+
+    // The alert levels: a disc in the level's colour with its sign.
+    const struct
+    {
+        const char* name;
+        QColor colour;
+        const char* glyph;
+    } levels[] = {{"critical", QColor(0xc6, 0x28, 0x28), "!"},  {"warning", QColor(0xe0, 0x9a, 0x10), "!"},
+                  {"information", QColor(0x1e, 0x6f, 0xc8), "i"}, {"success", QColor(0x2e, 0x8b, 0x3e), "\u2713"},
+                  {"null_type", QColor(0x99, 0x99, 0x99), "?"}};
+    for (const auto& level : levels) {
+        const QString glyph = QString::fromUtf8(level.glyph);
+        ok = save(root, QStringLiteral("pelk_oxa_ui_message/level/%1.png").arg(QLatin1String(level.name)), 16,
+                  [&](QPainter& p, int s) {
+                      p.setPen(Qt::NoPen);
+                      p.setBrush(level.colour);
+                      p.drawEllipse(QRectF(1, 1, s - 2, s - 2));
+                      QFont font(QStringLiteral("DejaVu Sans"));
+                      font.setBold(true);
+                      font.setPixelSize(s * 11 / 16);
+                      p.setFont(font);
+                      p.setPen(Qt::white);
+                      p.drawText(QRect(0, 0, s, s), Qt::AlignCenter, glyph);
+                  })
+             && ok;
+    }
     return ok ? 0 : 1;
 }

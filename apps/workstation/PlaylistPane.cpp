@@ -2,6 +2,7 @@
 
 #include "PlaylistTreeModel.h"
 
+#include "base/Oxa_FlattenProxyModel.h"
 #include "dispatch/Oxa_PlaylistViewManager.h"
 #include "playlist/Oxa_PlaylistMimeFactory.h"
 #include "util/Oxa_JavaString.h"
@@ -21,14 +22,16 @@
 using pelk::oxa::ui::playlist::Oxa_PlaylistMimeFactory;
 
 PlaylistPane::PlaylistPane(const QString& title, int initialPlaylist, QWidget* parent)
-    : QWidget(parent), m_model(new PlaylistTreeModel(this)), m_view(new QTreeView(this))
+    : QWidget(parent), m_model(new PlaylistTreeModel), m_view(new QTreeView(this))
 {
     auto* chooser = new QComboBox(this);
     const auto playlists = pelk::sim::Playlists::playlists();
     for (const auto& playlist : playlists)
         chooser->addItem(pelk::oxa::ui::util::toQString(playlist.getPlaylistInfo().getRoSlug()));
 
-    m_view->setModel(m_model);
+    m_flat = new pelk::oxa::ui::base::Oxa_FlattenProxyModel(m_model, this);
+    m_view->setModel(m_flat);
+    m_view->setRootIsDecorated(false);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setDragDropMode(QAbstractItemView::DragDrop);
     m_view->setDefaultDropAction(Qt::CopyAction);
@@ -57,10 +60,8 @@ PlaylistPane::PlaylistPane(const QString& title, int initialPlaylist, QWidget* p
         m_model->setPlaylist(next);
         if (next != xmog_null)
             Oxa_PlaylistViewManager::instance()->handleViewOpened(next);
-        m_view->expandAll();
     };
     connect(chooser, qOverload<int>(&QComboBox::currentIndexChanged), this, show);
-    connect(m_model, &QAbstractItemModel::modelReset, m_view, &QTreeView::expandAll);
     m_chooser = chooser;
     chooser->setCurrentIndex(initialPlaylist < chooser->count() ? initialPlaylist : 0);
     show(chooser->currentIndex());
@@ -81,15 +82,20 @@ void PlaylistPane::copySelection()
 {
     auto nodes = java::util::LinkedList::create();
     for (const QModelIndex& index : m_view->selectionModel()->selectedRows())
-        nodes.add(m_model->nodeAt(index));
+        nodes.add(m_model->nodeAt(treeIndex(index)));
     Oxa_PlaylistMimeFactory factory;
     factory.toClipboard(factory.toMimeVector(nodes, false));
 }
 
 void PlaylistPane::paste()
 {
-    const QModelIndex current = m_view->currentIndex();
+    const QModelIndex current = treeIndex(m_view->currentIndex());
     m_model->insertRecords(QApplication::clipboard()->mimeData(), current.sibling(current.row(), 0), -1);
+}
+
+QModelIndex PlaylistPane::treeIndex(const QModelIndex& flatIndex) const
+{
+    return m_flat->mapToSource(flatIndex.sibling(flatIndex.row(), 0));
 }
 
 bool PlaylistPane::eventFilter(QObject* watched, QEvent* event)

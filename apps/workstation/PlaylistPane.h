@@ -2,11 +2,18 @@
 
 #include <QWidget>
 
+#include <boost/shared_ptr.hpp>
+
 class PlaylistTreeModel;
 class QComboBox;
 class QTreeView;
 
-// A playlist chooser over a tree of the chosen playlist's stories and items.
+namespace pelk::oxa::ui::base {
+class Oxa_FlattenProxyModel;
+}
+
+// A playlist chooser over the chosen playlist's stories and items, shown as one flat list through the
+// library's flatten proxy over a tree model.
 class PlaylistPane : public QWidget
 {
     Q_OBJECT
@@ -23,7 +30,10 @@ public:
     // Creates copies of the clipboard's records at the current position.
     void paste();
     QTreeView* view() const { return m_view; }
-    PlaylistTreeModel* model() const { return m_model; }
+    PlaylistTreeModel* model() const { return m_model.get(); }
+    pelk::oxa::ui::base::Oxa_FlattenProxyModel* flatModel() const { return m_flat; }
+    // The tree model's index of a row of the flat list.
+    QModelIndex treeIndex(const QModelIndex& flatIndex) const;
 
 Q_SIGNALS:
     void activated(PlaylistPane* pane);
@@ -32,7 +42,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    PlaylistTreeModel* m_model;
+    boost::shared_ptr<PlaylistTreeModel> m_model;
+    pelk::oxa::ui::base::Oxa_FlattenProxyModel* m_flat;
     QTreeView* m_view;
     QComboBox* m_chooser = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "java/util/LinkedList.h"
 #include "pelk/sim/PlaylistSim.h"
 
+#include <QFont>
 #include <QMimeData>
 
 #include <vector>
@@ -137,7 +138,17 @@ int PlaylistTreeModel::columnCount(const QModelIndex&) const
 
 QVariant PlaylistTreeModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || !d->cache || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+    if (!index.isValid() || !d->cache)
+        return {};
+    if (role == Qt::FontRole) {
+        // Stories stand out in the flat list.
+        if (d->rows[index.internalId()].parent != kNoRow)
+            return {};
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     const auto node = d->cache->getCppPlaylistNode(d->rows[index.internalId()].key);
     if (const auto story = boost::dynamic_pointer_cast<CppPlaylistStory>(node)) {
@@ -153,7 +164,7 @@ QVariant PlaylistTreeModel::data(const QModelIndex& index, int role) const
     if (const auto item = boost::dynamic_pointer_cast<CppPlaylistItem>(node)) {
         switch (index.column()) {
         case SlugColumn:
-            return item->getItemSlug();
+            return QLatin1String("    ") + item->getItemSlug();
         case ChannelColumn:
             return item->getEffectiveChannelAsString();
         case DurationColumn:

@@ -32,7 +32,8 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
         QStringLiteral("demo"),
         QStringLiteral("After start-up, run a scripted step: copy-paste (a story of pane A into pane B), views "
                        "(pane B shows pane A's playlist and back), shortcuts (the Keyboard Shortcuts window), "
-                       "preferences (the Preferences dialog), "
+                       "preferences (the Preferences dialog), panels (open the side panels), check-playlists (the "
+                       "stepped playlist check), "
                        "diagnostics (show the diagnostic actions)."),
         QStringLiteral("step"));
     const QCommandLineOption optionsFile(QStringLiteral("options"),
@@ -51,7 +52,8 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
     options.logFile = parser.value(log);
     options.optionsFile = parser.isSet(optionsFile) ? parser.value(optionsFile) : WorkstationStartup::defaultOptionsFile();
     for (const QString& step : parser.values(demo)) {
-        static const QStringList known{"copy-paste", "views", "shortcuts", "preferences", "diagnostics"};
+        static const QStringList known{"copy-paste", "views", "shortcuts", "preferences", "panels", "check-playlists",
+                                       "diagnostics"};
         if (!known.contains(step)) {
             qCritical("--demo takes one of: %s", qPrintable(known.join(QLatin1String(", "))));
             ::exit(2);

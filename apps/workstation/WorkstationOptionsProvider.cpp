@@ -15,7 +15,7 @@ WorkstationOptionsProvider::WorkstationOptionsProvider()
     g_self = this;
     alertColumns.setOptionsProviderFn(self);
     alertColumns.setPrefix(QStringLiteral("workstation/alertcolumn"));
-    alertColumns.setColumnList({"index", "time", "level", "title", "message"});
+    alertColumns.setColumnList({"level", "time", "title"});
     alertColumns.setColumnVersion(1);
     restoreDefaults();
 }
@@ -42,11 +42,10 @@ void WorkstationOptionsProvider::restoreDefaults()
     {
         const char* name;
         int width;
-    } columns[] = {{"index", 40}, {"time", 70}, {"level", 100}, {"title", 160}, {"message", 400}};
+    } columns[] = {{"level", 28}, {"time", 80}, {"title", 400}};
     int order = 0;
     for (const auto& c : columns)
         alertColumns.setColumnOptions(QLatin1String(c.name), c.width, true, order++);
-    alertColumns.setSortByColumnOption(0, Qt::AscendingOrder);
     setOption(QStringLiteral("workstation/splittersizes"), QStringList());
     setOption(QStringLiteral("workstation/playlistsplitter"), QStringList());
 }

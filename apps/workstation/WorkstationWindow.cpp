@@ -5,6 +5,7 @@
 #include "PlaylistTreeModel.h"
 #include "PreferencesDialog.h"
 #include "ShortcutsDialog.h"
+#include "StationSidePanel.h"
 #include "WorkstationActions.h"
 #include "WorkstationOptionsProvider.h"
 
@@ -14,6 +15,8 @@
 #include "base/options/Oxa_ColumnHelper.h"
 #include "dispatch/Oxa_ClockDispatcher.h"
 #include "dispatch/Oxa_PlaylistViewManager.h"
+#include "message/Oxa_AlertListHeaderView.h"
+#include "message/Oxa_AlertListModel.h"
 #include "message/Oxa_AlertQueue.h"
 #include "message/Oxa_Alerter.h"
 #include "util/Oxa_JavaString.h"
@@ -28,7 +31,7 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace pelk::oxa::ui;
 using message::Oxa_Alert;
@@ -40,7 +43,9 @@ constexpr long kDiagnosticsShownMs = 30000;
 
 struct WorkstationWindow::Impl
 {
-    QTreeWidget* alerts = nullptr;
+    QTreeView* alerts = nullptr;
+    message::Oxa_AlertListModel* alertModel = nullptr;
+    StationSidePanel* side = nullptr;
     FaultInjector* faults = nullptr;
     PlaylistPane* panes[2] = {};
     PlaylistPane* activePane = nullptr;
@@ -57,13 +62,22 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
     resize(1100, 700);
 
     d->faults = new FaultInjector(this);
-    d->alerts = new QTreeWidget(this);
+    // The alert window: the library's alert list model, newest alert emphasised.
+    d->alertModel = new message::Oxa_AlertListModel(this);
+    d->alertModel->setLastAlertEmphasis(true);
+    d->alerts = new QTreeView(this);
     d->alerts->setObjectName(QStringLiteral("m_alertList"));
     d->alerts->setRootIsDecorated(false);
     d->alerts->setUniformRowHeights(true);
-    d->alerts->setHeaderLabels({tr("#"), tr("Time"), tr("Level"), tr("Title"), tr("Message")});
-    d->alerts->header()->setStretchLastSection(false);
-    d->alerts->setSortingEnabled(true);
+    auto* alertHeader = new message::Oxa_AlertListHeaderView(d->alerts);
+    d->alerts->setHeader(alertHeader);
+    d->alerts->setModel(d->alertModel);
+    alertHeader->restoreColumnWidths();
+    alertHeader->setStretchLastSection(true);
+    connect(d->alertModel, &message::Oxa_AlertListModel::inserted, this, [this](const Oxa_Alert& alert) {
+        d->alerts->scrollToBottom();
+        appendAlert(alert);
+    });
 
     // First and last views of a playlist.
     auto* views = dispatch::Oxa_PlaylistViewManager::instance();
@@ -87,6 +101,11 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
         playlists->addWidget(pane);
         connect(pane, &PlaylistPane::activated, this, [this](PlaylistPane* p) { d->activePane = p; });
     }
+    d->side = new StationSidePanel;
+    playlists->addWidget(d->side);
+    playlists->setStretchFactor(0, 3);
+    playlists->setStretchFactor(1, 3);
+    playlists->setStretchFactor(2, 1);
     auto* central = d->central = new QSplitter(Qt::Vertical);
     central->addWidget(playlists);
     central->addWidget(d->alerts);
@@ -105,8 +124,7 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
     on(WorkstationActions::Shortcuts, [this] { ShortcutsDialog(this).exec(); });
     on(WorkstationActions::Preferences, [this] { PreferencesDialog(this).exec(); });
     on(WorkstationActions::ClearAlerts, [this] {
-        Oxa_AlertQueue::getInstance().clear();
-        d->alerts->clear();
+        d->alertModel->clearAlerts();
     });
     on(WorkstationActions::ShowDiagnostics,
        [] { action::Oxa_ActionOptionsEphemeral::instance()->showDiagnosticActions(kDiagnosticsShownMs); });
@@ -165,9 +183,6 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
     connect(&options, &WorkstationOptionsProvider::gatherOptions, this, &WorkstationWindow::captureOptions);
     applyOptions();
 
-    for (const Oxa_Alert& alert : Oxa_AlertQueue::getInstance().getAlerts())
-        appendAlert(alert);
-    connect(&Oxa_AlertQueue::getInstance(), &Oxa_AlertQueue::inserted, this, &WorkstationWindow::appendAlert);
 }
 
 WorkstationWindow::~WorkstationWindow()
@@ -182,7 +197,12 @@ PlaylistPane* WorkstationWindow::pane(int which) const
     return d->panes[which];
 }
 
-QTreeWidget* WorkstationWindow::alertList() const
+StationSidePanel* WorkstationWindow::sidePanel() const
+{
+    return d->side;
+}
+
+QTreeView* WorkstationWindow::alertList() const
 {
     return d->alerts;
 }
@@ -216,12 +236,5 @@ void WorkstationWindow::injectFault(const QString& kind)
 
 void WorkstationWindow::appendAlert(const Oxa_Alert& alert)
 {
-    auto* row = new QTreeWidgetItem(d->alerts);
-    row->setData(0, Qt::DisplayRole, alert.getMessageIndex()); // sorts as a number
-    row->setText(1, QLocale::system().toString(alert.getDateTime().time(), QLocale::ShortFormat));
-    row->setText(2, alert.getDisplayTypeAsString());
-    row->setText(3, alert.getTitle());
-    row->setText(4, alert.getText());
-    d->alerts->scrollToItem(row);
     statusBar()->showMessage(tr("Alert %1: %2").arg(alert.getMessageIndex()).arg(alert.getTitle()), 5000);
 }

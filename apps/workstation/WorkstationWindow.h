@@ -8,9 +8,11 @@ namespace pelk::oxa::ui::message {
 class Oxa_Alert;
 }
 
-// The workstation's main window: two playlist panes, the alert list, the station's status and the menus.
+// The workstation's main window: two flat playlist panes, the side panels, the alert window, the
+// station's status and the menus.
 class PlaylistPane;
-class QTreeWidget;
+class QTreeView;
+class StationSidePanel;
 
 class WorkstationWindow : public QMainWindow
 {
@@ -22,7 +24,8 @@ public:
 
     void injectFault(const QString& kind);
     PlaylistPane* pane(int which) const;
-    QTreeWidget* alertList() const;
+    QTreeView* alertList() const;
+    StationSidePanel* sidePanel() const;
 
     // The layout options: apply them to the window, or capture the window's layout into them.
     void applyOptions();

@@ -3,12 +3,14 @@
 #include "PlaylistPane.h"
 #include "PlaylistTreeModel.h"
 #include "SimulatedStation.h"
+#include "StationSidePanel.h"
 #include "WorkstationActions.h"
 #include "WorkstationOptions.h"
 #include "WorkstationStartup.h"
 #include "WorkstationWindow.h"
 
 #include "action/Oxa_ActionStore.h"
+#include "base/Oxa_FlattenProxyModel.h"
 #include "base/Oxa_ApplicationBase.h"
 #include "dispatch/Oxa_ClockDispatcher.h"
 #include "message/Oxa_Alerter.h"
@@ -79,9 +81,9 @@ void runDemoStep(WorkstationWindow& window, const QString& step)
     if (step == QLatin1String("copy-paste")) {
         PlaylistPane* from = window.pane(0);
         PlaylistPane* to = window.pane(1);
-        from->view()->setCurrentIndex(from->model()->index(1, 0));
+        from->view()->setCurrentIndex(from->flatModel()->mapFromSource(from->model()->index(1, 0)));
         from->copySelection();
-        to->view()->setCurrentIndex(to->model()->index(0, 0));
+        to->view()->setCurrentIndex(to->flatModel()->mapFromSource(to->model()->index(0, 0)));
         to->paste();
     } else if (step == QLatin1String("views")) {
         window.pane(1)->showPlaylist(0);
@@ -90,6 +92,10 @@ void runDemoStep(WorkstationWindow& window, const QString& step)
         store->getAction(WorkstationActions::Shortcuts)->trigger();
     } else if (step == QLatin1String("preferences")) {
         store->getAction(WorkstationActions::Preferences)->trigger();
+    } else if (step == QLatin1String("panels")) {
+        window.sidePanel()->expandAll();
+    } else if (step == QLatin1String("check-playlists")) {
+        window.sidePanel()->checkAllPlaylists(0, 5);
     } else if (step == QLatin1String("diagnostics")) {
         store->getAction(WorkstationActions::ShowDiagnostics)->trigger();
     }

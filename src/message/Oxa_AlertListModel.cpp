@@ -63,6 +63,9 @@ int Oxa_AlertListModel::columnCount(const QModelIndex&) const
 
 QModelIndex Oxa_AlertListModel::index(int row, int column, const QModelIndex&) const
 {
+    // Out of range gives an invalid index, as views and proxies expect of a model.
+    if (row < 0 || column < 0 || row >= rowCount() || column >= 3)
+        return QModelIndex();
     return createIndex(row, column);
 }
 

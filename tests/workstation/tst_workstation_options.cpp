@@ -26,7 +26,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <cstdio>
@@ -65,7 +65,7 @@ T* page(PreferencesDialog& dialog)
     return nullptr;
 }
 
-QString headerLayout(QTreeWidget* tree)
+QString headerLayout(QTreeView* tree)
 {
     QStringList out;
     QHeaderView* header = tree->header();
@@ -156,19 +156,22 @@ private Q_SLOTS:
         {
             startOn(file);
             WorkstationWindow window;
-            QTreeWidget* alerts = window.alertList();
-            alerts->header()->resizeSection(3, 222);
-            alerts->header()->moveSection(4, 0);
+            QTreeView* alerts = window.alertList();
+            alerts->header()->setStretchLastSection(false);
+            alerts->header()->resizeSection(0, 44);
+            alerts->header()->moveSection(2, 0);
             alerts->header()->setSectionHidden(1, true);
-            alerts->sortByColumn(2, Qt::DescendingOrder);
+            alerts->header()->setSortIndicator(2, Qt::DescendingOrder);
             before = headerLayout(alerts);
             WorkstationStartup::saveOptions();
             Oxa_OptionsCoordinator::instance().setRepository(nullptr);
         }
         startOn(file);
         WorkstationWindow restarted;
+        restarted.alertList()->header()->setStretchLastSection(false);
+        restarted.applyOptions();
         QCOMPARE(headerLayout(restarted.alertList()), before);
-        QVERIFY(before.startsWith("4:"));
+        QVERIFY(before.startsWith("2:"));
         QVERIFY(before.contains("1h:0"));
         QVERIFY(before.endsWith("sort 2d"));
         Oxa_OptionsCoordinator::instance().setRepository(nullptr);

@@ -1,0 +1,147 @@
+#include "StationSidePanel.h"
+
+#include "base/Oxa_ExpanderPanel.h"
+#include "base/Oxa_WidgetCloseButton.h"
+#include "dialog/Oxa_MultiProgressDialog.h"
+#include "message/Oxa_Alerter.h"
+#include "util/Oxa_FlowLayout.h"
+#include "util/Oxa_JavaString.h"
+
+#include "java/lang/Throwable.h"
+#include "pelk/sim/PlaylistSim.h"
+
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+using namespace pelk::oxa::ui;
+namespace pl = com::pelk::automation::news::framework::playlist;
+
+namespace {
+
+// A channel tile: its name and a close button that removes it.
+QFrame* makeTile(const QString& name, QWidget* parent)
+{
+    auto* tile = new QFrame(parent);
+    tile->setObjectName(QStringLiteral("tile_") + name);
+    tile->setFrameShape(QFrame::StyledPanel);
+    tile->setFixedSize(96, 40);
+    tile->setStyleSheet(QStringLiteral("QFrame#tile_%1 { background: #dfe8d0; }").arg(name));
+    auto* layout = new QHBoxLayout(tile);
+    layout->setContentsMargins(6, 2, 2, 2);
+    layout->addWidget(new QLabel(name, tile));
+    auto* close = new base::Oxa_WidgetCloseButton(tile);
+    close->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    close->setToolTip(QObject::tr("Remove this tile"));
+    layout->addWidget(close, 0, Qt::AlignTop);
+    QObject::connect(close, &QAbstractButton::clicked, tile, &QObject::deleteLater);
+    return tile;
+}
+
+QFrame* makeFrame(QWidget* parent)
+{
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::StyledPanel);
+    return frame;
+}
+
+void countItems(const pl::IPlaylistNode& node, std::vector<pl::IItem>& out)
+{
+    for (int i = 0; i < node.getChildCount(); ++i) {
+        const pl::IPlaylistNode child = node.getChild(i);
+        if (const auto item = pl::IItem::dyna_cast(child); item != xmog_null)
+            out.push_back(item);
+        else
+            countItems(child, out);
+    }
+}
+
+} // namespace
+
+StationSidePanel::StationSidePanel(QWidget* parent) : QWidget(parent)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    // Channels: tiles in a flow layout.
+    QFrame* channelsFrame = makeFrame(this);
+    m_tiles = new QWidget;
+    m_tiles->setObjectName(QStringLiteral("m_channelTiles"));
+    auto* flow = new util::Oxa_FlowLayout(m_tiles, 4, 6);
+    for (const char* name : {"VT1", "VT2", "VT3", "VT4", "CG1", "CG2"})
+        flow->addWidget(makeTile(QString::fromLatin1(name), m_tiles));
+    auto* channels = new base::Oxa_ExpanderPanel(channelsFrame, m_tiles);
+    channels->setParent(this);
+    channels->setLabel(tr("Channels"));
+    m_panels.push_back(channels);
+
+    // Operations.
+    QFrame* operationsFrame = makeFrame(this);
+    auto* operations = new QWidget;
+    auto* operationsLayout = new QVBoxLayout(operations);
+    auto* check = new QPushButton(tr("Check All Playlists"), operations);
+    check->setObjectName(QStringLiteral("m_btnCheckPlaylists"));
+    operationsLayout->addWidget(check);
+    operations->setMaximumHeight(60);
+    connect(check, &QPushButton::clicked, this, [this] { checkAllPlaylists(); });
+    auto* operationsPanel = new base::Oxa_ExpanderPanel(operationsFrame, operations);
+    operationsPanel->setParent(this);
+    operationsPanel->setLabel(tr("Operations"));
+    m_panels.push_back(operationsPanel);
+
+    column->addWidget(channelsFrame);
+    column->addWidget(operationsFrame);
+    column->addStretch(1);
+    setMinimumWidth(230);
+}
+
+void StationSidePanel::expandAll()
+{
+    for (auto* panel : m_panels)
+        panel->setExpanded(true);
+}
+
+int StationSidePanel::tileCount() const
+{
+    return m_tiles->layout()->count();
+}
+
+int StationSidePanel::checkAllPlaylists(int appearanceDelayMs, int msPerItem)
+{
+    dialog::Oxa_MultiProgressDialog progress(window(), Qt::Tool);
+    progress.setWindowTitle(tr("Checking playlists"));
+    progress.setAppearanceDelay(appearanceDelayMs);
+    int checked = 0;
+    int skipped = 0;
+    for (const pl::IPlaylist& playlist : pelk::sim::Playlists::playlists()) {
+        const QString slug = util::toQString(playlist.getPlaylistInfo().getRoSlug());
+        progress.beginStep(tr("Checking %1").arg(slug));
+        progress.enableCancel(true);
+        std::vector<pl::IItem> items;
+        countItems(playlist, items);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (progress.isStepCanceled()) {
+                skipped += static_cast<int>(items.size() - i);
+                break;
+            }
+            // The check itself: stand-in work on the GUI thread, reporting as it goes.
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < msPerItem) {
+                progress.update();
+                QThread::msleep(5);
+            }
+            ++checked;
+        }
+        progress.endStep(tr("%1 checked").arg(slug));
+    }
+    const QString summary = tr("%1 items checked, %2 skipped").arg(checked).arg(skipped);
+    message::Oxa_Alerter(QStringLiteral("pelk::oxa::ui::workstation"))
+        .information(tr("Playlist check"), summary, QString(), java::lang::Throwable(), message::Oxa_Alert::SUCCESS);
+    Q_EMIT this->checked(summary);
+    return checked;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+namespace pelk::oxa::ui::base {
+class Oxa_ExpanderPanel;
+}
+
+// The side column: collapsible panels with the station's channel tiles (which wrap as the column
+// narrows, each removable) and the long operations.
+class StationSidePanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit StationSidePanel(QWidget* parent = nullptr);
+
+    // Every playlist of the station, checked item by item under the multi-step progress window.
+    // Returns how many items were checked.
+    int checkAllPlaylists(int appearanceDelayMs = 1000, int msPerItem = 40);
+    void expandAll();
+    int tileCount() const;
+
+Q_SIGNALS:
+    void checked(const QString& summary);
+
+private:
+    std::vector<pelk::oxa::ui::base::Oxa_ExpanderPanel*> m_panels;
+    QWidget* m_tiles = nullptr;
+};
