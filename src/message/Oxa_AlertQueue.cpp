@@ -1,27 +1,33 @@
 #include "message/Oxa_AlertQueue.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QMutexLocker>
 #include <QRecursiveMutex>
 
 #include <boost/shared_ptr.hpp>
 
+#include <algorithm>
 #include <deque>
 #include <vector>
 
 namespace pelk::oxa::ui::message {
 namespace {
 
+// Tells the queue's thread that alerts are waiting. One is posted per batch, not per alert: a flood of
+// posted events would keep the event loop from timers and repaints until the last one was delivered.
 class Oxa_AlertEvent : public QEvent
 {
 public:
-    explicit Oxa_AlertEvent(const Oxa_Alert& alert) : QEvent(QEvent::User), m_alert(alert) {}
-    const Oxa_Alert& alert() const { return m_alert; }
-
-private:
-    Oxa_Alert m_alert;
+    Oxa_AlertEvent() : QEvent(QEvent::User) {}
 };
+
+// How long one delivery may insert before it lets the event loop run again.
+constexpr qint64 kDeliverySliceNs = 8'000'000;
+// Alerts waiting for their thread beyond this many (or the maximum size, when larger) are dropped
+// oldest first: the queue would push them out at once, and the native log has them already.
+constexpr std::size_t kMinPendingLimit = 4096;
 
 } // namespace
 
@@ -32,6 +38,12 @@ struct Oxa_AlertQueue::Impl
     std::deque<Oxa_Alert> alerts;
     std::vector<boost::weak_ptr<IListener>> listeners;
     int maxSize = 128;
+
+    // Alerts added but not yet inserted, with their own lock: add() never waits for a listener.
+    QMutex pendingMutex;
+    std::deque<Oxa_Alert> pending;
+    bool wakeUpPosted = false;
+    std::size_t pendingLimit = kMinPendingLimit; // under pendingMutex
 };
 
 Oxa_AlertQueue Oxa_AlertQueue::s_messageQueue;
@@ -50,17 +62,44 @@ Oxa_AlertQueue& Oxa_AlertQueue::getInstance()
 
 void Oxa_AlertQueue::add(const Oxa_Alert& alert)
 {
-    QCoreApplication::postEvent(this, new Oxa_AlertEvent(alert));
+    bool post = false;
+    {
+        QMutexLocker lock(&d->pendingMutex);
+        d->pending.push_back(alert);
+        while (d->pending.size() > d->pendingLimit)
+            d->pending.pop_front();
+        post = !d->wakeUpPosted;
+        d->wakeUpPosted = true;
+    }
+    if (post)
+        QCoreApplication::postEvent(this, new Oxa_AlertEvent);
 }
 
 bool Oxa_AlertQueue::event(QEvent* event)
 {
-    if (const auto* alertEvent = dynamic_cast<const Oxa_AlertEvent*>(event)) {
-        insert(alertEvent->alert());
-        Q_EMIT inserted(alertEvent->alert());
-        return true;
+    if (!dynamic_cast<const Oxa_AlertEvent*>(event))
+        return false;
+    // Insert in arrival order for one time slice; what is left waits for the next delivery.
+    QElapsedTimer slice;
+    slice.start();
+    for (;;) {
+        Oxa_Alert alert;
+        {
+            QMutexLocker lock(&d->pendingMutex);
+            if (d->pending.empty()) {
+                d->wakeUpPosted = false;
+                return true;
+            }
+            if (slice.nsecsElapsed() > kDeliverySliceNs) {
+                QCoreApplication::postEvent(this, new Oxa_AlertEvent, Qt::LowEventPriority);
+                return true;
+            }
+            alert = std::move(d->pending.front());
+            d->pending.pop_front();
+        }
+        insert(alert);
+        Q_EMIT inserted(alert);
     }
-    return false;
 }
 
 void Oxa_AlertQueue::insert(const Oxa_Alert& alert)
@@ -113,6 +152,8 @@ void Oxa_AlertQueue::setMaxSize(int maxSize)
 {
     QMutexLocker lock(&d->mutex);
     d->maxSize = maxSize;
+    QMutexLocker pendingLock(&d->pendingMutex);
+    d->pendingLimit = std::max<std::size_t>(kMinPendingLimit, maxSize > 0 ? static_cast<std::size_t>(maxSize) : 0);
 }
 
 void Oxa_AlertQueue::addListener(boost::weak_ptr<IListener> listener)

@@ -14,7 +14,8 @@
 namespace pelk::oxa::ui::message {
 
 // The process's one bounded queue of the most recent alerts. add() may be called from any thread; the
-// alert is inserted, handed to the listeners and announced on the queue's own thread.
+// alert is inserted, handed to the listeners and announced on the queue's own thread, in arrival
+// order, in batches that leave the event loop time for timers and repaints.
 class OXA_UI_EXPORT Oxa_AlertQueue : public QObject
 {
     Q_OBJECT
