@@ -148,7 +148,7 @@ public:
     {
         for (int n : sizes) {
             measure("playlist", n, playlistShaped(n), 1000);
-            measure("chain", n, chain(n), n >= 10000 ? 10 : 1000);
+            measure("chain", n, chain(n), n >= 100000 ? 1 : n >= 10000 ? 10 : 1000);
             baseline(n);
         }
     }
