@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ChannelAppearancePanel</name>
+    <message>
+        <location filename="../src/forms/ChannelAppearancePanel.ui" line="14"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelAppearancePanel.ui" line="35"/>
+        <source>Tally High</source>
+        <translation>Tally aktiv</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelAppearancePanel.ui" line="56"/>
+        <source>Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelAppearancePanel.ui" line="63"/>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelAppearancePanel.ui" line="70"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
     <name>CppAutomationDeviceCategory</name>
     <message>
         <location filename="../src/playlist/CppAutomationDeviceCategory.cpp" line="9"/>
@@ -182,6 +210,130 @@
     </message>
 </context>
 <context>
+    <name>ExpanderWidget</name>
+    <message>
+        <location filename="../src/forms/ExpanderWidget.ui" line="14"/>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ExpanderWidget.ui" line="57"/>
+        <source>your message here</source>
+        <translation>Ihre Nachricht hier</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryOptionsPanelClass</name>
+    <message>
+        <location filename="../src/forms/InventoryOptionsPanel.ui" line="26"/>
+        <source>InventoryOptionsPanel</source>
+        <translation>InventoryOptionsPanel</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/InventoryOptionsPanel.ui" line="47"/>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/InventoryOptionsPanel.ui" line="89"/>
+        <source>Font:</source>
+        <translation>Schrift:</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/InventoryOptionsPanel.ui" line="99"/>
+        <source>Change...</source>
+        <translation>Ändern...</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/InventoryOptionsPanel.ui" line="106"/>
+        <source>Sample:</source>
+        <translation>Beispiel:</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/InventoryOptionsPanel.ui" line="113"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/InventoryOptionsPanel.ui" line="126"/>
+        <source>Warning Icons</source>
+        <translation>Warnsymbole</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/InventoryOptionsPanel.ui" line="147"/>
+        <source>Present warning with partial availability</source>
+        <translation>Bei teilweiser Verfügbarkeit warnen</translation>
+    </message>
+</context>
+<context>
+    <name>MultiProgressDialog</name>
+    <message>
+        <location filename="../src/forms/MultiProgressDialog.ui" line="14"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/MultiProgressDialog.ui" line="35"/>
+        <source>Step text</source>
+        <translation>Schritttext</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/MultiProgressDialog.ui" line="58"/>
+        <source>Cancel this step</source>
+        <translation>Diesen Schritt abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../src/base/options/Oxa_ColumnHelper.cpp" line="160"/>
+        <source>%1, %2 pt%3%4</source>
+        <translation>%1, %2 pt%3%4</translation>
+    </message>
+    <message>
+        <location filename="../src/base/options/Oxa_ColumnHelper.cpp" line="163"/>
+        <source>, bold</source>
+        <translation>, fett</translation>
+    </message>
+    <message>
+        <location filename="../src/base/options/Oxa_ColumnHelper.cpp" line="164"/>
+        <source>, italic</source>
+        <translation>, kursiv</translation>
+    </message>
+</context>
+<context>
+    <name>QTreeWidget</name>
+    <message>
+        <location filename="../src/action/Oxa_ActionTreeUtil.cpp" line="54"/>
+        <source>ACTION</source>
+        <translation>AKTION</translation>
+    </message>
+    <message>
+        <location filename="../src/action/Oxa_ActionTreeUtil.cpp" line="55"/>
+        <source>SHORTCUT</source>
+        <translation>TASTENKÜRZEL</translation>
+    </message>
+</context>
+<context>
+    <name>pelk::oxa::ui::action::Oxa_ActionTreeUtil</name>
+    <message>
+        <location filename="../src/action/Oxa_ActionTreeUtil.cpp" line="74"/>
+        <source>GPI.</source>
+        <translation>GPI.</translation>
+    </message>
+    <message>
+        <location filename="../src/action/Oxa_ActionTreeUtil.cpp" line="77"/>
+        <source>GPI.Tally.</source>
+        <translation>GPI.Tally.</translation>
+    </message>
+    <message>
+        <location filename="../src/action/Oxa_ActionTreeUtil.cpp" line="83"/>
+        <source>.</source>
+        <comment>action path separator</comment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
     <name>pelk::oxa::ui::base::Oxa_ApplicationBase::Impl</name>
     <message>
         <location filename="../src/base/Oxa_ApplicationBase.cpp" line="48"/>
@@ -201,6 +353,22 @@
     </message>
 </context>
 <context>
+    <name>pelk::oxa::ui::channel::Oxa_ChannelAppearancePanel</name>
+    <message>
+        <location filename="../src/channel/Oxa_ChannelPanelProvider.cpp" line="14"/>
+        <source>Channel/Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pelk::oxa::ui::inventory::explorer::Oxa_InventoryOptionsPanel</name>
+    <message>
+        <location filename="../src/inventory/explorer/Oxa_InventoryPanelProvider.cpp" line="14"/>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+</context>
+<context>
     <name>pelk::oxa::ui::message</name>
     <message>
         <location filename="../src/message/Oxa_Alert.cpp" line="51"/>
@@ -208,6 +376,19 @@
 %3</source>
         <translation>Meldung %1: %2
 %3</translation>
+    </message>
+</context>
+<context>
+    <name>pelk::oxa::ui::message::Oxa_AlertListModel::Impl</name>
+    <message>
+        <location filename="../src/message/Oxa_AlertListModel.cpp" line="33"/>
+        <source>TIME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/message/Oxa_AlertListModel.cpp" line="35"/>
+        <source>TITLE</source>
+        <translation>TITEL</translation>
     </message>
 </context>
 <context>
