@@ -79,26 +79,36 @@ bool Oxa_AlertQueue::event(QEvent* event)
 {
     if (!dynamic_cast<const Oxa_AlertEvent*>(event))
         return false;
-    // Insert in arrival order for one time slice; what is left waits for the next delivery.
+    // Insert in arrival order for one time slice, taking what waits in batches so that producers and
+    // this thread meet on the lock once per batch; what is left waits for the next delivery.
     QElapsedTimer slice;
     slice.start();
+    std::deque<Oxa_Alert> batch;
     for (;;) {
-        Oxa_Alert alert;
-        {
+        if (batch.empty()) {
             QMutexLocker lock(&d->pendingMutex);
             if (d->pending.empty()) {
                 d->wakeUpPosted = false;
                 return true;
             }
-            if (slice.nsecsElapsed() > kDeliverySliceNs) {
-                QCoreApplication::postEvent(this, new Oxa_AlertEvent, Qt::LowEventPriority);
-                return true;
-            }
-            alert = std::move(d->pending.front());
-            d->pending.pop_front();
+            batch.swap(d->pending);
         }
-        insert(alert);
-        Q_EMIT inserted(alert);
+        while (!batch.empty() && slice.nsecsElapsed() <= kDeliverySliceNs) {
+            const Oxa_Alert alert = std::move(batch.front());
+            batch.pop_front();
+            insert(alert);
+            Q_EMIT inserted(alert);
+        }
+        if (!batch.empty()) {
+            QMutexLocker lock(&d->pendingMutex);
+            // The older alerts go back in front of those that arrived meanwhile.
+            batch.insert(batch.end(), std::make_move_iterator(d->pending.begin()), std::make_move_iterator(d->pending.end()));
+            d->pending.swap(batch);
+            while (d->pending.size() > d->pendingLimit)
+                d->pending.pop_front();
+            QCoreApplication::postEvent(this, new Oxa_AlertEvent, Qt::LowEventPriority);
+            return true;
+        }
     }
 }
 
