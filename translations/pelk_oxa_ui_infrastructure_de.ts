@@ -214,7 +214,7 @@
     <message>
         <location filename="../src/forms/ExpanderWidget.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <location filename="../src/forms/ExpanderWidget.ui" line="57"/>
@@ -357,7 +357,7 @@
     <message>
         <location filename="../src/channel/Oxa_ChannelPanelProvider.cpp" line="14"/>
         <source>Channel/Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal/Darstellung</translation>
     </message>
 </context>
 <context>
@@ -383,7 +383,7 @@
     <message>
         <location filename="../src/message/Oxa_AlertListModel.cpp" line="33"/>
         <source>TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEIT</translation>
     </message>
     <message>
         <location filename="../src/message/Oxa_AlertListModel.cpp" line="35"/>
