@@ -167,10 +167,10 @@ private Q_SLOTS:
     {
         auto* diagnostics = Oxa_ActionOptionsEphemeral::instance();
         QSignalSpy hidden(diagnostics, &Oxa_ActionOptionsEphemeral::hideDiagnostics);
-        diagnostics->showDiagnosticActions(60);
-        QTest::qWait(40);
-        diagnostics->showDiagnosticActions(300);
-        QTest::qWait(120);
+        diagnostics->showDiagnosticActions(1000);
+        QTest::qWait(100);
+        diagnostics->showDiagnosticActions(5000);
+        QTest::qWait(1300); // past the first interval
         QCOMPARE(hidden.count(), 0); // the first interval was replaced
         QVERIFY(diagnostics->shouldShowDiagnosticActions());
         diagnostics->hideDiagnosticActions();

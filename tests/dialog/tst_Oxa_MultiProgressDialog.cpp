@@ -60,8 +60,8 @@ private Q_SLOTS:
     void shouldShowAfterTheDelay()
     {
         Oxa_MultiProgressDialog dialog;
-        dialog.setAppearanceDelay(150);
-        QTest::qWait(50);
+        dialog.setAppearanceDelay(800);
+        QTest::qWait(100);
         QVERIFY(!dialog.isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isVisible(), 2000);
     }
