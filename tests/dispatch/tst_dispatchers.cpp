@@ -11,6 +11,7 @@
 #include "util/Oxa_JavaString.h"
 
 #include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QtTest>
 
@@ -178,7 +179,9 @@ private Q_SLOTS:
                 while (!stop)
                     clocks->emitElapsedInClip(t % 2 ? "VT1" : "VT2", QTime(0, 0, t));
             });
-        for (int i = 0; i < 2000; ++i)
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; delivered < 2000 && clock.elapsed() < 10000; ++i)
             clocks->setMostRecentlyPlayed(i % 2 ? "VT1" : "VT2", i % 2 ? "Video 1" : "Video 2");
         stop = true;
         for (auto& t : playout)
