@@ -23,6 +23,7 @@
 #include "pelk/sim/Station.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTreeView>
 #include <QTimer>
@@ -40,6 +41,11 @@ void installTranslations(QCoreApplication& app, const WorkstationOptions& option
     if (translator->load(QLocale(), QStringLiteral("pelk_oxa_ui_infrastructure"), QStringLiteral("_"),
                          options.translationDir))
         QCoreApplication::installTranslator(translator);
+    // Qt's own texts (standard buttons, dialogs) in the same language.
+    auto* qtTranslator = new QTranslator(&app);
+    if (qtTranslator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTranslator);
 }
 
 // The station greets the operator from one of its own threads, as framework notifications arrive.
