@@ -7,13 +7,14 @@
 #include <QMimeData>
 #include <QPersistentModelIndex>
 
+#include <algorithm>
 #include <vector>
 
 namespace pelk::oxa::ui::base {
 
 // The flat rows are persistent source indexes, so they follow their nodes through the source's own
-// changes. Looking a node up goes through a position table keyed by (row, internal id), rebuilt once
-// after each structural change rather than scanned per lookup. After a layout change the flat order
+// changes. Looking a node up goes through a position table keyed by (row, internal id), brought up to
+// date from the first changed row on when a lookup needs it, rather than scanned per lookup. After a layout change the flat order
 // no longer follows the source's pre-order, so the next structural change rebuilds instead of
 // computing positions that would no longer be right.
 class Oxa_FlattenProxyModel::Impl
@@ -72,22 +73,44 @@ public:
         rows.clear();
         walk(QModelIndex(), rows);
         inPreOrder = true;
-        positionsValid = false;
+        positions.clear();
+        validUpTo = 0;
     }
 
-    // The flat position of a source node; -1 when it has none.
+    static Key keyOf(const QModelIndex& index) { return Key(index.row(), index.internalId()); }
+
+    // The flat position of a source node; -1 when it has none. The table is right for the rows before
+    // `validUpTo`: a change at flat row s leaves the rows before s, and their keys, as they were.
+    // Rows from there on are entered again when a lookup needs them, from where the table stopped.
     int positionOf(const QModelIndex& sourceIndex) const
     {
-        if (!positionsValid) {
-            positions.clear();
-            positions.reserve(static_cast<qsizetype>(rows.size()));
-            // From the end, so that the first entry of a key is the one kept.
-            for (std::size_t i = rows.size(); i-- > 0;)
-                positions[Key(rows[i].row(), rows[i].internalId())] = static_cast<int>(i);
-            positionsValid = true;
+        const Key key = keyOf(sourceIndex);
+        int position = positions.value(key, -1);
+        if (position < 0 || position >= validUpTo || keyOf(rows[static_cast<std::size_t>(position)]) != key) {
+            position = -1;
+            const int count = static_cast<int>(rows.size());
+            while (validUpTo < count) {
+                const int i = validUpTo++;
+                const Key entry = keyOf(rows[static_cast<std::size_t>(i)]);
+                positions.insert(entry, i);
+                if (entry == key) {
+                    position = i;
+                    break;
+                }
+            }
         }
-        const int position = positions.value(Key(sourceIndex.row(), sourceIndex.internalId()), -1);
         return position >= sourceIndex.row() ? position : -1;
+    }
+
+    // Rows from s on have moved or changed their keys.
+    void invalidateFrom(int s)
+    {
+        validUpTo = std::min(validUpTo, s);
+        // Keys of nodes that are gone stay behind; start afresh before they outnumber the rows.
+        if (positions.size() > 2 * static_cast<qsizetype>(rows.size()) + 1024) {
+            positions.clear();
+            validUpTo = 0;
+        }
     }
 
     // Where the subtree of child `first` of parent starts in the flat list, or -1 when unknown.
@@ -108,7 +131,7 @@ public:
     boost::shared_ptr<QAbstractItemModel> source;
     std::vector<QPersistentModelIndex> rows;
     mutable QHash<Key, int> positions;
-    mutable bool positionsValid = false;
+    mutable int validUpTo = 0;
     bool inPreOrder = true;
     bool resetPending = false; // a reset begun before a source change and ended after it
 };
@@ -318,7 +341,7 @@ void Oxa_FlattenProxyModel::handleSourceHeaderDataChanged(Qt::Orientation orient
 void Oxa_FlattenProxyModel::handleSourceLayoutChanged()
 {
     d->inPreOrder = false;
-    d->positionsValid = false;
+    d->invalidateFrom(0);
     Q_EMIT layoutChanged();
 }
 
@@ -341,7 +364,7 @@ void Oxa_FlattenProxyModel::handleSourceRowsInserted(const QModelIndex& parent, 
         d->walkSubtree(d->source->index(r, 0, parent), added);
     beginInsertRows(QModelIndex(), s, s + static_cast<int>(added.size()) - 1);
     d->rows.insert(d->rows.begin() + s, added.begin(), added.end());
-    d->positionsValid = false;
+    d->invalidateFrom(s);
     endInsertRows();
 }
 
@@ -359,7 +382,7 @@ void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeRemoved(const QModelIndex& 
         n += d->subtreeSize(d->source->index(r, 0, parent));
     beginRemoveRows(QModelIndex(), s, s + n - 1);
     d->rows.erase(d->rows.begin() + s, d->rows.begin() + s + n);
-    d->positionsValid = false;
+    d->invalidateFrom(s);
     endRemoveRows();
 }
 

@@ -180,7 +180,7 @@ private Q_SLOTS:
     void shouldStayInStepThroughRandomChanges_data()
     {
         QTest::addColumn<quint32>("seed");
-        for (quint32 seed : {1u, 7u, 42u, 20261222u})
+        for (quint32 seed : {1u, 7u, 42u, 99u, 1234u, 20261222u})
             QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
     }
 
@@ -221,8 +221,8 @@ private Q_SLOTS:
                 parent->removeRows(at, n);
             }
             QCOMPARE(flat(proxy), expected(*source));
-            // Every node maps to its row and back.
-            if (proxy.rowCount()) {
+            // Nodes map to their rows and back, wherever the last change was.
+            for (int probe = 0; probe < 3 && proxy.rowCount(); ++probe) {
                 const int r = random.bounded(proxy.rowCount());
                 QCOMPARE(proxy.mapFromSource(proxy.mapToSource(proxy.index(r, 0))).row(), r);
             }
