@@ -8,15 +8,20 @@ using base::options::Oxa_AbstractOptionsProvider;
 
 namespace {
 
+// The singleton, known from the start of its construction: the constructor's restoreDefaults already
+// writes through the column helpers, before instance() could answer without recursing.
+Oxa_InventoryExplorerOptionsProvider* g_provider = nullptr;
+
 Oxa_AbstractOptionsProvider& providerFn()
 {
-    return Oxa_InventoryExplorerOptionsProvider::instance();
+    return *g_provider;
 }
 
 } // namespace
 
 Oxa_InventoryExplorerOptionsProvider::Oxa_InventoryExplorerOptionsProvider()
 {
+    g_provider = this;
     restoreDefaults();
 }
 
@@ -40,17 +45,11 @@ QString Oxa_InventoryExplorerOptionsProvider::providerName()
 
 void Oxa_InventoryExplorerOptionsProvider::restoreDefaults()
 {
-    // The helpers read the provider through instance(): during construction that is this object, so
-    // they are pointed at a function that returns *this until instance() is usable.
-    static Oxa_InventoryExplorerOptionsProvider* self = nullptr;
-    self = this;
-    const auto thisProvider = []() -> Oxa_AbstractOptionsProvider& { return *self; };
-
     columnHelper.setColumnVersion(1);
     columnHelper.setPrefix(QStringLiteral("inventoryexplorer/column"));
     columnHelper.setColumnList({"status", "protection", "id", "slug", "duration", "format", "lastmodified",
                                 "channelgroup", "ripplegroups"});
-    columnHelper.setOptionsProviderFn(thisProvider);
+    columnHelper.setOptionsProviderFn(providerFn);
     const struct
     {
         const char* name;
@@ -61,7 +60,6 @@ void Oxa_InventoryExplorerOptionsProvider::restoreDefaults()
     for (const auto& column : columns)
         columnHelper.setColumnOptions(QLatin1String(column.name), column.width, true, order++);
     columnHelper.setSortByColumnOption(3, Qt::AscendingOrder);
-    columnHelper.setOptionsProviderFn(providerFn);
 
     setOption(QStringLiteral("inventoryexplorer/showdetails"), false);
     setOption(QStringLiteral("inventoryexplorer/showavailability"), true);
@@ -72,11 +70,10 @@ void Oxa_InventoryExplorerOptionsProvider::restoreDefaults()
     detailColumnHelper.setColumnVersion(1);
     detailColumnHelper.setPrefix(QStringLiteral("inventoryexplorer/detailcolumn"));
     detailColumnHelper.setColumnList({"name", "type", "devices"});
-    detailColumnHelper.setOptionsProviderFn(thisProvider);
+    detailColumnHelper.setOptionsProviderFn(providerFn);
     order = 0;
     for (const char* name : {"name", "type", "devices"})
         detailColumnHelper.setColumnOptions(QLatin1String(name), 100, true, order++);
-    detailColumnHelper.setOptionsProviderFn(providerFn);
 
     QFont font;
     font.setPointSize(8);
