@@ -1,0 +1,108 @@
+// The workstation's playlist panes: the tree model over the node cache, flattened by the library's
+// proxy, with drops between panes landing where the proxy's translation puts them.
+
+#include "PlaylistFixture.h"
+
+#include "PlaylistTreeModel.h"
+
+#include "base/Oxa_FlattenProxyModel.h"
+#include "playlist/Oxa_PlaylistMimeTypes.h"
+#include "playlist/Oxa_RecordListCodec.h"
+
+#include <QAbstractItemModelTester>
+#include <QMimeData>
+#include <QtTest>
+
+#include <boost/make_shared.hpp>
+
+using pelk::oxa::ui::base::Oxa_FlattenProxyModel;
+using pelk::sim::Playlists;
+
+namespace {
+
+QString flat(const QAbstractItemModel& model)
+{
+    QStringList out;
+    for (int r = 0; r < model.rowCount(); ++r)
+        out << model.index(r, 0).data().toString().trimmed();
+    return out.join(',');
+}
+
+} // namespace
+
+class tst_playlist_panes : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { Playlists::reset(); }
+
+    void shouldFlattenAPlaylist()
+    {
+        fixture::Rundown rundown;
+        auto tree = boost::make_shared<PlaylistTreeModel>();
+        QAbstractItemModelTester treeTester(tree.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        tree->setPlaylist(rundown.playlist);
+        Oxa_FlattenProxyModel proxy(tree);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(flat(proxy), QStringLiteral("A1  Story 0,Item 0.0,Item 0.1,A2  Story 1,Item 1.0,Item 1.1"));
+    }
+
+    void shouldDropACopyWhereTheFlatRowSays()
+    {
+        // Drag Item 0.0 from pane A, drop it in pane B between Item 1.0 and Item 1.1 (flat row 2 of B).
+        fixture::Rundown a;
+        pelk::sim::PlaylistValues values;
+        values.roSlug = "B";
+        const auto b = Playlists::createPlaylist(values);
+        pelk::sim::StoryValues story;
+        story.slug = "Target";
+        const auto target = Playlists::addStory(b, story);
+        for (const char* slug : {"Item 1.0", "Item 1.1"}) {
+            pelk::sim::ItemValues item;
+            item.slug = slug;
+            Playlists::addItem(target, item);
+        }
+
+        auto from = boost::make_shared<PlaylistTreeModel>();
+        from->setPlaylist(a.playlist);
+        Oxa_FlattenProxyModel fromFlat(from);
+        auto to = boost::make_shared<PlaylistTreeModel>();
+        to->setPlaylist(b);
+        Oxa_FlattenProxyModel toFlat(to);
+        QAbstractItemModelTester tester(&toFlat, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+        std::unique_ptr<QMimeData> drag(fromFlat.mimeData({fromFlat.index(1, 0)}));
+        QVERIFY(drag->hasFormat(pelk::oxa::ui::playlist::mime::PLAYLIST_NODES));
+        QVERIFY(toFlat.dropMimeData(drag.get(), Qt::CopyAction, 2, 0, QModelIndex()));
+        QCOMPARE(flat(toFlat), QStringLiteral("Target,Item 1.0,Item 0.0,Item 1.1"));
+        QCOMPARE(flat(fromFlat), QStringLiteral("A1  Story 0,Item 0.0,Item 0.1,A2  Story 1,Item 1.0,Item 1.1"));
+    }
+
+    void shouldHonourTheDropRowHint()
+    {
+        // A record list whose last record says "inventoryDropRow" 2: the copy goes in at flat row 3.
+        pelk::sim::PlaylistValues values;
+        const auto b = Playlists::createPlaylist(values);
+        pelk::sim::StoryValues story;
+        story.slug = "Target";
+        const auto target = Playlists::addStory(b, story);
+        for (const char* slug : {"one", "two", "three"}) {
+            pelk::sim::ItemValues item;
+            item.slug = slug;
+            Playlists::addItem(target, item);
+        }
+        auto to = boost::make_shared<PlaylistTreeModel>();
+        to->setPlaylist(b);
+        Oxa_FlattenProxyModel toFlat(to);
+        QMimeData data;
+        data.setData(pelk::oxa::ui::playlist::mime::PLAYLIST_NODES,
+                     pelk::oxa::ui::playlist::Oxa_RecordListCodec::encode(
+                         {{{"nodeType", "IItem"}, {"slug", "hinted"}, {"inventoryDropRow", "2"}}}));
+        QVERIFY(toFlat.dropMimeData(&data, Qt::CopyAction, 0, 0, QModelIndex()));
+        QCOMPARE(flat(toFlat), QStringLiteral("Target,one,two,hinted,three"));
+    }
+};
+
+QTEST_MAIN(tst_playlist_panes)
+#include "tst_playlist_panes.moc"
