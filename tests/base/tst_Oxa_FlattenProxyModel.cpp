@@ -86,6 +86,15 @@ public:
     }
 };
 
+// Groups A (A1, A2) and B over a source that records the drop.
+boost::shared_ptr<DropRecorder> dropSource()
+{
+    auto source = boost::make_shared<DropRecorder>();
+    source->appendRow(node("A", {node("A1"), node("A2")}));
+    source->appendRow(node("B"));
+    return source;
+}
+
 QMimeData* recordsWithHint(const QString& mime, const QString& hint)
 {
     auto* data = new QMimeData;
@@ -291,9 +300,7 @@ private Q_SLOTS:
         QFETCH(int, row);
         QFETCH(int, sourceRow);
         QFETCH(QString, sourceParent);
-        auto source = boost::make_shared<DropRecorder>();
-        source->appendRow(node("A", {node("A1"), node("A2")}));
-        source->appendRow(node("B"));
+        auto source = dropSource();
         Oxa_FlattenProxyModel proxy(source);
         QMimeData data;
         QVERIFY(proxy.dropMimeData(&data, Qt::CopyAction, row, 0, QModelIndex()));
@@ -325,9 +332,7 @@ private Q_SLOTS:
         QFETCH(QString, hint);
         QFETCH(int, sourceRow);
         QFETCH(QString, sourceParent);
-        auto source = boost::make_shared<DropRecorder>();
-        source->appendRow(node("A", {node("A1"), node("A2")}));
-        source->appendRow(node("B"));
+        auto source = dropSource();
         Oxa_FlattenProxyModel proxy(source);
         std::unique_ptr<QMimeData> data(recordsWithHint(mime, hint));
         proxy.dropMimeData(data.get(), Qt::CopyAction, 0, 0, QModelIndex());

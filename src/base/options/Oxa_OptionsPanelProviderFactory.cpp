@@ -25,19 +25,18 @@ QStringList Oxa_OptionsPanelProviderFactory::registeredIds()
 
 bool Oxa_OptionsPanelProviderFactory::reg(const QString& name, Creator creator)
 {
-    m_creators.insert(name, creator);
-    return true;
+    return m_creators.add(name, creator);
 }
 
 Oxa_AbstractOptionsPanelProvider* Oxa_OptionsPanelProviderFactory::getProv(const QString& name) const
 {
-    const Creator creator = m_creators.value(name, nullptr);
+    const Creator creator = m_creators.find(name);
     return creator ? creator() : nullptr;
 }
 
 QStringList Oxa_OptionsPanelProviderFactory::regIds() const
 {
-    return m_creators.keys();
+    return m_creators.names();
 }
 
 } // namespace pelk::oxa::ui::base::options

@@ -2,8 +2,9 @@
 
 #include "base/options/Oxa_AbstractOptionsPanelProvider.h"
 
-#include <QHash>
 #include <QStringList>
+
+#include "base/options/CreatorRegistry.h"
 
 namespace pelk::oxa::ui::base::options {
 
@@ -28,7 +29,7 @@ private:
     Oxa_AbstractOptionsPanelProvider* getProv(const QString& name) const;
     QStringList regIds() const;
 
-    QHash<QString, Creator> m_creators;
+    detail::CreatorRegistry<Creator> m_creators;
 };
 
 } // namespace pelk::oxa::ui::base::options

@@ -30,13 +30,12 @@ QStringList Oxa_OptionsProviderFactory::registeredIds()
 
 bool Oxa_OptionsProviderFactory::reg(const QString& name, Creator creator)
 {
-    m_creators.insert(name, creator);
-    return true;
+    return m_creators.add(name, creator);
 }
 
 Oxa_AbstractOptionsProvider* Oxa_OptionsProviderFactory::getProv(const QString& name) const
 {
-    const Creator creator = m_creators.value(name, nullptr);
+    const Creator creator = m_creators.find(name);
     return creator ? creator() : nullptr;
 }
 
@@ -47,7 +46,7 @@ bool Oxa_OptionsProviderFactory::hasProv(const QString& name) const
 
 QStringList Oxa_OptionsProviderFactory::regIds() const
 {
-    return m_creators.keys();
+    return m_creators.names();
 }
 
 } // namespace pelk::oxa::ui::base::options

@@ -2,8 +2,9 @@
 
 #include "base/options/Oxa_AbstractOptionsProvider.h"
 
-#include <QHash>
 #include <QStringList>
+
+#include "base/options/CreatorRegistry.h"
 
 namespace pelk::oxa::ui::base::options {
 
@@ -31,7 +32,7 @@ private:
     bool hasProv(const QString& name) const;
     QStringList regIds() const;
 
-    QHash<QString, Creator> m_creators;
+    detail::CreatorRegistry<Creator> m_creators;
 };
 
 } // namespace pelk::oxa::ui::base::options
