@@ -115,11 +115,6 @@ std::string toUtf8(const std::u16string& text)
     return out;
 }
 
-java::lang::String makeString(const std::u16string& text)
-{
-    return java::lang::String(text);
-}
-
 java::lang::String makeString(const char* utf8)
 {
     return java::lang::String::fromUtf8(utf8);
@@ -279,11 +274,6 @@ XMOG_PROXY_IMPL(Throwable, ThrowableBody)
 
 Throwable::Throwable(const String& message, const Throwable& cause)
     : Object(adopt, std::make_shared<ThrowableBody>("java.lang.Throwable", message, cause))
-{
-}
-
-Throwable::Throwable(const char* javaClassName, const String& message, const Throwable& cause)
-    : Object(adopt, std::make_shared<ThrowableBody>(javaClassName, message, cause))
 {
 }
 

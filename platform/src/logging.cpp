@@ -9,6 +9,7 @@
 #include <deque>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <memory>
 
 namespace xmog_detail {

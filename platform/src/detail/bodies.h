@@ -4,7 +4,6 @@
 #include "detail/proxy_impl.h"
 #include "java/lang/Throwable.h"
 
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,6 @@ namespace xmog_detail {
 
 std::u16string fromUtf8(const std::string& text);
 std::string toUtf8(const std::u16string& text);
-java::lang::String makeString(const std::u16string& text);
 java::lang::String makeString(const char* utf8);
 
 // Java's String.hashCode.

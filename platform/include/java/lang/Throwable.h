@@ -15,10 +15,6 @@ public:
 
     String getMessage(xmog_localenv* env = nullptr, int flags = xmog_default_flags) const;
     Throwable getCause(xmog_localenv* env = nullptr, int flags = xmog_default_flags) const;
-
-protected:
-    // For subclasses: a new Java exception of the given class.
-    Throwable(const char* javaClassName, const String& message, const Throwable& cause);
 };
 
 class PELK_PLATFORM_EXPORT NullPointerException : public Throwable
