@@ -157,8 +157,8 @@ bool Oxa_RecordListCodec::decode(const QByteArray& bytes, Oxa_NodeRecordList* re
         }
         list.append(Oxa_NodeRecord(std::move(entries)));
     }
-    if (in.remaining() != 0)
-        return false;
+    // Whatever follows a complete list is not ours: Qt's own reading stops there too, and some clipboard
+    // transports pad the buffer past the data.
     *records = std::move(list);
     return true;
 }

@@ -14,8 +14,9 @@ class OXA_UI_EXPORT Oxa_RecordListCodec
 public:
     static QByteArray encode(const Oxa_NodeRecordList& records);
 
-    // The bytes come from other programs: anything that is not exactly one well-formed list (truncated,
-    // counts the bytes cannot hold, odd UTF-16 lengths, bytes left over) decodes to the empty list.
+    // The bytes come from other programs: anything that does not begin with one well-formed list (truncated,
+    // counts the bytes cannot hold, odd UTF-16 lengths) decodes to the empty list. Bytes after a complete
+    // list are ignored, as Qt's own reading ignores them.
     static Oxa_NodeRecordList decode(const QByteArray& bytes);
     // As decode, telling a well-formed empty list apart from a rejected one.
     static bool decode(const QByteArray& bytes, Oxa_NodeRecordList* records);

@@ -102,7 +102,6 @@ private Q_SLOTS:
         QTest::newRow("entry count larger than bytes") << be32(1) + be32(0x10000000) + be32(0);
         QTest::newRow("string past the end") << be32(1) + be32(1) + be32(0x7FFFFFF0) + utf16be("x");
         QTest::newRow("odd string length") << be32(1) + be32(1) + be32(3) + QByteArray("\0a\0", 3) + be32(0);
-        QTest::newRow("trailing bytes") << good + QByteArray("\x01", 1);
         QTest::newRow("second record missing") << be32(2) + good.mid(4);
     }
 
@@ -113,6 +112,35 @@ private Q_SLOTS:
         QVERIFY(!Oxa_RecordListCodec::decode(bytes, &records));
         QVERIFY(records.isEmpty());
         QVERIFY(Oxa_RecordListCodec::decode(bytes).isEmpty());
+    }
+
+    void shouldIgnoreBytesAfterACompleteList_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QByteArray>("trailing");
+        const QByteArray good = playlistRecordBytes();
+        QTest::newRow("one byte") << good << QByteArray("\x01", 1);
+        QTest::newRow("zero padding") << good << QByteArray(64, '\0');
+        QTest::newRow("all ones") << good << QByteArray(7, '\xFF');
+        QTest::newRow("a second list") << good << good;
+        QTest::newRow("empty list, then bytes") << be32(0) << good;
+    }
+
+    void shouldIgnoreBytesAfterACompleteList()
+    {
+        // Qt's own reading of the list, what every peer of the format runs, stops where the list ends.
+        QFETCH(QByteArray, list);
+        QFETCH(QByteArray, trailing);
+        const QByteArray bytes = list + trailing;
+        QVector<QMap<QString, QString>> qts;
+        QDataStream in(bytes);
+        in >> qts;
+        QCOMPARE(in.status(), QDataStream::Ok);
+
+        Oxa_NodeRecordList records;
+        QVERIFY(Oxa_RecordListCodec::decode(bytes, &records));
+        QCOMPARE(records, qts);
+        QCOMPARE(records, Oxa_RecordListCodec::decode(list));
     }
 
     void shouldAcceptAWellFormedEmptyList()
