@@ -1,0 +1,98 @@
+// The device family: device categories, video formats, media items and CG field data.
+
+#include "com/pelk/automation/framework/device/Device.h"
+#include "detail/framework.h"
+#include "java/util/ArrayList.h"
+
+#include <map>
+#include <mutex>
+
+using namespace xmog_detail;
+
+namespace com::pelk::automation::framework::device {
+
+XMOG_PROXY_IMPL(AutomationDeviceCategory, CategoryBody)
+
+AutomationDeviceCategory AutomationDeviceCategory::VIDEO()
+{
+    return categoryConstant(0);
+}
+
+AutomationDeviceCategory AutomationDeviceCategory::CG()
+{
+    return categoryConstant(1);
+}
+
+AutomationDeviceCategory AutomationDeviceCategory::SS()
+{
+    return categoryConstant(2);
+}
+
+AutomationDeviceCategory AutomationDeviceCategory::GPI()
+{
+    return categoryConstant(3);
+}
+
+XMOG_PROXY_IMPL(VideoFormat, VideoFormatBody)
+
+VideoFormat VideoFormat::getFormat(int value, xmog_localenv*, int)
+{
+    static std::mutex mutex;
+    static std::map<int, VideoFormat>* formats = new std::map<int, VideoFormat>;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto& format = (*formats)[value];
+    if (format == xmog_null)
+        format = VideoFormat(adopt, std::make_shared<VideoFormatBody>(value));
+    return format;
+}
+
+int VideoFormat::getValue(xmog_localenv*, int) const
+{
+    requireNonNull("getValue");
+    countCall();
+    return bodyAs<VideoFormatBody>()->value;
+}
+
+XMOG_PROXY_IMPL(IAutomationDeviceMediaItem, MediaItemBody)
+
+IAutomationDeviceMediaItem::IAutomationDeviceMediaItem(const String& objectId, const String& slug)
+    : Object(adopt, std::make_shared<MediaItemBody>(objectId, slug))
+{
+}
+
+String IAutomationDeviceMediaItem::getObjectID(xmog_localenv*, int) const
+{
+    requireNonNull("getObjectID");
+    countCall();
+    return bodyAs<MediaItemBody>()->objectId;
+}
+
+String IAutomationDeviceMediaItem::getSlug(xmog_localenv*, int) const
+{
+    requireNonNull("getSlug");
+    countCall();
+    return bodyAs<MediaItemBody>()->slug;
+}
+
+XMOG_PROXY_IMPL(CGGraphics, SingletonBody)
+
+java::util::List CGGraphics::parseFieldData(const String& text, xmog_localenv*, int)
+{
+    auto list = java::util::ArrayList::create();
+    if (text == xmog_null)
+        return list;
+    const std::u16string t = text.toU16();
+    if (t.empty())
+        return list;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t bar = t.find(u'|', start);
+        list.add(String(t.substr(start, bar == std::u16string::npos ? std::u16string::npos : bar - start)));
+        if (bar == std::u16string::npos)
+            break;
+        start = bar + 1;
+    }
+    return list;
+}
+
+} // namespace com::pelk::automation::framework::device
