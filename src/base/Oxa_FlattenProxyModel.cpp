@@ -113,6 +113,17 @@ public:
         }
     }
 
+    // Whether the children of parent are flat rows: every node from parent up to the root must say it
+    // has children. Rows below a closed node were never listed, so their changes show nothing.
+    bool childrenShown(QModelIndex parent) const
+    {
+        for (; parent.isValid(); parent = parent.parent()) {
+            if (!source->hasChildren(parent))
+                return false;
+        }
+        return true;
+    }
+
     // Where the subtree of child `first` of parent starts in the flat list, or -1 when unknown.
     int startOf(const QModelIndex& parent, int first) const
     {
@@ -268,9 +279,11 @@ bool Oxa_FlattenProxyModel::dropMimeData(const QMimeData* data, Qt::DropAction a
         if (!type.isEmpty()) {
             const Oxa_NodeRecordList records = Oxa_RecordListCodec::decode(data->data(type));
             const QString hint = records.isEmpty() ? QString() : records.last().value(key::INVENTORY_DROP_ROW);
-            const int h = hint.toInt(nullptr, 10);
-            if (!hint.isEmpty() && h != 0 && h + 1 <= count && h != row)
-                row = h + 1;
+            // Only a hint that gives a drop row within the list counts (the list's end included).
+            bool ok = false;
+            const qint64 h = hint.toLongLong(&ok, 10);
+            if (ok && h != 0 && h + 1 >= 0 && h + 1 <= count && h != row)
+                row = static_cast<int>(h + 1);
         }
     }
     if (row == -1)
@@ -354,6 +367,8 @@ void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeInserted(const QModelIndex&
 
 void Oxa_FlattenProxyModel::handleSourceRowsInserted(const QModelIndex& parent, int first, int last)
 {
+    if (!d->childrenShown(parent))
+        return;
     const int s = d->inPreOrder ? d->startOf(parent, first) : -1;
     if (s < 0) {
         reset();
@@ -370,6 +385,8 @@ void Oxa_FlattenProxyModel::handleSourceRowsInserted(const QModelIndex& parent, 
 
 void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
 {
+    if (!d->childrenShown(parent))
+        return;
     const int s = d->inPreOrder ? d->startOf(parent, first) : -1;
     if (s < 0) {
         // Nothing to compute positions from: start a reset the removal will complete.

@@ -86,6 +86,19 @@ public:
     }
 };
 
+// A source that keeps some nodes closed: a node whose text starts with "closed" says it has no children
+// whatever rows it holds, so neither they nor their subtrees are flat rows.
+class ClosedModel : public QStandardItemModel
+{
+public:
+    bool hasChildren(const QModelIndex& parent) const override
+    {
+        if (parent.isValid() && parent.data().toString().startsWith("closed"))
+            return false;
+        return QStandardItemModel::hasChildren(parent);
+    }
+};
+
 // Groups A (A1, A2) and B over a source that records the drop.
 boost::shared_ptr<DropRecorder> dropSource()
 {
@@ -197,10 +210,14 @@ private Q_SLOTS:
     {
         QFETCH(quint32, seed);
         QRandomGenerator random(seed);
-        auto source = boost::make_shared<QStandardItemModel>();
+        auto source = boost::make_shared<ClosedModel>();
         Oxa_FlattenProxyModel proxy(source);
         QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
         int counter = 0;
+        // One node in five is closed: changes below it, and below its hidden children, show nothing.
+        const auto name = [&] {
+            return QString(random.bounded(5) == 0 ? "closed n%1" : "n%1").arg(++counter);
+        };
         std::vector<QStandardItem*> items; // every live item, to pick parents from
         const auto collect = [&] {
             items.clear();
@@ -222,8 +239,8 @@ private Q_SLOTS:
                 const int at = random.bounded(parent->rowCount() + 1);
                 QList<QStandardItem*> children;
                 for (int c = random.bounded(3); c > 0; --c)
-                    children << node(QString("n%1").arg(++counter), {node(QString("n%1").arg(++counter))});
-                parent->insertRow(at, node(QString("n%1").arg(++counter), children));
+                    children << node(name(), {node(name())});
+                parent->insertRow(at, node(name(), children));
             } else {
                 const int at = random.bounded(parent->rowCount());
                 const int n = 1 + random.bounded(qMin(2, parent->rowCount() - at));
@@ -284,6 +301,51 @@ private Q_SLOTS:
         QCOMPARE(flat(proxy), QStringLiteral("lazy folder,after"));
     }
 
+    void shouldLeaveRowsOfClosedParentsAlone_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("remove a closed parent's first child") << "remove C1";
+        QTest::newRow("remove a closed parent's children one by one") << "remove C2, C1";
+        QTest::newRow("insert a first child under a closed leaf") << "insert under D";
+        QTest::newRow("insert below a hidden child") << "insert under C2";
+        QTest::newRow("remove below a hidden child") << "remove C2a";
+    }
+
+    void shouldLeaveRowsOfClosedParentsAlone()
+    {
+        QFETCH(QString, change);
+        auto source = boost::make_shared<ClosedModel>();
+        source->appendRow(node("A", {node("A1"), node("A2")}));
+        source->appendRow(node("closed C", {node("C1"), node("C2", {node("C2a")})}));
+        source->appendRow(node("closed D"));
+        source->appendRow(node("B"));
+        Oxa_FlattenProxyModel proxy(source);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(flat(proxy), QStringLiteral("A,A1,A2,closed C,closed D,B"));
+        QSignalSpy inserted(&proxy, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&proxy, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy resets(&proxy, &QAbstractItemModel::modelReset);
+        QStandardItem* c = source->item(1);
+        if (change == "remove C1") {
+            c->removeRow(0);
+        } else if (change == "remove C2, C1") {
+            c->removeRow(1);
+            c->removeRow(0);
+        } else if (change == "insert under D") {
+            source->item(2)->appendRow(node("D1"));
+        } else if (change == "insert under C2") {
+            c->child(1)->insertRow(0, node("C2x"));
+        } else if (change == "remove C2a") {
+            c->child(1)->removeRow(0);
+        }
+        QCOMPARE(flat(proxy), QStringLiteral("A,A1,A2,closed C,closed D,B"));
+        QCOMPARE(flat(proxy), expected(*source));
+        QCOMPARE(inserted.count() + removed.count() + resets.count(), 0);
+        QCOMPARE(proxy.mapFromSource(source->item(3)->index()).row(), 5);
+        for (int r = 0; r < c->rowCount(); ++r)
+            QVERIFY(!proxy.mapFromSource(c->child(r)->index()).isValid());
+    }
+
     void shouldTranslateDropRows_data()
     {
         QTest::addColumn<int>("row");
@@ -321,6 +383,14 @@ private Q_SLOTS:
                                            << -1 << "A";
         QTest::newRow("hint past the rows is ignored")
             << "com.pelk.automation.framework.device.inventory/InventoryObject" << "9" << -1 << "A";
+        QTest::newRow("negative hint is ignored")
+            << "com.pelk.automation.framework.device.inventory/InventoryObject" << "-5" << -1 << "A";
+        QTest::newRow("hint giving drop row -1 is ignored")
+            << "com.pelk.automation.framework.device.inventory/InventoryObject" << "-2" << -1 << "A";
+        QTest::newRow("hint at the integer limit is ignored")
+            << "com.pelk.automation.framework.device.inventory/InventoryObject" << "2147483647" << -1 << "A";
+        QTest::newRow("hint 3: drop below the last row") << "com.pelk.automation.framework.device.inventory/InventoryObject"
+                                                         << "3" << 0 << "B";
         QTest::newRow("no number is ignored") << "com.pelk.automation.framework.device.inventory/InventoryObject"
                                               << "two" << -1 << "A";
         QTest::newRow("foreign type") << "text/plain" << "1" << -1 << "A";
