@@ -1,6 +1,7 @@
 #include "PlaylistPane.h"
 
 #include "PlaylistTreeModel.h"
+#include "SimulatedStation.h"
 
 #include "base/Oxa_FlattenProxyModel.h"
 #include "dispatch/Oxa_PlaylistViewManager.h"
@@ -8,7 +9,6 @@
 #include "util/Oxa_JavaString.h"
 
 #include "java/util/LinkedList.h"
-#include "pelk/sim/PlaylistSim.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,7 +25,7 @@ PlaylistPane::PlaylistPane(const QString& title, int initialPlaylist, QWidget* p
     : QWidget(parent), m_model(new PlaylistTreeModel), m_view(new QTreeView(this))
 {
     auto* chooser = new QComboBox(this);
-    const auto playlists = pelk::sim::Playlists::playlists();
+    const auto playlists = SimulatedStation::playlists();
     for (const auto& playlist : playlists)
         chooser->addItem(pelk::oxa::ui::util::toQString(playlist.getPlaylistInfo().getRoSlug()));
 

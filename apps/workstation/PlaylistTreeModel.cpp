@@ -1,5 +1,7 @@
 #include "PlaylistTreeModel.h"
 
+#include "SimulatedStation.h"
+
 #include "message/Oxa_Alerter.h"
 #include "playlist/CppItemTransportStatus.h"
 #include "playlist/CppPlaylistItem.h"
@@ -11,7 +13,6 @@
 
 #include "java/lang/Throwable.h"
 #include "java/util/LinkedList.h"
-#include "pelk/sim/PlaylistSim.h"
 
 #include <QFont>
 #include <QMimeData>
@@ -22,7 +23,6 @@ namespace pl = com::pelk::automation::news::framework::playlist;
 using namespace pelk::oxa::ui::playlist;
 using pelk::oxa::ui::message::Oxa_Alert;
 using pelk::oxa::ui::message::Oxa_Alerter;
-using pelk::sim::Playlists;
 
 namespace {
 constexpr quintptr kNoRow = ~quintptr(0);
@@ -269,19 +269,16 @@ int PlaylistTreeModel::insertRecords(const QMimeData* data, const QModelIndex& p
         for (const Oxa_NodeRecord& record : records) {
             const QString type = record.value(key::NODE_TYPE);
             if (type == value::NODE_STORY) {
-                story = Playlists::addStory(d->playlist, {}, storyRow);
+                story = SimulatedStation::createStory(d->playlist, storyRow);
                 if (storyRow >= 0)
                     ++storyRow;
                 itemRow = -1;
                 factory.toStory(record, story);
                 ++created;
             } else if (type == value::NODE_ITEM) {
-                if (story == xmog_null) {
-                    pelk::sim::StoryValues pasted;
-                    pasted.slug = tr("Pasted items").toStdString();
-                    story = Playlists::addStory(d->playlist, pasted, storyRow);
-                }
-                const pl::IItem item = Playlists::addItem(story, {}, itemRow);
+                if (story == xmog_null)
+                    story = SimulatedStation::createStory(d->playlist, storyRow, tr("Pasted items"));
+                const pl::IItem item = SimulatedStation::createItem(story, itemRow);
                 if (itemRow >= 0)
                     ++itemRow;
                 factory.toItem(record, item);

@@ -1,6 +1,42 @@
 #pragma once
 
-// The demonstration content of the simulated station: channel groups and two rundowns.
+#include "com/pelk/automation/news/framework/playlist/PlaylistNodes.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The host's one door to the simulated station: the only host file that includes the simulation's
+// controls (pelk/sim). It starts and stops the station, fills it with demonstration content, and does
+// for the windows what the real framework's services would, in the host's own terms.
 namespace SimulatedStation {
+
+// Life cycle, in the order main() calls it.
+void start();
+// Sends the native log's readable lines to a file; false when the file cannot be opened.
+bool setLogFile(const QString& path);
+// The demonstration content: channel groups and two rundowns.
 void populate();
-}
+// The operator's greeting, raised from one of the station's own threads.
+void announce();
+// Playout of two clips, reporting its clocks to the library's clock hub from the station's threads.
+void startPlayout();
+void stop();
+
+QString name();
+
+// The station's playlists, in the order they were created.
+std::vector<com::pelk::automation::news::framework::playlist::IPlaylist> playlists();
+// New empty nodes, as the framework creates them for a drop or a paste; a negative position appends.
+// A null slug leaves the story's slug unset.
+com::pelk::automation::news::framework::playlist::IStory
+createStory(const com::pelk::automation::news::framework::playlist::IPlaylist& playlist, int position,
+            const QString& slug = QString());
+com::pelk::automation::news::framework::playlist::IItem
+createItem(const com::pelk::automation::news::framework::playlist::IStory& story, int position);
+
+// The station's journal of observable operations, one line each.
+QStringList journal();
+
+} // namespace SimulatedStation

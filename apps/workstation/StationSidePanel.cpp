@@ -1,5 +1,7 @@
 #include "StationSidePanel.h"
 
+#include "SimulatedStation.h"
+
 #include "base/Oxa_ExpanderPanel.h"
 #include "base/Oxa_WidgetCloseButton.h"
 #include "dialog/Oxa_MultiProgressDialog.h"
@@ -8,7 +10,6 @@
 #include "util/Oxa_JavaString.h"
 
 #include "java/lang/Throwable.h"
-#include "pelk/sim/PlaylistSim.h"
 
 #include <QElapsedTimer>
 #include <QFrame>
@@ -117,7 +118,7 @@ int StationSidePanel::checkAllPlaylists(int appearanceDelayMs, int msPerItem)
     progress.setAppearanceDelay(appearanceDelayMs);
     int checked = 0;
     int skipped = 0;
-    for (const pl::IPlaylist& playlist : pelk::sim::Playlists::playlists()) {
+    for (const pl::IPlaylist& playlist : SimulatedStation::playlists()) {
         const QString slug = util::toQString(playlist.getPlaylistInfo().getRoSlug());
         progress.beginStep(tr("Checking %1").arg(slug));
         progress.enableCancel(true);

@@ -5,6 +5,7 @@
 #include "PlaylistTreeModel.h"
 #include "PreferencesDialog.h"
 #include "ShortcutsDialog.h"
+#include "SimulatedStation.h"
 #include "StationSidePanel.h"
 #include "WorkstationActions.h"
 #include "WorkstationOptionsProvider.h"
@@ -20,9 +21,6 @@
 #include "message/Oxa_AlertQueue.h"
 #include "message/Oxa_Alerter.h"
 #include "util/Oxa_JavaString.h"
-
-#include "pelk/sim/Journal.h"
-#include "pelk/sim/Station.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -131,8 +129,8 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
     on(WorkstationActions::ThrowCpp, [this] { injectFault("cpp"); });
     on(WorkstationActions::ThrowJava, [this] { injectFault("java"); });
     on(WorkstationActions::WriteJournal, [] {
-        for (const auto& entry : pelk::sim::Journal::entries())
-            qInfo("journal: %s", entry.c_str());
+        for (const QString& entry : SimulatedStation::journal())
+            qInfo("journal: %s", qUtf8Printable(entry));
     });
     on(WorkstationActions::ReloadPlaylists, [this] {
         for (PlaylistPane* pane : d->panes)
@@ -159,8 +157,7 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
     d->clock = new QLabel(this);
     d->clock->setObjectName(QStringLiteral("m_clockLabel"));
     statusBar()->addPermanentWidget(d->clock);
-    statusBar()->addPermanentWidget(
-        new QLabel(tr("Station: %1").arg(QString::fromStdString(pelk::sim::Station::name())), this));
+    statusBar()->addPermanentWidget(new QLabel(tr("Station: %1").arg(SimulatedStation::name()), this));
     auto* clocks = dispatch::Oxa_ClockDispatcher::getInstance();
     const auto clockSlot = [this](int which) {
         return [this, which](QTime time, QString channelName) {

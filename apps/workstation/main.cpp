@@ -12,15 +12,7 @@
 #include "action/Oxa_ActionStore.h"
 #include "base/Oxa_FlattenProxyModel.h"
 #include "base/Oxa_ApplicationBase.h"
-#include "dispatch/Oxa_ClockDispatcher.h"
-#include "message/Oxa_Alerter.h"
 #include "util/Oxa_Resource.h"
-
-#include "java/lang/Throwable.h"
-#include "pelk/sim/FrameworkThreads.h"
-#include "pelk/sim/NativeLog.h"
-#include "pelk/sim/Playout.h"
-#include "pelk/sim/Station.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -46,39 +38,6 @@ void installTranslations(QCoreApplication& app, const WorkstationOptions& option
     if (qtTranslator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtTranslator);
-}
-
-// The station greets the operator from one of its own threads, as framework notifications arrive.
-void announceStation()
-{
-    pelk::sim::FrameworkThreads::post([] {
-        message::Oxa_Alerter alerter(QStringLiteral("pelk::oxa::ui::workstation"));
-        alerter.information(QObject::tr("Station online"),
-                            QObject::tr("Connected to %1.").arg(QString::fromStdString(pelk::sim::Station::name())),
-                            QStringLiteral("Connected to station"), java::lang::Throwable(),
-                            message::Oxa_Alert::SUCCESS);
-    });
-}
-
-// Playout runs on the framework's threads and reports its clocks to the library's clock hub there.
-void startPlayout()
-{
-    using pelk::sim::PlayoutClip;
-    pelk::sim::Playout::start({PlayoutClip{"VT1", "Video 1", 12000}, PlayoutClip{"VT2", "Video 2", 8000}},
-                              [](const pelk::sim::PlayoutTick& tick) {
-                                  auto* clocks = dispatch::Oxa_ClockDispatcher::getInstance();
-                                  const QString source = QString::fromStdString(tick.source);
-                                  if (tick.started) {
-                                      clocks->setMostRecentlyPlayed(source, QString::fromStdString(tick.channelName));
-                                      clocks->emitCurrentState();
-                                  }
-                                  const auto time = [](int ms) { return QTime(0, 0).addMSecs(ms); };
-                                  clocks->emitElapsedInClip(source, time(tick.elapsedInClipMs));
-                                  clocks->emitRemainingInClip(source, time(tick.remainingInClipMs));
-                                  clocks->emitRemainingInShow(source, time(tick.remainingInShowMs));
-                                  // Another channel's clocks: the hub drops them.
-                                  clocks->emitElapsedInClip(QStringLiteral("PREVIEW"), time(1));
-                              });
 }
 
 void runDemoStep(WorkstationWindow& window, const QString& step)
@@ -119,16 +78,16 @@ int main(int argc, char** argv)
 
     Oxa_Resource::setResourcePath(options.resourcePath);
     WorkstationStartup::installOptions(options.optionsFile);
-    if (!options.logFile.isEmpty() && !pelk::sim::NativeLog::setSinkToFile(options.logFile.toStdString()))
+    if (!options.logFile.isEmpty() && !SimulatedStation::setLogFile(options.logFile))
         qWarning("cannot open log file %s; logging to standard error", qPrintable(options.logFile));
 
-    pelk::sim::Station::start();
+    SimulatedStation::start();
     SimulatedStation::populate();
-    announceStation();
+    SimulatedStation::announce();
     WorkstationActions::registerAll();
     WorkstationStartup::loadModules();
     WorkstationStartup::applyStoredOptions();
-    startPlayout();
+    SimulatedStation::startPlayout();
 
     WorkstationWindow window;
     base::Oxa_ApplicationBase::setPrimaryWindow(&window);
@@ -155,7 +114,6 @@ int main(int argc, char** argv)
     const int result = app.exec();
     WorkstationStartup::saveOptions();
     base::Oxa_ApplicationBase::setPrimaryWindow(nullptr);
-    pelk::sim::Playout::stop();
-    pelk::sim::Station::stop();
+    SimulatedStation::stop();
     return result;
 }
