@@ -60,7 +60,16 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
     resize(1100, 700);
 
     d->faults = new FaultInjector(this);
-    // The alert window: the library's alert list model, newest alert emphasised.
+    setUpAlertView();
+    setUpPanes();
+    setUpMenus();
+    setUpClocks();
+    setUpOptions(); // last: it lays out what the steps before built
+}
+
+// The alert window: the library's alert list model, newest alert emphasised.
+void WorkstationWindow::setUpAlertView()
+{
     d->alertModel = new message::Oxa_AlertListModel(this);
     d->alertModel->setLastAlertEmphasis(true);
     d->alerts = new QTreeView(this);
@@ -76,8 +85,12 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
         d->alerts->scrollToBottom();
         appendAlert(alert);
     });
+}
 
-    // First and last views of a playlist.
+// The two playlist panes and the side panel above the alert window; the status bar tells of the first
+// and last view of a playlist.
+void WorkstationWindow::setUpPanes()
+{
     auto* views = dispatch::Oxa_PlaylistViewManager::instance();
     const auto announce = [this](const QString& what) {
         return [this, what](com::pelk::automation::news::framework::playlist::IPlaylist playlist) {
@@ -110,8 +123,11 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
     central->setStretchFactor(0, 3);
     central->setStretchFactor(1, 1);
     setCentralWidget(central);
+}
 
-    // Menus come from the action store by ID.
+// Menus come from the action store by ID.
+void WorkstationWindow::setUpMenus()
+{
     auto* store = action::Oxa_ActionStore::getInstance();
     const auto on = [store, this](const std::string& id, auto&& slot) {
         connect(store->getAction(id), &QAction::triggered, this, slot);
@@ -152,8 +168,12 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
     menus.addActions(menuBar()->addMenu(tr("&Playout")), {WorkstationActions::GpiTakeNext});
     connect(action::Oxa_ActionOptionsEphemeral::instance(), &action::Oxa_ActionOptionsEphemeral::hideDiagnostics, this,
             [this] { statusBar()->showMessage(tr("Diagnostic actions hidden"), 3000); });
+}
 
-    // The clocks of the most recently played channel; playout reports them from its own threads.
+// The clocks of the most recently played channel, which playout reports from its own threads, and the
+// station's name.
+void WorkstationWindow::setUpClocks()
+{
     d->clock = new QLabel(this);
     d->clock->setObjectName(QStringLiteral("m_clockLabel"));
     statusBar()->addPermanentWidget(d->clock);
@@ -173,13 +193,15 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
     connect(clocks, &dispatch::Oxa_ClockDispatcher::elapsedInClip, this, clockSlot(0));
     connect(clocks, &dispatch::Oxa_ClockDispatcher::remainingInClip, this, clockSlot(1));
     connect(clocks, &dispatch::Oxa_ClockDispatcher::remainingInShow, this, clockSlot(2));
+}
 
-    // The layout the operator left: applied now and whenever options change, captured before a save.
+// The layout the operator left: applied now and whenever options change, captured before a save.
+void WorkstationWindow::setUpOptions()
+{
     auto& options = WorkstationOptionsProvider::instance();
     connect(&options, &WorkstationOptionsProvider::applyUpdatedOptions, this, &WorkstationWindow::applyOptions);
     connect(&options, &WorkstationOptionsProvider::gatherOptions, this, &WorkstationWindow::captureOptions);
     applyOptions();
-
 }
 
 WorkstationWindow::~WorkstationWindow()

@@ -32,6 +32,13 @@ public:
     void captureOptions();
 
 private:
+    // The constructor's set-up steps, in the order it runs them.
+    void setUpAlertView();
+    void setUpPanes();
+    void setUpMenus();
+    void setUpClocks();
+    void setUpOptions();
+
     void appendAlert(const pelk::oxa::ui::message::Oxa_Alert& alert);
 
     struct Impl;
