@@ -1,8 +1,13 @@
+#include "com/pelk/workgroup/framework/logging/NativeLogger.h"
+#include "java/util/logging/Level.h"
 #include "pelk/sim/FrameworkThreads.h"
 #include "pelk/sim/Journal.h"
 #include "pelk/sim/Station.h"
 #include "pelk/sim/VirtualMachine.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -17,14 +22,54 @@ namespace {
 struct JournalState
 {
     std::mutex mutex;
-    std::vector<std::string> entries;
+    std::deque<std::string> entries;
+    std::size_t capacity = Journal::DefaultCapacity;
+    long long dropped = 0;
     std::atomic<long long> calls{0};
+
+    void trim()
+    {
+        while (entries.size() > capacity) {
+            entries.pop_front();
+            ++dropped;
+        }
+    }
 };
 
 JournalState& journal()
 {
     static JournalState* state = new JournalState; // used by framework threads up to process exit
     return *state;
+}
+
+// What a framework thread does with an exception its work let escape: report it to the native log
+// and take the next work, as the framework's threads do; the process goes on.
+void reportUncaught(const java::lang::Throwable& cause, const std::string& what)
+{
+    try {
+        using com::pelk::workgroup::framework::logging::NativeLogger;
+        const int thread = static_cast<int>(::gettid());
+        const auto message = java::lang::String::fromUtf8("Uncaught exception on framework thread "
+                                                          + std::to_string(thread) + ": " + what);
+        NativeLogger::getLogger(java::lang::String::fromUtf8(FrameworkThreads::LoggerName))
+            .logNative(java::util::logging::Level::SEVERE(), message, message, thread, java::lang::String(),
+                       java::lang::String(), cause);
+    } catch (...) {
+        // Nothing left to report to; the thread still goes on.
+    }
+}
+
+void runGuarded(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const java::lang::Throwable& failure) {
+        reportUncaught(failure, failure.toString().toUtf8());
+    } catch (const std::exception& failure) {
+        reportUncaught(java::lang::Throwable(), failure.what());
+    } catch (...) {
+        reportUncaught(java::lang::Throwable(), "unknown exception");
+    }
 }
 
 // A small pool with a timed queue: due work runs in due order, ties in posting order.
@@ -59,7 +104,8 @@ struct Pool
             queue.erase(queue.begin());
             ++busy;
             lock.unlock();
-            work();
+            runGuarded(work);
+            work = nullptr; // what the work captured goes before the pool counts it done
             lock.lock();
             --busy;
             idle.notify_all();
@@ -82,15 +128,17 @@ std::string g_stationName;
 void Journal::record(const std::string& area, const std::string& what)
 {
     auto& j = journal();
+    std::string entry = area + ": " + what;
     std::lock_guard<std::mutex> lock(j.mutex);
-    j.entries.push_back(area + ": " + what);
+    j.entries.push_back(std::move(entry));
+    j.trim();
 }
 
 std::vector<std::string> Journal::entries()
 {
     auto& j = journal();
     std::lock_guard<std::mutex> lock(j.mutex);
-    return j.entries;
+    return {j.entries.begin(), j.entries.end()};
 }
 
 std::vector<std::string> Journal::entries(const std::string& area)
@@ -111,7 +159,30 @@ void Journal::clear()
     auto& j = journal();
     std::lock_guard<std::mutex> lock(j.mutex);
     j.entries.clear();
+    j.dropped = 0;
     j.calls = 0;
+}
+
+void Journal::setCapacity(std::size_t capacity)
+{
+    auto& j = journal();
+    std::lock_guard<std::mutex> lock(j.mutex);
+    j.capacity = std::max<std::size_t>(1, capacity);
+    j.trim();
+}
+
+std::size_t Journal::capacity()
+{
+    auto& j = journal();
+    std::lock_guard<std::mutex> lock(j.mutex);
+    return j.capacity;
+}
+
+long long Journal::droppedCount()
+{
+    auto& j = journal();
+    std::lock_guard<std::mutex> lock(j.mutex);
+    return j.dropped;
 }
 
 long long Journal::callCount()

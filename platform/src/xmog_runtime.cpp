@@ -77,12 +77,12 @@ bool xmog_java_callback::enter()
 
 void xmog_java_callback::leave()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto it = std::find(m_activeThreads.begin(), m_activeThreads.end(), std::this_thread::get_id());
-        if (it != m_activeThreads.end())
-            m_activeThreads.erase(it);
-    }
+    // Notified under the lock: once xmog_disable() sees the callback idle, its owner may destroy it
+    // at once, so nothing here may touch the object after the mutex is released.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = std::find(m_activeThreads.begin(), m_activeThreads.end(), std::this_thread::get_id());
+    if (it != m_activeThreads.end())
+        m_activeThreads.erase(it);
     m_idle.notify_all();
 }
 

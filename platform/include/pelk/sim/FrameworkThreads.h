@@ -8,10 +8,13 @@
 namespace pelk::sim {
 
 // The framework's own worker threads. Notifications the framework sends "from its threads" are run
-// here, so receivers are exercised against real concurrency.
+// here, so receivers are exercised against real concurrency. An exception that escapes a piece of
+// work is reported to the native log (SEVERE, under LoggerName) and the thread takes the next one.
 class PELK_PLATFORM_EXPORT FrameworkThreads
 {
 public:
+    static constexpr const char* LoggerName = "com.pelk.automation.framework.FrameworkThreads";
+
     static void start(int threadCount = 2);
     // Stops the workers after the work already queued has run. Idempotent.
     static void stop();

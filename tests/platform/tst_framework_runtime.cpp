@@ -1,0 +1,165 @@
+// The stand-in's own runtime as the program's default station: framework threads that survive what
+// their work throws, callbacks their owners may destroy as soon as xmog_disable() returns, and
+// journals that stay bounded however long the program runs.
+
+#include "util/Oxa_JavaString.h"
+
+#include "com/pelk/workgroup/framework/logging/NativeLogger.h"
+#include "java/lang/Throwable.h"
+#include "pelk/sim/FrameworkThreads.h"
+#include "pelk/sim/Journal.h"
+#include "pelk/sim/NativeLog.h"
+#include "xmog/xmog_java_callback.h"
+
+#include <QtTest>
+
+#include <atomic>
+#include <functional>
+#include <stdexcept>
+#include <thread>
+
+using pelk::oxa::ui::util::toJavaString;
+using pelk::sim::FrameworkThreads;
+using pelk::sim::Journal;
+using pelk::sim::NativeLog;
+
+using Thrower = std::function<void()>;
+Q_DECLARE_METATYPE(Thrower)
+
+class tst_framework_runtime : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        FrameworkThreads::stop();
+        NativeLog::setSinkToStandardError();
+        NativeLog::clear();
+        Journal::setCapacity(Journal::DefaultCapacity);
+        Journal::clear();
+    }
+
+    void shouldReportWhatEscapesFrameworkWorkAndGoOn_data()
+    {
+        QTest::addColumn<Thrower>("thrower");
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<bool>("hasCause");
+        QTest::newRow("framework exception")
+            << Thrower([] { throw java::lang::NullPointerException(toJavaString(QStringLiteral("no channel"))); })
+            << QStringLiteral("java.lang.NullPointerException: no channel") << true;
+        QTest::newRow("C++ exception") << Thrower([] { throw std::runtime_error("bad state"); })
+                                       << QStringLiteral("bad state") << false;
+        QTest::newRow("anything else") << Thrower([] { throw 42; }) << QStringLiteral("unknown exception") << false;
+    }
+
+    void shouldReportWhatEscapesFrameworkWorkAndGoOn()
+    {
+        QFETCH(Thrower, thrower);
+        QFETCH(QString, reported);
+        QFETCH(bool, hasCause);
+        std::vector<std::string> lines;
+        std::mutex linesMutex;
+        NativeLog::setSink([&](const std::string& line) {
+            std::lock_guard<std::mutex> lock(linesMutex);
+            lines.push_back(line);
+        });
+        NativeLog::clear();
+
+        // One thread, so the work after the throw shows that this very thread went on.
+        FrameworkThreads::start(1);
+        std::thread::id thrownOn, nextOn;
+        std::atomic<bool> nextRan{false};
+        QVERIFY(FrameworkThreads::post([&] {
+            thrownOn = std::this_thread::get_id();
+            thrower();
+        }));
+        QVERIFY(FrameworkThreads::post([&] {
+            nextOn = std::this_thread::get_id();
+            nextRan = true;
+        }));
+        FrameworkThreads::drain();
+
+        QVERIFY(nextRan);
+        QVERIFY(nextOn == thrownOn);
+        const auto records = NativeLog::records();
+        QCOMPARE(int(records.size()), 1);
+        QCOMPARE(QString::fromStdString(records[0].logger), QString::fromLatin1(FrameworkThreads::LoggerName));
+        QCOMPARE(QString::fromStdString(records[0].level), QStringLiteral("SEVERE"));
+        const QString message = QString::fromStdString(records[0].englishMessage);
+        QVERIFY2(message.startsWith(QLatin1String("Uncaught exception on framework thread ")), qPrintable(message));
+        QVERIFY2(message.endsWith(reported), qPrintable(message));
+        QCOMPARE(records[0].cause != xmog_null, hasCause);
+        QCOMPARE(int(lines.size()), 1);
+    }
+
+    void shouldLeaveACallbackAloneOnceDisableReturned()
+    {
+        // The owner destroys its listener the moment xmog_disable() returns, as teardown does, while
+        // the framework thread is still finishing its invocation. Nothing of that invocation may touch
+        // the listener afterwards (ThreadSanitizer and AddressSanitizer see it if anything does).
+        struct Listener : xmog_java_callback
+        {
+            std::atomic<bool> entered{false};
+            std::atomic<bool> ranAfterDisable{false};
+            std::atomic<bool> disabled{false};
+            void notify()
+            {
+                entered = true;
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                if (disabled)
+                    ranAfterDisable = true;
+            }
+        };
+        for (int round = 0; round < 50; ++round) {
+            auto* listener = new Listener;
+            std::thread framework([listener] {
+                if (xmog_java_callback::Invocation call(listener); call)
+                    listener->notify();
+                // The framework holds no reference past the invocation: the owner may be deleting it.
+            });
+            while (!listener->entered)
+                std::this_thread::yield();
+            listener->xmog_disable();
+            listener->disabled = true;
+            const bool ranAfterDisable = listener->ranAfterDisable;
+            delete listener;
+            framework.join();
+            QVERIFY(!ranAfterDisable);
+        }
+    }
+
+    void shouldKeepTheNewestJournalEntriesAndCountTheDropped()
+    {
+        Journal::clear();
+        Journal::setCapacity(3);
+        QCOMPARE(Journal::capacity(), std::size_t(3));
+        for (int i = 1; i <= 5; ++i)
+            Journal::record("area", std::to_string(i));
+        QCOMPARE(Journal::entries(), (std::vector<std::string>{"area: 3", "area: 4", "area: 5"}));
+        QCOMPARE(Journal::droppedCount(), 2LL);
+
+        // Shrinking drops the oldest at once; the count goes on.
+        Journal::setCapacity(2);
+        QCOMPARE(Journal::entries("area"), (std::vector<std::string>{"4", "5"}));
+        QCOMPARE(Journal::droppedCount(), 3LL);
+
+        Journal::clear();
+        QVERIFY(Journal::entries().empty());
+        QCOMPARE(Journal::droppedCount(), 0LL);
+    }
+
+    void shouldBoundTheJournalUnderAFlood()
+    {
+        // The default ring holds a long session's newest entries and no more.
+        Journal::clear();
+        const std::size_t flood = Journal::DefaultCapacity + 1234;
+        for (std::size_t i = 0; i < flood; ++i)
+            Journal::record("flood", "x");
+        QCOMPARE(Journal::entries().size(), Journal::DefaultCapacity);
+        QCOMPARE(Journal::droppedCount(), 1234LL);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_framework_runtime)
+#include "tst_framework_runtime.moc"
