@@ -17,6 +17,18 @@ Oxa_AbstractOptionsProvider& providerFn()
     return *g_provider;
 }
 
+// The inventory table's columns in their default order, with their default widths.
+constexpr struct
+{
+    const char* name;
+    int width;
+} kColumns[] = {{"status", 42},   {"protection", 42},   {"id", 42},           {"slug", 150},        {"duration", 71},
+                {"format", 50},   {"lastmodified", 50}, {"channelgroup", 50}, {"ripplegroups", 50}};
+
+// The detail table's columns in their default order, all 100 wide.
+constexpr const char* kDetailColumns[] = {"name", "type", "devices"};
+constexpr int kDetailColumnWidth = 100;
+
 } // namespace
 
 Oxa_InventoryExplorerOptionsProvider::Oxa_InventoryExplorerOptionsProvider()
@@ -47,17 +59,13 @@ void Oxa_InventoryExplorerOptionsProvider::restoreDefaults()
 {
     columnHelper.setColumnVersion(1);
     columnHelper.setPrefix(QStringLiteral("inventoryexplorer/column"));
-    columnHelper.setColumnList({"status", "protection", "id", "slug", "duration", "format", "lastmodified",
-                                "channelgroup", "ripplegroups"});
+    QStringList columns;
+    for (const auto& column : kColumns)
+        columns << QLatin1String(column.name);
+    columnHelper.setColumnList(columns);
     columnHelper.setOptionsProviderFn(providerFn);
-    const struct
-    {
-        const char* name;
-        int width;
-    } columns[] = {{"status", 42},   {"protection", 42},   {"id", 42},           {"slug", 150},        {"duration", 71},
-                   {"format", 50},   {"lastmodified", 50}, {"channelgroup", 50}, {"ripplegroups", 50}};
     int order = 0;
-    for (const auto& column : columns)
+    for (const auto& column : kColumns)
         columnHelper.setColumnOptions(QLatin1String(column.name), column.width, true, order++);
     columnHelper.setSortByColumnOption(3, Qt::AscendingOrder);
 
@@ -69,11 +77,14 @@ void Oxa_InventoryExplorerOptionsProvider::restoreDefaults()
 
     detailColumnHelper.setColumnVersion(1);
     detailColumnHelper.setPrefix(QStringLiteral("inventoryexplorer/detailcolumn"));
-    detailColumnHelper.setColumnList({"name", "type", "devices"});
+    QStringList detailColumns;
+    for (const char* name : kDetailColumns)
+        detailColumns << QLatin1String(name);
+    detailColumnHelper.setColumnList(detailColumns);
     detailColumnHelper.setOptionsProviderFn(providerFn);
     order = 0;
-    for (const char* name : {"name", "type", "devices"})
-        detailColumnHelper.setColumnOptions(QLatin1String(name), 100, true, order++);
+    for (const char* name : kDetailColumns)
+        detailColumnHelper.setColumnOptions(QLatin1String(name), kDetailColumnWidth, true, order++);
 
     QFont font;
     font.setPointSize(8);
