@@ -154,7 +154,7 @@ QVariant PlaylistTreeModel::data(const QModelIndex& index, int role) const
     if (const auto story = boost::dynamic_pointer_cast<CppPlaylistStory>(node)) {
         switch (index.column()) {
         case SlugColumn:
-            return story->getStoryTextB() + QLatin1String("  ") + story->getStoryTextA();
+            return QString(story->getStoryTextB() + QLatin1String("  ") + story->getStoryTextA());
         case StatusColumn:
             return story->isBreak() ? tr("Break") : QString();
         default:
@@ -164,7 +164,7 @@ QVariant PlaylistTreeModel::data(const QModelIndex& index, int role) const
     if (const auto item = boost::dynamic_pointer_cast<CppPlaylistItem>(node)) {
         switch (index.column()) {
         case SlugColumn:
-            return QLatin1String("    ") + item->getItemSlug();
+            return QString(QLatin1String("    ") + item->getItemSlug());
         case ChannelColumn:
             return item->getEffectiveChannelAsString();
         case DurationColumn:

@@ -52,8 +52,10 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
     options.logFile = parser.value(log);
     options.optionsFile = parser.isSet(optionsFile) ? parser.value(optionsFile) : WorkstationStartup::defaultOptionsFile();
     for (const QString& step : parser.values(demo)) {
-        static const QStringList known{"copy-paste", "views", "shortcuts", "preferences", "panels", "check-playlists",
-                                       "diagnostics"};
+        static const QStringList known{QStringLiteral("copy-paste"), QStringLiteral("views"),
+                                       QStringLiteral("shortcuts"), QStringLiteral("preferences"),
+                                       QStringLiteral("panels"), QStringLiteral("check-playlists"),
+                                       QStringLiteral("diagnostics")};
         if (!known.contains(step)) {
             qCritical("--demo takes one of: %s", qPrintable(known.join(QLatin1String(", "))));
             ::exit(2);

@@ -15,7 +15,7 @@ WorkstationOptionsProvider::WorkstationOptionsProvider()
     g_self = this;
     alertColumns.setOptionsProviderFn(self);
     alertColumns.setPrefix(QStringLiteral("workstation/alertcolumn"));
-    alertColumns.setColumnList({"level", "time", "title"});
+    alertColumns.setColumnList({QStringLiteral("level"), QStringLiteral("time"), QStringLiteral("title")});
     alertColumns.setColumnVersion(1);
     restoreDefaults();
 }

@@ -142,8 +142,8 @@ void WorkstationWindow::setUpMenus()
     });
     on(WorkstationActions::ShowDiagnostics,
        [] { action::Oxa_ActionOptionsEphemeral::instance()->showDiagnosticActions(kDiagnosticsShownMs); });
-    on(WorkstationActions::ThrowCpp, [this] { injectFault("cpp"); });
-    on(WorkstationActions::ThrowJava, [this] { injectFault("java"); });
+    on(WorkstationActions::ThrowCpp, [this] { injectFault(QStringLiteral("cpp")); });
+    on(WorkstationActions::ThrowJava, [this] { injectFault(QStringLiteral("java")); });
     on(WorkstationActions::WriteJournal, [] {
         for (const QString& entry : SimulatedStation::journal())
             qInfo("journal: %s", qUtf8Printable(entry));

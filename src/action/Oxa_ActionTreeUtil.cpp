@@ -90,7 +90,7 @@ void Oxa_ActionTreeUtil::makeNodes(QTreeWidget* tree, const QStringList& expandP
         bool expand = flags & ExpandAll;
         for (const QString& wanted : expandPaths) {
             if (!expand)
-                expand = (wanted + separator).startsWith(path + separator);
+                expand = QString(wanted + separator).startsWith(path + separator);
         }
         if (expand)
             node->setExpanded(true);

@@ -92,7 +92,7 @@ private Q_SLOTS:
         const QMetaObject& mo = dispatch::Oxa_ItemViewDispatcher::staticMetaObject;
         const QMetaMethod media = mo.method(mo.indexOfSignal(QMetaObject::normalizedSignature(
             "displayMediaItem(com::pelk::automation::framework::device::IAutomationDeviceMediaItem,"
-            "com::pelk::automation::news::framework::AutomationID)")));
+            "com::pelk::automation::news::framework::AutomationID)").constData()));
         QVERIFY(media.isValid());
         QCOMPARE(media.parameterNames(), (QList<QByteArray>{"jpMedia", "jpChannelGroupID"}));
         const QMetaObject& po = dispatch::Oxa_PlaylistDispatcher::staticMetaObject;
