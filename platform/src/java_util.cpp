@@ -27,18 +27,6 @@ public:
     const long long millis;
 };
 
-class EventObjectBody final : public Body
-{
-public:
-    explicit EventObjectBody(java::lang::Object s) : source(std::move(s)) {}
-    const char* javaClassName() const override { return "java.util.EventObject"; }
-    std::u16string toText() const override
-    {
-        return u"java.util.EventObject[source=" + (source == xmog_null ? u"null" : source.xmog_body()->toText()) + u"]";
-    }
-    const java::lang::Object source;
-};
-
 // Collections keep their elements behind a mutex: the framework fills them on its own threads.
 class CollectionBody : public Body
 {
@@ -124,6 +112,13 @@ public:
 };
 
 } // namespace
+
+std::u16string EventObjectBody::toText() const
+{
+    return fromUtf8(javaClassName()) + u"[source=" + (source == xmog_null ? u"null" : source.xmog_body()->toText())
+           + u"]";
+}
+
 } // namespace xmog_detail
 
 using namespace xmog_detail;

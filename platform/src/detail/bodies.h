@@ -59,6 +59,17 @@ public:
     using ThrowableBody::ThrowableBody;
 };
 
+// java.util.EventObject; the framework's event classes derive their bodies from it.
+class EventObjectBody : public Body
+{
+public:
+    explicit EventObjectBody(java::lang::Object s) : source(std::move(s)) {}
+    const char* javaClassName() const override { return "java.util.EventObject"; }
+    std::u16string toText() const override;
+
+    const java::lang::Object source;
+};
+
 [[noreturn]] void throwNullPointer(const char* what);
 [[noreturn]] void throwIndexOutOfBounds(const std::string& what);
 [[noreturn]] void throwIllegalArgument(const std::string& what);

@@ -1,0 +1,64 @@
+#pragma once
+// The listeners of one framework service, called from whichever framework thread has news.
+
+#include "xmog/xmog_java_callback.h"
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+namespace xmog_detail {
+
+template <class Listener>
+class ListenerSet
+{
+public:
+    void add(Listener* listener)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_listeners.push_back(listener);
+    }
+
+    // True when the listener was registered.
+    bool remove(Listener* listener)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
+        if (it == m_listeners.end())
+            return false;
+        m_listeners.erase(it);
+        return true;
+    }
+
+    std::size_t size() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_listeners.size();
+    }
+
+    // Calls every enabled listener on the calling thread. The gates are entered under the lock, so a
+    // listener that is being removed is either refused here or waited for by its xmog_disable(); the
+    // calls themselves run outside the lock, so a listener may unregister from its own callback.
+    template <class Call>
+    void notify(Call&& call)
+    {
+        std::vector<xmog_java_callback::Invocation> calls;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            calls.reserve(m_listeners.size());
+            for (Listener* listener : m_listeners) {
+                xmog_java_callback::Invocation invocation(listener);
+                if (invocation)
+                    calls.push_back(std::move(invocation));
+            }
+        }
+        for (auto& invocation : calls)
+            call(*static_cast<Listener*>(invocation.callback()));
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<Listener*> m_listeners;
+};
+
+} // namespace xmog_detail
