@@ -46,6 +46,70 @@ std::function<void(QPainter&, int)> badge(QColor colour, const QString& glyph)
     };
 }
 
+// A device status: a disc or ring in the status's colour with its sign. The tally set is drawn for a
+// tile on air (on the tally colour): outlined in dark grey, and a playing device in on-air red.
+std::function<void(QPainter&, int)> deviceStatus(const QString& status, bool onAir)
+{
+    return [=](QPainter& p, int s) {
+        const QRectF disc(1.5, 1.5, s - 3, s - 3);
+        const QPen outline = onAir ? QPen(QColor(0x30, 0x30, 0x30), 1.0) : QPen(Qt::NoPen);
+        const auto fillDisc = [&](QColor colour) {
+            p.setPen(outline);
+            p.setBrush(colour);
+            p.drawEllipse(disc);
+        };
+        const auto sign = [&](const QString& glyph) {
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setBold(true);
+            font.setPixelSize(s * 11 / 16);
+            p.setFont(font);
+            p.setPen(Qt::white);
+            p.drawText(QRect(0, 0, s, s), Qt::AlignCenter, glyph);
+        };
+        if (status == QLatin1String("default")) {
+            // Not heard from yet: an empty ring.
+            p.setBrush(onAir ? QColor(255, 255, 255, 160) : QColor(Qt::transparent));
+            p.setPen(QPen(QColor(0x90, 0x90, 0x90), s / 8.0));
+            p.drawEllipse(disc.adjusted(1, 1, -1, -1));
+        } else if (status == QLatin1String("idle")) {
+            fillDisc(QColor(0x8a, 0x93, 0x9b));
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            const qreal m = s * 0.34;
+            p.drawRect(QRectF(m, m, s - 2 * m, s - 2 * m)); // stopped
+        } else if (status == QLatin1String("cueing")) {
+            fillDisc(QColor(0xe0, 0x9a, 0x10));
+            p.setPen(QPen(Qt::white, s / 8.0, Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            const qreal m = s * 0.3;
+            p.drawArc(QRectF(m, m, s - 2 * m, s - 2 * m), 90 * 16, 270 * 16); // winding
+        } else if (status == QLatin1String("cued")) {
+            fillDisc(QColor(0xe0, 0x9a, 0x10));
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            const qreal w = s * 0.13, h = s * 0.4, top = (s - h) / 2;
+            p.drawRect(QRectF(s * 0.33, top, w, h)); // ready: paused
+            p.drawRect(QRectF(s * 0.54, top, w, h));
+        } else if (status == QLatin1String("playing")) {
+            fillDisc(onAir ? QColor(0xd0, 0x1f, 0x1f) : QColor(0x2e, 0x8b, 0x3e));
+            QPainterPath play;
+            play.moveTo(s * 0.38, s * 0.28);
+            play.lineTo(s * 0.74, s * 0.5);
+            play.lineTo(s * 0.38, s * 0.72);
+            play.closeSubpath();
+            p.fillPath(play, Qt::white);
+        } else if (status == QLatin1String("offline")) {
+            fillDisc(QColor(0x50, 0x50, 0x50));
+            p.setPen(QPen(Qt::white, s / 8.0, Qt::SolidLine, Qt::RoundCap));
+            const qreal m = s * 0.3;
+            p.drawLine(QPointF(m, s - m), QPointF(s - m, m)); // unplugged
+        } else if (status == QLatin1String("error")) {
+            fillDisc(QColor(0xc6, 0x28, 0x28));
+            sign(QStringLiteral("!"));
+        }
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -133,6 +197,15 @@ int main(int argc, char** argv)
                       p.drawText(QRect(0, 0, s, s), Qt::AlignCenter, glyph);
                   })
              && ok;
+    }
+    // The device statuses of a channel tile, one file per status value the framework reports, off air
+    // and on air.
+    for (const char* status : {"default", "idle", "cueing", "cued", "playing", "offline", "error"}) {
+        for (const bool onAir : {false, true}) {
+            const QString path = QStringLiteral("pelk_oxa_ui_channel/%1/%2.png")
+                                     .arg(onAir ? QLatin1String("tally") : QLatin1String("channel"), QLatin1String(status));
+            ok = save(root, path, 16, deviceStatus(QLatin1String(status), onAir)) && ok;
+        }
     }
     return ok ? 0 : 1;
 }

@@ -284,6 +284,34 @@
     </message>
 </context>
 <context>
+    <name>PlayoutChannelStatusWidget</name>
+    <message>
+        <location filename="../src/forms/PlayoutChannelStatusWidget.ui" line="20"/>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/PlayoutChannelStatusWidget.ui" line="83"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/PlayoutChannelStatusWidget.ui" line="108"/>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/PlayoutChannelStatusWidget.ui" line="136"/>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/PlayoutChannelStatusWidget.ui" line="164"/>
+        <source>P</source>
+        <translation>V</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../src/base/options/Oxa_ColumnHelper.cpp" line="160"/>

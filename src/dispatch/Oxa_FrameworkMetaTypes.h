@@ -4,6 +4,7 @@
 #include "com/pelk/automation/framework/device/Device.h"
 #include "com/pelk/automation/news/framework/AutomationID.h"
 #include "com/pelk/automation/news/framework/playlist/PlaylistNodes.h"
+#include "com/pelk/automation/news/framework/tally/TallyState.h"
 
 #include <QMetaType>
 
@@ -11,3 +12,4 @@ Q_DECLARE_METATYPE(com::pelk::automation::news::framework::playlist::IPlaylist)
 Q_DECLARE_METATYPE(com::pelk::automation::news::framework::playlist::IItem)
 Q_DECLARE_METATYPE(com::pelk::automation::news::framework::AutomationID)
 Q_DECLARE_METATYPE(com::pelk::automation::framework::device::IAutomationDeviceMediaItem)
+Q_DECLARE_METATYPE(com::pelk::automation::news::framework::tally::TallyStateEvent)

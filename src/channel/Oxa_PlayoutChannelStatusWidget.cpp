@@ -1,0 +1,244 @@
+#include "channel/Oxa_PlayoutChannelStatusWidget.h"
+
+#include "channel/Oxa_ChannelOptionsProvider.h"
+#include "util/Oxa_IconMap.h"
+#include "util/Oxa_Resource.h"
+
+#include "ui_PlayoutChannelStatusWidget.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+
+namespace pelk::oxa::ui::channel {
+
+namespace {
+
+using Status = Oxa_PlayoutChannelStatusWidget::DeviceChannelStatus::Status;
+
+// Built by the first tile that needs them, kept for the rest of the process.
+util::Oxa_IconMap& channelIcons()
+{
+    static util::Oxa_IconMap map(Oxa_Resource::getResourcePath() + QLatin1String("pelk_oxa_ui_channel/channel"));
+    return map;
+}
+
+util::Oxa_IconMap& tallyIcons()
+{
+    static util::Oxa_IconMap map(Oxa_Resource::getResourcePath() + QLatin1String("pelk_oxa_ui_channel/tally"));
+    return map;
+}
+
+// A missing file gives a null icon, hence an empty label.
+void showIcon(QLabel* label, const QIcon& icon)
+{
+    label->setPixmap(icon.pixmap(16, 16, QIcon::Normal, QIcon::Off));
+}
+
+} // namespace
+
+struct Oxa_PlayoutChannelStatusWidget::Impl
+{
+    void showPrimary()
+    {
+        const Status status = primary.getStatus();
+        showIcon(form.m_lblStandard, tallyHigh ? tallyIcons().getIcon(status) : channelIcons().getIcon(status));
+    }
+
+    Ui::PlayoutChannelStatusWidget form;
+    bool hasMirror = false;
+    bool hasPreview = false;
+    DeviceChannelStatus primary{Status::DEFAULT()};
+    DeviceChannelStatus mirror{Status::DEFAULT()};
+    DeviceChannelStatus preview{Status::DEFAULT()};
+    QString channelName;
+    TallyState tally;
+    bool tallyHigh = false;
+    QPalette normalPalette;
+    QPalette tallyPalette;
+    bool frameVisible = false;
+    int frameWidth = 0;
+    QColor frameColor = Qt::black;
+};
+
+Oxa_PlayoutChannelStatusWidget::Oxa_PlayoutChannelStatusWidget(const QString& channelName, bool hasMirror,
+                                                               bool hasPreview, QWidget* parent)
+    : QAbstractButton(parent), d(std::make_unique<Impl>())
+{
+    d->form.setupUi(this);
+    d->channelName = channelName;
+    d->hasMirror = hasMirror;
+    d->hasPreview = hasPreview;
+
+    const QString defaultIcon = QStringLiteral("default.png");
+    d->form.m_lblName->setText(channelName);
+    showIcon(d->form.m_lblStandard, channelIcons().getIcon(defaultIcon));
+    if (hasPreview)
+        showIcon(d->form.m_lblPreview, channelIcons().getIcon(defaultIcon));
+    else
+        d->form.m_lblPreview->hide();
+    if (hasMirror)
+        showIcon(d->form.m_lblMirror, channelIcons().getIcon(defaultIcon));
+    else if (hasPreview)
+        d->form.m_lblMirror->setText(QStringLiteral(" ")); // keeps the preview icon in its column
+    else
+        d->form.m_lblMirror->hide();
+
+    applyUpdatedOptions();
+    connect(&Oxa_ChannelOptionsProvider::instance(), &Oxa_ChannelOptionsProvider::applyUpdatedOptions, this,
+            &Oxa_PlayoutChannelStatusWidget::applyUpdatedOptions);
+    connect(this, &QAbstractButton::clicked, this, &Oxa_PlayoutChannelStatusWidget::handleClicked);
+}
+
+Oxa_PlayoutChannelStatusWidget::~Oxa_PlayoutChannelStatusWidget() = default;
+
+QString Oxa_PlayoutChannelStatusWidget::getChannelName() const
+{
+    return d->channelName;
+}
+
+bool Oxa_PlayoutChannelStatusWidget::hasPreview() const
+{
+    return d->hasPreview;
+}
+
+void Oxa_PlayoutChannelStatusWidget::setChannelName(QString text)
+{
+    d->form.m_lblName->setText(d->channelName + text);
+}
+
+void Oxa_PlayoutChannelStatusWidget::setPrimaryToolTip(QString toolTip)
+{
+    d->form.m_lblStandard->setToolTip(toolTip);
+}
+
+void Oxa_PlayoutChannelStatusWidget::setMirrorToolTip(QString toolTip)
+{
+    d->form.m_lblMirror->setToolTip(toolTip);
+}
+
+void Oxa_PlayoutChannelStatusWidget::setPreviewToolTip(QString toolTip)
+{
+    d->form.m_lblPreview->setToolTip(toolTip);
+}
+
+void Oxa_PlayoutChannelStatusWidget::setPrimaryStatus(const DeviceChannelStatus& status)
+{
+    Q_ASSERT_X(status != xmog_null, "setPrimaryStatus", "null status");
+    d->primary = status;
+    d->showPrimary();
+}
+
+void Oxa_PlayoutChannelStatusWidget::setMirrorStatus(const DeviceChannelStatus& status)
+{
+    if (!d->hasMirror)
+        return;
+    Q_ASSERT_X(status != xmog_null, "setMirrorStatus", "null status");
+    showIcon(d->form.m_lblMirror, channelIcons().getIcon(status.getStatus()));
+    d->mirror = status;
+}
+
+void Oxa_PlayoutChannelStatusWidget::setPreviewStatus(const DeviceChannelStatus& status)
+{
+    if (!d->hasPreview)
+        return;
+    Q_ASSERT_X(status != xmog_null, "setPreviewStatus", "null status");
+    showIcon(d->form.m_lblPreview, channelIcons().getIcon(status.getStatus()));
+    d->preview = status;
+}
+
+void Oxa_PlayoutChannelStatusWidget::setTallyState(const TallyState& state)
+{
+    d->tally = state;
+    d->tallyHigh = state.isSameObject(TallyState::HIGH());
+    d->showPrimary();
+    setAutoFillBackground(d->tallyHigh);
+    setPalette(d->tallyHigh ? d->tallyPalette : d->normalPalette);
+}
+
+const Oxa_PlayoutChannelStatusWidget::DeviceChannelStatus& Oxa_PlayoutChannelStatusWidget::getPrimaryStatus() const
+{
+    return d->primary;
+}
+
+const Oxa_PlayoutChannelStatusWidget::DeviceChannelStatus& Oxa_PlayoutChannelStatusWidget::getMirrorStatus() const
+{
+    return d->mirror;
+}
+
+const Oxa_PlayoutChannelStatusWidget::DeviceChannelStatus& Oxa_PlayoutChannelStatusWidget::getPreviewStatus() const
+{
+    return d->preview;
+}
+
+const Oxa_PlayoutChannelStatusWidget::TallyState& Oxa_PlayoutChannelStatusWidget::getTallyState() const
+{
+    return d->tally;
+}
+
+int Oxa_PlayoutChannelStatusWidget::frameWidth() const
+{
+    return d->frameWidth;
+}
+
+void Oxa_PlayoutChannelStatusWidget::setFrameWidth(int width)
+{
+    if (width == d->frameWidth)
+        return;
+    d->frameWidth = width;
+    layout()->setContentsMargins(width + 1, width + 1, width + 1, width + 1);
+    update();
+}
+
+QColor Oxa_PlayoutChannelStatusWidget::frameColor() const
+{
+    return d->frameColor;
+}
+
+void Oxa_PlayoutChannelStatusWidget::setFrameColor(const QColor& colour)
+{
+    d->frameColor = colour;
+    update();
+}
+
+bool Oxa_PlayoutChannelStatusWidget::isFrameVisible() const
+{
+    return d->frameVisible;
+}
+
+void Oxa_PlayoutChannelStatusWidget::setFrameVisible(bool visible)
+{
+    d->frameVisible = visible;
+    update();
+}
+
+void Oxa_PlayoutChannelStatusWidget::applyUpdatedOptions()
+{
+    auto& options = Oxa_ChannelOptionsProvider::instance();
+    const QColor background = options.getOption(QStringLiteral("tally/bgcolor"), QVariant(0)).value<QColor>();
+    const QColor text = options.getOption(QStringLiteral("tally/textcolor"), QVariant(0)).value<QColor>();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        d->tallyPalette.setBrush(group, QPalette::Button, QBrush(background, Qt::SolidPattern));
+        d->tallyPalette.setBrush(group, QPalette::ButtonText, QBrush(text, Qt::SolidPattern));
+    }
+    if (d->tallyHigh)
+        setPalette(d->tallyPalette);
+}
+
+void Oxa_PlayoutChannelStatusWidget::handleClicked(bool)
+{
+    Q_EMIT clickedChannel(getChannelName());
+}
+
+void Oxa_PlayoutChannelStatusWidget::paintEvent(QPaintEvent*)
+{
+    if (!d->frameVisible)
+        return;
+    // The whole tile's outline, whatever part of it is being repainted; the painter clips to that part.
+    const QRect r = rect();
+    const int w = d->frameWidth;
+    QPainter painter(this);
+    painter.setPen(QPen(QBrush(d->frameColor), w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRect(QPoint(r.left() + w - 1, r.top() + w - 1), QPoint(r.right() - w, r.bottom() - w)));
+}
+
+} // namespace pelk::oxa::ui::channel
