@@ -9,7 +9,8 @@ packages=(
   qt6-translations-l10n libgl-dev libvulkan-dev libxkbcommon-dev
   libboost-dev
   clang-14 libclang-rt-14-dev llvm-14
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth xdotool fonts-dejavu-core
+  doxygen dpkg-dev
 )
 
 missing=()

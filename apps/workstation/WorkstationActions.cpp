@@ -31,16 +31,25 @@ void enter(const std::string& id, const char* name, const QString& text, const Q
     Oxa_ActionStore::getInstance()->add(action);
 }
 
+// The platform's binding for a standard key, or a usual one where the platform has none (Qt's
+// generic X11 theme binds neither Quit nor Preferences, so outside a desktop they had no key at all).
+QKeySequence standardOr(QKeySequence::StandardKey key, const QKeySequence& fallback)
+{
+    const QKeySequence bound(key);
+    return bound.isEmpty() ? fallback : bound;
+}
+
 } // namespace
 
 void WorkstationActions::registerAll()
 {
-    enter(Quit, "Workstation.File.Quit", tr("&Quit"), tr("Leave the workstation"), 0, QKeySequence::Quit);
+    enter(Quit, "Workstation.File.Quit", tr("&Quit"), tr("Leave the workstation"), 0,
+          standardOr(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     enter(Copy, "Playlist.Edit.Copy", tr("&Copy"), tr("Copy the selected stories and items"), 0, QKeySequence::Copy);
     enter(Paste, "Playlist.Edit.Paste", tr("&Paste"), tr("Paste copies of the clipboard's stories and items"), 0,
           QKeySequence::Paste);
     enter(Preferences, "Workstation.Edit.Preferences", tr("P&references..."), tr("Edit the workstation's options"), 0,
-          QKeySequence::Preferences);
+          standardOr(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)));
     enter(Shortcuts, "Workstation.View.Keyboard Shortcuts", tr("&Keyboard Shortcuts"), QString(), 0,
           QKeySequence(Qt::CTRL | Qt::Key_K));
     enter(ClearAlerts, "Alerts.Clear", tr("C&lear Alerts"), QString(), 0);
