@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -19,20 +20,31 @@ using namespace pelk::oxa::ui::message;
 
 namespace {
 
-// Seconds from the first alert raised until the last one is inserted on this thread.
-double runRound(int threads, int perThread, bool throughAlerter)
+struct Round
+{
+    double seconds = 0; // from the first alert raised until the last one was inserted on this thread
+    long long lost = 0; // raised but never inserted (a drop notice, if any, is not counted as received)
+};
+
+Round runRound(int threads, int perThread, bool throughAlerter)
 {
     auto& queue = Oxa_AlertQueue::getInstance();
     queue.clear();
     long long received = 0;
-    const auto connection = QObject::connect(&queue, &Oxa_AlertQueue::inserted, [&] { ++received; });
+    QElapsedTimer clock;
+    qint64 lastInsertNs = 0;
+    const auto connection = QObject::connect(&queue, &Oxa_AlertQueue::inserted, [&](const Oxa_Alert& alert) {
+        if (alert.getTitle() == QLatin1String("bench"))
+            ++received;
+        lastInsertNs = clock.nsecsElapsed();
+    });
     const long long total = static_cast<long long>(threads) * perThread;
 
-    QElapsedTimer clock;
+    std::atomic<int> running{threads};
     clock.start();
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t) {
-        workers.emplace_back([=] {
+        workers.emplace_back([=, &running] {
             Oxa_Alerter alerter(QStringLiteral("bench::thread%1").arg(t));
             for (int i = 0; i < perThread; ++i) {
                 if (throughAlerter) {
@@ -44,15 +56,16 @@ double runRound(int threads, int perThread, bool throughAlerter)
                                   java::lang::Throwable()));
                 }
             }
+            --running;
         });
     }
-    while (received < total)
+    // Until every alert is in, or the producers are done and nothing more has come for a second.
+    while (received < total && (running > 0 || clock.nsecsElapsed() - lastInsertNs < 1'000'000'000))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    const double seconds = clock.nsecsElapsed() / 1e9;
     for (auto& w : workers)
         w.join();
     QObject::disconnect(connection);
-    return seconds;
+    return {lastInsertNs / 1e9, total - received};
 }
 
 } // namespace
@@ -68,15 +81,19 @@ int main(int argc, char** argv)
 
     for (const bool alerter : {false, true}) {
         std::vector<double> times;
+        long long lost = 0;
         for (int r = 0; r < rounds; ++r) {
             pelk::sim::NativeLog::clear();
-            times.push_back(runRound(threads, perThread, alerter));
+            const Round round = runRound(threads, perThread, alerter);
+            times.push_back(round.seconds);
+            lost += round.lost;
         }
         std::sort(times.begin(), times.end());
         const double median = times[times.size() / 2];
-        std::printf("%-34s threads=%d alerts=%d  median %.3f s  %.0f alerts/s (best %.0f)\n",
-                    alerter ? "Oxa_Alerter (queue + native log)" : "Oxa_AlertQueue::add", threads,
-                    threads * perThread, median, threads * perThread / median, threads * perThread / times.front());
+        const double alerts = double(threads) * perThread;
+        std::printf("%-34s threads=%d alerts=%.0f  median %.3f s  %.0f alerts/s (best %.0f)  lost=%lld\n",
+                    alerter ? "Oxa_Alerter (queue + native log)" : "Oxa_AlertQueue::add", threads, alerts, median,
+                    alerts / median, alerts / times.front(), lost);
     }
     return 0;
 }

@@ -364,18 +364,24 @@
 <context>
     <name>pelk::oxa::ui::base::Oxa_ApplicationBase::Impl</name>
     <message>
-        <location filename="../src/base/Oxa_ApplicationBase.cpp" line="48"/>
+        <location filename="../src/base/Oxa_ApplicationBase.cpp" line="78"/>
+        <source>Further unexpected exceptions while this message was open: %1</source>
+        <translation>Weitere unerwartete Ausnahmen, während diese Meldung offen war: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/base/Oxa_ApplicationBase.cpp" line="89"/>
         <source>java::lang::Throwable thrown from event handler: %1</source>
         <translation>java::lang::Throwable aus Ereignisbehandlung geworfen: %1</translation>
     </message>
     <message>
-        <location filename="../src/base/Oxa_ApplicationBase.cpp" line="51"/>
+        <location filename="../src/base/Oxa_ApplicationBase.cpp" line="92"/>
         <source>non-Java exception thrown from event handler: %1</source>
         <translation>Nicht-Java-Ausnahme aus Ereignisbehandlung geworfen: %1</translation>
     </message>
     <message>
-        <location filename="../src/base/Oxa_ApplicationBase.cpp" line="58"/>
-        <location filename="../src/base/Oxa_ApplicationBase.cpp" line="64"/>
+        <location filename="../src/base/Oxa_ApplicationBase.cpp" line="73"/>
+        <location filename="../src/base/Oxa_ApplicationBase.cpp" line="97"/>
+        <location filename="../src/base/Oxa_ApplicationBase.cpp" line="109"/>
         <source>Unexpected exception</source>
         <translation>Unerwartete Ausnahme</translation>
     </message>
@@ -399,7 +405,7 @@
 <context>
     <name>pelk::oxa::ui::message</name>
     <message>
-        <location filename="../src/message/Oxa_Alert.cpp" line="51"/>
+        <location filename="../src/message/Oxa_Alert.cpp" line="57"/>
         <source>Alert %1: %2
 %3</source>
         <translation>Meldung %1: %2
@@ -417,6 +423,19 @@
         <location filename="../src/message/Oxa_AlertListModel.cpp" line="35"/>
         <source>TITLE</source>
         <translation>TITEL</translation>
+    </message>
+</context>
+<context>
+    <name>pelk::oxa::ui::message::Oxa_AlertQueue</name>
+    <message>
+        <location filename="../src/message/Oxa_AlertQueue.cpp" line="116"/>
+        <source>Alerts dropped</source>
+        <translation>Meldungen verworfen</translation>
+    </message>
+    <message>
+        <location filename="../src/message/Oxa_AlertQueue.cpp" line="117"/>
+        <source>%1 alerts arrived faster than they could be shown and were dropped here; the native log holds them.</source>
+        <translation>%1 Meldungen kamen schneller, als sie angezeigt werden konnten, und wurden hier verworfen; das native Protokoll enthält sie.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,12 @@ std::uint32_t nextMessageIndex()
     return next;
 }
 
+// The C locale (what an unset or POSIX environment gives) speaks English.
+bool isEnglishLocale(const QLocale& locale)
+{
+    return locale.language() == QLocale::English || locale.language() == QLocale::C;
+}
+
 } // namespace
 
 Oxa_Alert::Oxa_Alert() = default;
@@ -46,16 +52,23 @@ Oxa_Alert::Oxa_Alert(MessageType level, const QString& title, const QString& tex
 void Oxa_Alert::build(const QString& englishText)
 {
     m_messageIndex = nextMessageIndex();
-    m_dateTime = QDateTime::currentDateTime();
+    m_msecsSinceEpoch = QDateTime::currentMSecsSinceEpoch();
     const QString index = QString::number(m_messageIndex);
     m_altLogMessage = QCoreApplication::translate("pelk::oxa::ui::message", "Alert %1: %2\n%3")
                           .arg(index, m_title, m_text);
     if (!englishText.isEmpty())
         m_englishLogMessage = QStringLiteral("Alert %1: %2").arg(index, englishText);
-    else if (QLocale().language() == QLocale::English)
+    else if (isEnglishLocale(QLocale()))
         m_englishLogMessage = m_altLogMessage;
     else
         m_englishLogMessage = QStringLiteral("Alert %1").arg(index);
+}
+
+QDateTime Oxa_Alert::getDateTime() const
+{
+    if (m_msecsSinceEpoch == kNoTime)
+        return QDateTime();
+    return QDateTime::fromMSecsSinceEpoch(m_msecsSinceEpoch, Qt::LocalTime);
 }
 
 QString Oxa_Alert::toString(MessageType type)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 
 namespace pelk::oxa::ui::message {
 
@@ -40,7 +41,8 @@ public:
     QString getText() const { return m_text; }
     java::lang::Throwable getCause() const { return m_cause; }
     std::uint32_t getMessageIndex() const { return m_messageIndex; }
-    QDateTime getDateTime() const { return m_dateTime; }
+    // Local time; kept as UTC so that building an alert on any thread takes no time-zone lock.
+    QDateTime getDateTime() const;
     QString getEnglishLogMessage() const { return m_englishLogMessage; }
     QString getAltLogMessage() const { return m_altLogMessage; }
 
@@ -48,7 +50,11 @@ public:
     static QString toString(MessageType type);
 
 private:
+    friend class Oxa_AlertQueue; // weighs waiting alerts by their texts
+
     void build(const QString& englishText);
+
+    static constexpr qint64 kNoTime = std::numeric_limits<qint64>::min();
 
     MessageType m_level = NULL_TYPE;
     MessageType m_displayType = NULL_TYPE;
@@ -56,7 +62,7 @@ private:
     QString m_text;
     java::lang::Throwable m_cause;
     std::uint32_t m_messageIndex = 0;
-    QDateTime m_dateTime;
+    qint64 m_msecsSinceEpoch = kNoTime;
     QString m_englishLogMessage;
     QString m_altLogMessage;
 };

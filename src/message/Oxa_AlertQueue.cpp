@@ -8,15 +8,15 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include <algorithm>
+#include <atomic>
 #include <deque>
 #include <vector>
 
 namespace pelk::oxa::ui::message {
 namespace {
 
-// Tells the queue's thread that alerts are waiting. One is posted per batch, not per alert: a flood of
-// posted events would keep the event loop from timers and repaints until the last one was delivered.
+// Tells the queue's thread that alerts are waiting. One is posted per delivery, not per alert: a flood
+// of posted events would keep the event loop from timers and repaints until the last one was delivered.
 class Oxa_AlertEvent : public QEvent
 {
 public:
@@ -25,26 +25,114 @@ public:
 
 // How long one delivery may insert before it lets the event loop run again.
 constexpr qint64 kDeliverySliceNs = 8'000'000;
-// Alerts waiting for their thread beyond this many (or the maximum size, when larger) are dropped
-// oldest first: the queue would push them out at once, and the native log has them already.
-constexpr std::size_t kMinPendingLimit = 4096;
+
+// Memory that alerts waiting for the queue's thread may take. The alert window takes a few hundred
+// thousand alerts a second; this holds a burst of over a second of that (about 300,000 short alerts).
+constexpr std::size_t kWaitingByteLimit = std::size_t(128) << 20;
+
+// One alert waiting for the queue's thread, allocated by the thread that adds it.
+struct WaitingAlert
+{
+    Oxa_Alert alert;
+    std::size_t bytes = 0;
+    WaitingAlert* next = nullptr;
+};
 
 } // namespace
 
 struct Oxa_AlertQueue::Impl
 {
+    ~Impl()
+    {
+        for (WaitingAlert* chain : {incoming.exchange(nullptr), readyHead}) {
+            while (chain) {
+                WaitingAlert* next = chain->next;
+                delete chain;
+                chain = next;
+            }
+        }
+    }
+
+    static std::size_t weigh(const Oxa_Alert& alert)
+    {
+        const qsizetype chars = alert.m_title.size() + alert.m_text.size() + alert.m_englishLogMessage.size()
+                                + alert.m_altLogMessage.size();
+        return sizeof(WaitingAlert) + 4 * 32 + sizeof(char16_t) * static_cast<std::size_t>(chars);
+    }
+
+    // Moves what waits into the ready list, oldest first, followed by the notice of any alerts dropped
+    // meanwhile. False when nothing waited.
+    bool takeIncoming();
+    WaitingAlert* popReady()
+    {
+        WaitingAlert* head = readyHead;
+        readyHead = head->next;
+        if (!readyHead)
+            readyTail = nullptr;
+        return head;
+    }
+    void releaseDelivered()
+    {
+        if (deliveredBytes) {
+            waitingBytes.fetch_sub(deliveredBytes, std::memory_order_relaxed);
+            deliveredBytes = 0;
+        }
+    }
+
     // Recursive: listeners run with it held and may read the queue back on the same thread.
     mutable QRecursiveMutex mutex;
     std::deque<Oxa_Alert> alerts;
     std::vector<boost::weak_ptr<IListener>> listeners;
     int maxSize = 128;
 
-    // Alerts added but not yet inserted, with their own lock: add() never waits for a listener.
-    QMutex pendingMutex;
-    std::deque<Oxa_Alert> pending;
-    bool wakeUpPosted = false;
-    std::size_t pendingLimit = kMinPendingLimit; // under pendingMutex
+    // Alerts added on any thread and not yet taken by the queue's thread: a lock-free stack, newest
+    // first, so that adding allocates before it meets other threads and then needs one exchange.
+    std::atomic<WaitingAlert*> incoming{nullptr};
+    std::atomic<std::size_t> waitingBytes{0};
+    std::atomic<quint64> dropped{0};
+    std::atomic<bool> wakeUpPosted{false};
+
+    // Taken from the stack, oldest first; the queue's thread only. Kept here, not on the stack of a
+    // delivery, so that a receiver that throws or runs a nested event loop loses nothing.
+    WaitingAlert* readyHead = nullptr;
+    WaitingAlert* readyTail = nullptr;
+    std::size_t deliveredBytes = 0;
 };
+
+bool Oxa_AlertQueue::Impl::takeIncoming()
+{
+    WaitingAlert* newestFirst = incoming.exchange(nullptr, std::memory_order_seq_cst);
+    WaitingAlert* oldestFirst = nullptr;
+    WaitingAlert* last = newestFirst;
+    while (newestFirst) {
+        WaitingAlert* next = newestFirst->next;
+        newestFirst->next = oldestFirst;
+        oldestFirst = newestFirst;
+        newestFirst = next;
+    }
+    if (const quint64 lost = dropped.exchange(0, std::memory_order_relaxed)) {
+        auto* notice = new WaitingAlert;
+        notice->alert = Oxa_Alert(
+            Oxa_Alert::WARNING, Oxa_AlertQueue::tr("Alerts dropped"),
+            Oxa_AlertQueue::tr("%1 alerts arrived faster than they could be shown and were dropped here; "
+                               "the native log holds them.")
+                .arg(lost),
+            java::lang::Throwable());
+        if (last)
+            last->next = notice;
+        else
+            oldestFirst = notice;
+        last = notice;
+    }
+    if (!oldestFirst)
+        return false;
+    if (readyTail)
+        readyTail->next = oldestFirst;
+    else
+        readyHead = oldestFirst;
+    readyTail = last;
+    return true;
+}
 
 Oxa_AlertQueue Oxa_AlertQueue::s_messageQueue;
 
@@ -62,53 +150,68 @@ Oxa_AlertQueue& Oxa_AlertQueue::getInstance()
 
 void Oxa_AlertQueue::add(const Oxa_Alert& alert)
 {
-    bool post = false;
-    {
-        QMutexLocker lock(&d->pendingMutex);
-        d->pending.push_back(alert);
-        while (d->pending.size() > d->pendingLimit)
-            d->pending.pop_front();
-        post = !d->wakeUpPosted;
-        d->wakeUpPosted = true;
+    const std::size_t bytes = Impl::weigh(alert);
+    if (d->waitingBytes.fetch_add(bytes, std::memory_order_relaxed) + bytes > kWaitingByteLimit) {
+        d->waitingBytes.fetch_sub(bytes, std::memory_order_relaxed);
+        d->dropped.fetch_add(1, std::memory_order_relaxed);
+    } else {
+        auto* waiting = new WaitingAlert{alert, bytes, nullptr};
+        WaitingAlert* head = d->incoming.load(std::memory_order_relaxed);
+        do {
+            waiting->next = head;
+        } while (!d->incoming.compare_exchange_weak(head, waiting, std::memory_order_seq_cst,
+                                                    std::memory_order_relaxed));
     }
-    if (post)
-        QCoreApplication::postEvent(this, new Oxa_AlertEvent);
+    // A drop wakes the queue too: its notice must be inserted even when nothing else arrives.
+    wakeUp(Qt::NormalEventPriority);
+}
+
+void Oxa_AlertQueue::wakeUp(Qt::EventPriority priority)
+{
+    // Read first: while a delivery is under way the flag stays set and adding costs no write to it.
+    if (!d->wakeUpPosted.load(std::memory_order_seq_cst) && !d->wakeUpPosted.exchange(true, std::memory_order_seq_cst))
+        QCoreApplication::postEvent(this, new Oxa_AlertEvent, priority);
 }
 
 bool Oxa_AlertQueue::event(QEvent* event)
 {
     if (!dynamic_cast<const Oxa_AlertEvent*>(event))
-        return false;
-    // Insert in arrival order for one time slice, taking what waits in batches so that producers and
-    // this thread meet on the lock once per batch; what is left waits for the next delivery.
+        return QObject::event(event);
+    deliver();
+    return true;
+}
+
+void Oxa_AlertQueue::deliver()
+{
+    // From here on an add posts a new wake-up; what was added before is taken below.
+    d->wakeUpPosted.store(false, std::memory_order_seq_cst);
+
+    // However this delivery ends (its slice used up, a receiver's exception), what is left is delivered
+    // by the next one.
+    struct Continuation
+    {
+        Oxa_AlertQueue* queue;
+        ~Continuation()
+        {
+            queue->d->releaseDelivered();
+            if (queue->d->readyHead)
+                queue->wakeUp(Qt::LowEventPriority);
+        }
+    } continuation{this};
+
     QElapsedTimer slice;
     slice.start();
-    std::deque<Oxa_Alert> batch;
-    for (;;) {
-        if (batch.empty()) {
-            QMutexLocker lock(&d->pendingMutex);
-            if (d->pending.empty()) {
-                d->wakeUpPosted = false;
-                return true;
-            }
-            batch.swap(d->pending);
-        }
-        while (!batch.empty() && slice.nsecsElapsed() <= kDeliverySliceNs) {
-            const Oxa_Alert alert = std::move(batch.front());
-            batch.pop_front();
-            insert(alert);
-            Q_EMIT inserted(alert);
-        }
-        if (!batch.empty()) {
-            QMutexLocker lock(&d->pendingMutex);
-            // The older alerts go back in front of those that arrived meanwhile.
-            batch.insert(batch.end(), std::make_move_iterator(d->pending.begin()), std::make_move_iterator(d->pending.end()));
-            d->pending.swap(batch);
-            while (d->pending.size() > d->pendingLimit)
-                d->pending.pop_front();
-            QCoreApplication::postEvent(this, new Oxa_AlertEvent, Qt::LowEventPriority);
-            return true;
-        }
+    while (slice.nsecsElapsed() <= kDeliverySliceNs) {
+        if (!d->readyHead && !d->takeIncoming())
+            return;
+        const std::unique_ptr<WaitingAlert> next(d->popReady());
+        d->deliveredBytes += next->bytes;
+        // A receiver may run a nested event loop (a modal box for a critical alert): the alerts after
+        // this one must be delivered from it, so their wake-up is posted before anyone is called.
+        if (d->readyHead)
+            wakeUp(Qt::LowEventPriority);
+        insert(next->alert);
+        Q_EMIT inserted(next->alert);
     }
 }
 
@@ -162,8 +265,6 @@ void Oxa_AlertQueue::setMaxSize(int maxSize)
 {
     QMutexLocker lock(&d->mutex);
     d->maxSize = maxSize;
-    QMutexLocker pendingLock(&d->pendingMutex);
-    d->pendingLimit = std::max<std::size_t>(kMinPendingLimit, maxSize > 0 ? static_cast<std::size_t>(maxSize) : 0);
 }
 
 void Oxa_AlertQueue::addListener(boost::weak_ptr<IListener> listener)

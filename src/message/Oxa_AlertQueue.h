@@ -15,7 +15,9 @@ namespace pelk::oxa::ui::message {
 
 // The process's one bounded queue of the most recent alerts. add() may be called from any thread; the
 // alert is inserted, handed to the listeners and announced on the queue's own thread, in arrival
-// order, in batches that leave the event loop time for timers and repaints.
+// order, in time slices that leave the event loop time for timers and repaints. Alerts that wait for
+// that thread are bounded in memory; when a flood outruns it, the ones beyond the bound are counted and
+// one alert says how many were dropped.
 class OXA_UI_EXPORT Oxa_AlertQueue : public QObject
 {
     Q_OBJECT
@@ -51,7 +53,9 @@ Q_SIGNALS:
 
 private:
     Oxa_AlertQueue();
+    void deliver();
     void insert(const Oxa_Alert& alert);
+    void wakeUp(Qt::EventPriority priority);
 
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -16,6 +16,7 @@
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include <atomic>
 #include <set>
 #include <thread>
 
@@ -126,6 +127,7 @@ private Q_SLOTS:
         QTest::newRow("english text given") << "de_DE" << "Disk full" << "Alert %1: Disk full";
         QTest::newRow("english locale") << "en_GB" << "" << "Alert %1: Title\nBody";
         QTest::newRow("german locale") << "de_DE" << "" << "Alert %1";
+        QTest::newRow("C locale") << "C" << "" << "Alert %1: Title\nBody";
     }
 
     void shouldBuildLogMessagesByLocale()
@@ -242,6 +244,136 @@ private Q_SLOTS:
         QCOMPARE(first->seen, (QStringList{"x", "y"}));
         QCOMPARE(last->seen, (QStringList{"x", "y"}));
         QCOMPARE(first->sizeDuringCall, 2);
+    }
+
+    void shouldDeliverABurstLongerThanTheOldWaitingRoom()
+    {
+        // 5,000 alerts raised while the queue's thread is busy: every one reaches the listeners and the
+        // signal, oldest first.
+        auto recorder = boost::make_shared<Recorder>();
+        queue().addListener(recorder);
+        QSignalSpy inserted(&queue(), &Oxa_AlertQueue::inserted);
+        std::thread producer([this] {
+            for (int i = 0; i < 5000; ++i)
+                queue().add(makeAlert(QString::number(i)));
+        });
+        producer.join();
+        QTRY_COMPARE(inserted.count(), 5000);
+        QCOMPARE(recorder->seen.size(), 5000);
+        QCOMPARE(recorder->seen.first(), QStringLiteral("0"));
+        QCOMPARE(recorder->seen.last(), QStringLiteral("4999"));
+        QCOMPARE(queue().size(), 128);
+    }
+
+    void shouldTellHowManyAlertsAFloodBeyondTheMemoryBoundDropped()
+    {
+        // Large alerts so that the bound is reached with few of them: what fits is delivered in order,
+        // the rest is counted in one alert that comes last.
+        constexpr int raised = 600;
+        const QString big(65536, QLatin1Char('x'));
+        auto recorder = boost::make_shared<Recorder>();
+        queue().addListener(recorder);
+        QSignalSpy inserted(&queue(), &Oxa_AlertQueue::inserted);
+        for (int i = 0; i < raised; ++i)
+            queue().add(Oxa_Alert(Oxa_Alert::INFORMATION, QString::number(i), big, java::lang::Throwable()));
+        QTRY_VERIFY(!inserted.isEmpty() && recorder->seen.size() == inserted.count()
+                    && qvariant_cast<Oxa_Alert>(inserted.last().at(0)).getTitle() == QStringLiteral("Alerts dropped"));
+        QCoreApplication::processEvents();
+        const int delivered = int(inserted.count()) - 1;
+        QVERIFY2(delivered > 0 && delivered < raised, qPrintable(QString::number(delivered)));
+        for (int i = 0; i < delivered; ++i)
+            QCOMPARE(recorder->seen.at(i), QString::number(i));
+        const Oxa_Alert notice = qvariant_cast<Oxa_Alert>(inserted.last().at(0));
+        QCOMPARE(notice.getLevel(), Oxa_Alert::WARNING);
+        QCOMPARE(notice.getText(), QStringLiteral("%1 alerts arrived faster than they could be shown and were "
+                                                  "dropped here; the native log holds them.")
+                                       .arg(raised - delivered));
+        // Once the flood has passed, alerts flow again and no second notice follows.
+        insert({"after"});
+        QCOMPARE(recorder->seen.last(), QStringLiteral("after"));
+        QCOMPARE(inserted.count(), delivered + 2);
+    }
+
+    void shouldGoOnInsertingWhileAReceiverRunsANestedEventLoop()
+    {
+        // A receiver of the first alert opens a nested loop (a modal box would): the alerts after it, and
+        // one added meanwhile, are inserted from that loop.
+        QStringList seenInNestedLoop;
+        bool nested = false;
+        const auto connection = connect(&queue(), &Oxa_AlertQueue::inserted, this, [&](const Oxa_Alert& alert) {
+            if (nested) {
+                seenInNestedLoop << alert.getTitle();
+                return;
+            }
+            if (alert.getTitle() != QStringLiteral("modal"))
+                return;
+            nested = true;
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, [] { Oxa_AlertQueue::getInstance().add(makeAlert("meanwhile")); });
+            QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+            const auto done = connect(&queue(), &Oxa_AlertQueue::inserted, &loop, [&](const Oxa_Alert& a) {
+                if (a.getTitle() == QStringLiteral("meanwhile"))
+                    loop.quit();
+            });
+            loop.exec();
+            disconnect(done);
+            nested = false;
+        });
+        queue().add(makeAlert("modal"));
+        queue().add(makeAlert("next"));
+        QCoreApplication::processEvents();
+        disconnect(connection);
+        QCOMPARE(seenInNestedLoop, (QStringList{"next", "meanwhile"}));
+        QCOMPARE(titles(queue().getAlerts()), QStringLiteral("modal,next,meanwhile"));
+    }
+
+    void shouldHandOtherEventsToQObject()
+    {
+        int calls = 0;
+        QTimer::singleShot(0, &queue(), [&] { ++calls; });
+        QMetaObject::invokeMethod(&queue(), [&] { ++calls; }, Qt::QueuedConnection);
+        QTRY_COMPARE(calls, 2);
+    }
+
+    void shouldAnswerReadersOnManyThreadsWhileInserting()
+    {
+        // Readers on four threads while the queue's thread inserts: every snapshot is a run of
+        // consecutive alerts, oldest first, never longer than the maximum.
+        constexpr int count = 20000;
+        queue().setMaxSize(64);
+        std::atomic<bool> stop{false};
+        std::atomic<int> reads{0};
+        std::atomic<int> faults{0};
+        std::vector<std::thread> readers;
+        for (int r = 0; r < 4; ++r) {
+            readers.emplace_back([&, r] {
+                while (!stop.load()) {
+                    const QList<Oxa_Alert> alerts = queue().getAlerts();
+                    bool ok = alerts.size() <= queue().maxSize();
+                    for (int i = 1; i < alerts.size(); ++i)
+                        ok = ok && alerts[i].getMessageIndex() == alerts[i - 1].getMessageIndex() + 1;
+                    const int size = queue().size();
+                    const Oxa_Alert newest = queue().getAlertByIndex(r % 2 ? size - 1 : 0);
+                    ok = ok && (size == 0 || newest.getMessageIndex() != 0 || queue().size() != size);
+                    if (!ok)
+                        ++faults;
+                    ++reads;
+                }
+            });
+        }
+        QSignalSpy inserted(&queue(), &Oxa_AlertQueue::inserted);
+        for (int i = 0; i < count; ++i) {
+            queue().add(makeAlert(QString::number(i)));
+            if (i % 100 == 0)
+                QCoreApplication::processEvents();
+        }
+        QTRY_COMPARE(inserted.count(), count);
+        QTRY_VERIFY(reads.load() > 100);
+        stop = true;
+        for (auto& t : readers)
+            t.join();
+        QCOMPARE(faults.load(), 0);
+        QCOMPARE(queue().getAlertByIndex(63).getTitle(), QString::number(count - 1));
     }
 
     void shouldDeliverEveryAlertFromManyThreads()
