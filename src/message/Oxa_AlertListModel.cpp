@@ -38,13 +38,22 @@ public:
         }
     }
 
+    // The queue's row of a row of this model. While an insertion is announced the queue is already one
+    // step ahead: the rows being removed have left it.
+    int queueRow(int row) const { return row + offset; }
+
     bool emphasis = false;
+    // The rows announced to views; equal to the queue's size except while an insertion is announced,
+    // or after the queue was cleared behind the model's back (then the next insertion repairs it).
+    int rows = 0;
+    int offset = 0;
 };
 
 Oxa_AlertListModel::Oxa_AlertListModel(QObject* parent) : QAbstractItemModel(parent), d(std::make_unique<Impl>())
 {
     levelIcons();
     auto& queue = Oxa_AlertQueue::getInstance();
+    d->rows = queue.size();
     connect(&queue, &Oxa_AlertQueue::inserted, this, &Oxa_AlertListModel::handleQueueAlertInserted);
     connect(&queue, &Oxa_AlertQueue::contentsReset, this, &Oxa_AlertListModel::handleQueueContentsReset);
 }
@@ -53,7 +62,7 @@ Oxa_AlertListModel::~Oxa_AlertListModel() = default;
 
 int Oxa_AlertListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : Oxa_AlertQueue::getInstance().size();
+    return parent.isValid() ? 0 : d->rows;
 }
 
 int Oxa_AlertListModel::columnCount(const QModelIndex&) const
@@ -93,7 +102,7 @@ QVariant Oxa_AlertListModel::data(const QModelIndex& index, int role) const
             return QVariant();
         return levelIcons().getIcon(getAlertByIndex(index.row()).getDisplayTypeAsString().toLower() + QLatin1String(".png"));
     case Qt::BackgroundRole: {
-        if (!d->emphasis || index.row() != Oxa_AlertQueue::getInstance().size() - 1)
+        if (!d->emphasis || index.row() != d->rows - 1)
             return QVariant();
         const Oxa_Alert::MessageType level = getAlertByIndex(index.row()).getLevel();
         return level == Oxa_Alert::WARNING || level == Oxa_Alert::CRITICAL ? kEmphasisRed : QColor(Qt::white);
@@ -112,7 +121,7 @@ QVariant Oxa_AlertListModel::headerData(int section, Qt::Orientation, int role) 
 
 Oxa_Alert Oxa_AlertListModel::getAlertByIndex(int row) const
 {
-    return Oxa_AlertQueue::getInstance().getAlertByIndex(row);
+    return Oxa_AlertQueue::getInstance().getAlertByIndex(d->queueRow(row));
 }
 
 void Oxa_AlertListModel::clearAlerts()
@@ -129,6 +138,8 @@ void Oxa_AlertListModel::setLastAlertEmphasis(bool emphasis)
 void Oxa_AlertListModel::reset()
 {
     beginResetModel();
+    d->rows = Oxa_AlertQueue::getInstance().size();
+    d->offset = 0;
     endResetModel();
 }
 
@@ -139,7 +150,32 @@ void Oxa_AlertListModel::handleQueueContentsReset()
 
 void Oxa_AlertListModel::handleQueueAlertInserted(const Oxa_Alert& alert)
 {
-    reset();
+    // The queue has appended the alert and dropped its oldest beyond the maximum; the alert itself is
+    // gone at once only when the queue keeps nothing.
+    const int queueSize = Oxa_AlertQueue::getInstance().size();
+    const int added = queueSize > 0 ? 1 : 0;
+    const int removed = d->rows + added - queueSize;
+    if (removed < 0 || removed > d->rows) {
+        // Not one step from what the views know (alerts inserted from a nested event loop before this
+        // slot ran): start again from the queue.
+        reset();
+    } else {
+        if (removed > 0) {
+            d->offset = -removed;
+            beginRemoveRows(QModelIndex(), 0, removed - 1);
+            d->rows -= removed;
+            d->offset = 0;
+            endRemoveRows();
+        }
+        if (added) {
+            beginInsertRows(QModelIndex(), d->rows, d->rows);
+            ++d->rows;
+            endInsertRows();
+            // The emphasis moves from the former newest row to the new one.
+            if (d->emphasis && d->rows > 1)
+                Q_EMIT dataChanged(index(d->rows - 2, 0), index(d->rows - 2, 2), {Qt::BackgroundRole});
+        }
+    }
     Q_EMIT inserted(alert);
 }
 

@@ -10,8 +10,10 @@
 
 namespace pelk::oxa::ui::message {
 
-// The alert queue as a table of level icon, time and title, oldest first. It stores nothing: every
-// query reads the queue, and every new alert resets the model (the queue may have dropped its oldest).
+// The alert queue as a table of level icon, time and title, oldest first. It stores no alerts: every
+// query reads the queue. Each new alert is announced exactly: the rows the queue dropped to make room
+// leave the top, the new one joins at the bottom, so that views keep their selection and a flood costs
+// no reset per alert.
 class OXA_UI_EXPORT Oxa_AlertListModel : public QAbstractItemModel
 {
     Q_OBJECT

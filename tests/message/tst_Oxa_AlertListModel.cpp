@@ -70,10 +70,10 @@ private Q_SLOTS:
         Oxa_AlertListModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy inserted(&model, &Oxa_AlertListModel::inserted);
-        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy rowsInserted(&model, &QAbstractItemModel::rowsInserted);
         raise(Oxa_Alert::CRITICAL, "Server down", Oxa_Alert::SUCCESS);
         QCOMPARE(model.rowCount(), 1);
-        QCOMPARE(resets.count(), 1);
+        QCOMPARE(rowsInserted.count(), 1);
         QCOMPARE(inserted.count(), 1);
         QCOMPARE(iconColour(model.index(0, 0).data(Qt::DecorationRole)), QColor(Qt::green)); // by display type
         QVERIFY(!model.index(0, 1).data(Qt::DecorationRole).isValid());
@@ -102,6 +102,68 @@ private Q_SLOTS:
         QVERIFY(!model.index(1, 1).data(Qt::BackgroundRole).isValid());
         raise(Oxa_Alert::WARNING, "fourth", Oxa_Alert::INFORMATION);
         QCOMPARE(model.index(3, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(176, 73, 76));
+    }
+
+    void shouldAnnounceDroppedAndAddedRowsExactly()
+    {
+        auto& queue = Oxa_AlertQueue::getInstance();
+        queue.setMaxSize(3);
+        Oxa_AlertListModel model;
+        model.setLastAlertEmphasis(true);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy added(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        // After each inserted the model already shows that alert as its last row.
+        QStringList shownAtSignal;
+        connect(&model, &Oxa_AlertListModel::inserted, this, [&](const Oxa_Alert& alert) {
+            const QModelIndex last = model.index(model.rowCount() - 1, 2);
+            shownAtSignal << QStringLiteral("%1=%2").arg(alert.getTitle(), last.data().toString());
+        });
+        raise(Oxa_Alert::INFORMATION, "a", Oxa_Alert::INFORMATION);
+        raise(Oxa_Alert::INFORMATION, "b", Oxa_Alert::INFORMATION);
+        const QPersistentModelIndex b = model.index(1, 2);
+        raise(Oxa_Alert::INFORMATION, "c", Oxa_Alert::INFORMATION);
+        raise(Oxa_Alert::CRITICAL, "d", Oxa_Alert::CRITICAL);
+        queue.setMaxSize(128);
+
+        QCOMPARE(shownAtSignal, (QStringList{"a=a", "b=b", "c=c", "d=d"}));
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(added.count(), 4);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.at(0).at(1).toInt(), 0); // the oldest row left the top
+        QCOMPARE(removed.at(0).at(2).toInt(), 0);
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.index(0, 2).data().toString(), QStringLiteral("b"));
+        QCOMPARE(b.row(), 0); // a view's selection follows its alert
+        QCOMPARE(b.data().toString(), QStringLiteral("b"));
+        QCOMPARE(changed.last().at(0).toModelIndex().row(), 1); // the former newest row lost its colour
+        QVERIFY(!model.index(1, 0).data(Qt::BackgroundRole).isValid());
+        QCOMPARE(model.index(2, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(176, 73, 76));
+        disconnect(&model, nullptr, this, nullptr);
+    }
+
+    void shouldShowAlertsTheQueueCannotKeepOnlyInTheSignal()
+    {
+        auto& queue = Oxa_AlertQueue::getInstance();
+        raise(Oxa_Alert::INFORMATION, "kept", Oxa_Alert::INFORMATION);
+        Oxa_AlertListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model.rowCount(), 1);
+        QSignalSpy inserted(&model, &Oxa_AlertListModel::inserted);
+        queue.setMaxSize(0);
+        raise(Oxa_Alert::WARNING, "gone", Oxa_Alert::WARNING);
+        queue.setMaxSize(128);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(model.rowCount(), 0);
+        // Cleared behind the model's back: the next alert brings the model back in step.
+        raise(Oxa_Alert::WARNING, "one", Oxa_Alert::WARNING);
+        raise(Oxa_Alert::WARNING, "two", Oxa_Alert::WARNING);
+        queue.clear();
+        raise(Oxa_Alert::WARNING, "three", Oxa_Alert::WARNING);
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.index(0, 2).data().toString(), QStringLiteral("three"));
     }
 
     void shouldClearTheQueueAndReset()
