@@ -9,6 +9,11 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QThread>
+
+#include <cstdio>
+#include <mutex>
 
 namespace pelk::oxa::ui::base {
 namespace {
@@ -28,6 +33,7 @@ QString eventName(const QEvent* event)
 
 } // namespace
 
+// Lives on the GUI thread; reportFailure may run on any thread that delivers events.
 class Oxa_ApplicationBase::Impl : public QObject
 {
     Q_OBJECT
@@ -36,8 +42,43 @@ public:
     void reportFailure(const QEvent* event, const java::lang::Throwable* throwable);
 
 private:
+    message::Oxa_Alerter& alerter();
+    void showMessageBox(const QString& operatorText);
+
+    std::once_flag m_alerterCreated;
     std::unique_ptr<message::Oxa_Alerter> m_alerter;
+    // GUI thread only: one box at a time, counting the failures that arrive while it is open.
+    bool m_boxOpen = false;
+    int m_failuresWhileBoxOpen = 0;
 };
+
+message::Oxa_Alerter& Oxa_ApplicationBase::Impl::alerter()
+{
+    // Handlers may fail on several threads at once; the first failure creates the alerter.
+    std::call_once(m_alerterCreated,
+                   [this] { m_alerter = std::make_unique<message::Oxa_Alerter>(QStringLiteral("pelk.oxa.ui.base")); });
+    return *m_alerter;
+}
+
+void Oxa_ApplicationBase::Impl::showMessageBox(const QString& operatorText)
+{
+    if (m_boxOpen) {
+        ++m_failuresWhileBoxOpen;
+        return;
+    }
+    m_boxOpen = true;
+    const auto closed = qScopeGuard([this] { m_boxOpen = false; });
+    QString text = operatorText;
+    for (;;) {
+        QMessageBox box(QMessageBox::Warning, tr("Unexpected exception"), text, QMessageBox::Ok);
+        box.setDefaultButton(static_cast<QPushButton*>(nullptr));
+        box.exec();
+        if (m_failuresWhileBoxOpen == 0)
+            return;
+        text = tr("Further unexpected exceptions while this message was open: %1").arg(m_failuresWhileBoxOpen);
+        m_failuresWhileBoxOpen = 0;
+    }
+}
 
 void Oxa_ApplicationBase::Impl::reportFailure(const QEvent* event, const java::lang::Throwable* throwable)
 {
@@ -53,17 +94,20 @@ void Oxa_ApplicationBase::Impl::reportFailure(const QEvent* event, const java::l
     }
 
     if (xmog_jvm_loader::get_jvm_loader_no_create() && !xmog_jvm_loader::isInShutdownMode()) {
-        if (!m_alerter)
-            m_alerter = std::make_unique<message::Oxa_Alerter>(QStringLiteral("pelk.oxa.ui.base"));
-        m_alerter->warning(tr("Unexpected exception"), operatorText, logText,
-                           throwable ? *throwable : java::lang::Throwable(), message::Oxa_Alert::WARNING);
+        alerter().warning(tr("Unexpected exception"), operatorText, logText,
+                          throwable ? *throwable : java::lang::Throwable(), message::Oxa_Alert::WARNING);
         return;
     }
 
-    // The framework is gone or going: nothing of it may be touched, so tell the operator directly.
-    QMessageBox box(QMessageBox::Warning, tr("Unexpected exception"), operatorText, QMessageBox::Ok);
-    box.setDefaultButton(static_cast<QPushButton*>(nullptr));
-    box.exec();
+    // The framework is gone or going: nothing of it may be touched, so tell the operator directly, on
+    // the GUI thread, the only one that may show a box.
+    if (QThread::currentThread() == thread()) {
+        showMessageBox(operatorText);
+    } else if (!QCoreApplication::closingDown()) {
+        QMetaObject::invokeMethod(this, [this, operatorText] { showMessageBox(operatorText); }, Qt::QueuedConnection);
+    } else {
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(tr("Unexpected exception")), qUtf8Printable(operatorText));
+    }
 }
 
 Oxa_ApplicationBase::Oxa_ApplicationBase(int& argc, char** argv)

@@ -16,7 +16,18 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QThread>
+#include <QTimer>
+
+#include <boost/make_shared.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <stdexcept>
+#include <thread>
 
 using namespace pelk::oxa::ui;
 using message::Oxa_Alert;
@@ -60,6 +71,34 @@ protected:
     }
 };
 
+// Delivers one throwing event through the guard on a thread of its own; the receiver lives there.
+bool failOnWorkerThread()
+{
+    Thrower thrower;
+    QEvent event(QEvent::Timer);
+    return QCoreApplication::sendEvent(&thrower, &event);
+}
+
+QList<QMessageBox*> openBoxes()
+{
+    QList<QMessageBox*> boxes;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            boxes << box;
+    }
+    return boxes;
+}
+
+class ThrowingListener : public Oxa_AlertQueue::IListener
+{
+public:
+    void alertInserted(const Oxa_Alert& alert) override
+    {
+        if (alert.getTitle() == QStringLiteral("bad"))
+            throw std::runtime_error("listener failed");
+    }
+};
+
 } // namespace
 
 class tst_Oxa_ApplicationBase : public QObject
@@ -88,6 +127,126 @@ private Q_SLOTS:
     }
 
     void cleanup() { VirtualMachine::setState(VmState::Absent); }
+
+    // First of all: the guard's alerter is created by the first failure, here on eight threads at once.
+    void shouldReportFailuresOnManyThreadsAtOnce()
+    {
+        constexpr int threadCount = 8;
+        QSignalSpy inserted(&Oxa_AlertQueue::getInstance(), &Oxa_AlertQueue::inserted);
+        std::atomic<int> waiting{threadCount};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < threadCount; ++t) {
+            threads.emplace_back([&] {
+                --waiting;
+                while (waiting.load() > 0) {
+                }
+                QVERIFY(!failOnWorkerThread());
+            });
+        }
+        for (auto& t : threads)
+            t.join();
+        const auto records = pelk::sim::NativeLog::records();
+        QCOMPARE(int(records.size()), threadCount);
+        for (const auto& r : records)
+            QCOMPARE(QString::fromStdString(r.logger), QStringLiteral("pelk.oxa.ui.base"));
+        QTRY_COMPARE(inserted.count(), threadCount);
+    }
+
+    void shouldKeepDeliveringAlertsAfterAReceiverThrows_data()
+    {
+        QTest::addColumn<bool>("listener");
+        QTest::newRow("queue listener") << true;
+        QTest::newRow("slot of inserted") << false;
+    }
+
+    void shouldKeepDeliveringAlertsAfterAReceiverThrows()
+    {
+        QFETCH(bool, listener);
+        auto& queue = Oxa_AlertQueue::getInstance();
+        QStringList seen;
+        const auto record = connect(&queue, &Oxa_AlertQueue::inserted, this,
+                                    [&](const Oxa_Alert& alert) { seen << alert.getTitle(); });
+        auto throwing = boost::make_shared<ThrowingListener>();
+        QMetaObject::Connection thrower;
+        if (listener) {
+            queue.addListener(throwing);
+        } else {
+            thrower = connect(&queue, &Oxa_AlertQueue::inserted, this, [](const Oxa_Alert& alert) {
+                if (alert.getTitle() == QStringLiteral("bad"))
+                    throw std::runtime_error("slot failed");
+            });
+        }
+        for (const char* title : {"one", "bad", "three"})
+            queue.add(Oxa_Alert(Oxa_Alert::INFORMATION, QString::fromLatin1(title), QStringLiteral("x"),
+                                java::lang::Throwable()));
+        QTRY_VERIFY(seen.contains(QStringLiteral("Unexpected exception")));
+        QCoreApplication::processEvents();
+        throwing.reset();
+        disconnect(record);
+        disconnect(thrower);
+        // The failing delivery is the only one affected; the guard's own alert follows the rest.
+        const QStringList expected = listener ? QStringList{"one", "three", "Unexpected exception"}
+                                              : QStringList{"one", "bad", "three", "Unexpected exception"};
+        if (listener)
+            seen.removeAll(QStringLiteral("bad"));
+        QCOMPARE(seen, expected);
+        QCOMPARE(queue.getAlerts().constLast().getTitle(), QStringLiteral("Unexpected exception"));
+    }
+
+    void shouldShowTheBoxOfAWorkerThreadsFailureOnTheGuiThread()
+    {
+        VirtualMachine::setState(VmState::Absent);
+        QString title, text;
+        ModalDriver driver(ModalDriver::clickButton(QStringLiteral("&OK"), &title, &text));
+        auto answered = std::make_shared<std::promise<bool>>();
+        auto worker = answered->get_future();
+        // Detached: a worker held up by a box of its own must fail the test, not hang it.
+        std::thread([answered] { answered->set_value(failOnWorkerThread()); }).detach();
+        QVERIFY(worker.wait_for(std::chrono::seconds(5)) == std::future_status::ready);
+        QVERIFY(!worker.get());
+        QTRY_VERIFY(driver.handled());
+        QCOMPARE(title, QStringLiteral("Unexpected exception"));
+        QCOMPARE(text, QStringLiteral("non-Java exception thrown from event handler: Qt internal event"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+
+    void shouldShowOneBoxAtATimeAndCountTheFailuresMeanwhile()
+    {
+        VirtualMachine::setState(VmState::Absent);
+        Thrower thrower;
+        QStringList texts;
+        int mostOpenAtOnce = 0;
+        // Answers every box: the first one only after five more failures have arrived while it is open.
+        QTimer answerer;
+        answerer.setInterval(10);
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            const QList<QMessageBox*> boxes = openBoxes();
+            mostOpenAtOnce = std::max(mostOpenAtOnce, int(boxes.size()));
+            if (boxes.isEmpty())
+                return;
+            QMessageBox* box = boxes.last();
+            if (box->property("answered").toBool())
+                return;
+            box->setProperty("answered", true);
+            texts << box->text();
+            if (texts.size() == 1) {
+                for (int i = 0; i < 5; ++i)
+                    QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+                QTimer::singleShot(200, box, [box] { box->button(QMessageBox::Ok)->click(); });
+            } else {
+                for (QMessageBox* b : boxes)
+                    b->button(QMessageBox::Ok)->click();
+            }
+        });
+        answerer.start();
+        QEvent event(QEvent::Timer);
+        QVERIFY(!QCoreApplication::sendEvent(&thrower, &event));
+        answerer.stop();
+        QCOMPARE(thrower.handled, 6);
+        QCOMPARE(mostOpenAtOnce, 1);
+        QCOMPARE(texts, (QStringList{"non-Java exception thrown from event handler: Qt internal event",
+                                     "Further unexpected exceptions while this message was open: 5"}));
+    }
 
     void shouldTurnNonJavaExceptionIntoWarningAlert_data()
     {
