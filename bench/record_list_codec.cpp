@@ -1,5 +1,12 @@
-// Encoding and decoding 10,000 item records; our decoder against Qt's QDataStream reading the same
-// bytes into QVector<QMap<QString, QString>>.   bench_record_list_codec [records] [rounds]
+// Encoding and decoding item records (10,000 by default) against Qt's QDataStream doing the same work.
+//   bench_record_list_codec [records] [rounds] [encode|decode]   (a part alone, for profiling)
+// Every figure is the median of the rounds. A round times only the work itself: the result it builds is
+// freed after the clock has stopped, and the previous round's result is gone before the next one starts.
+// - encode: ours; Qt's own writing of the list (Qt 6 writes keys ascending); Qt writing the format's bytes
+//   (keys descending, each string through QDataStream).
+// - decode: the format's bytes (descending keys) and the bytes Qt 6 itself writes (ascending keys), ours
+//   and Qt's reading of each.
+// - the allocation floor: one QString made from each string of the format's bytes, nothing else.
 
 #include "playlist/Oxa_PlaylistMimeFactory.h"
 #include "playlist/Oxa_RecordListCodec.h"
@@ -9,10 +16,11 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QElapsedTimer>
+#include <QIODevice>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 using namespace pelk::oxa::ui::playlist;
@@ -21,18 +29,58 @@ namespace tc = com::pelk::workgroup::media::timecode;
 
 namespace {
 
-// Median milliseconds of a run.
-double median(int rounds, const std::function<void()>& run)
+int g_rounds = 15;
+
+template <typename Run>
+double timeOnce(Run& run)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto result = run(); // destroyed after the clock is read
+    return clock.nsecsElapsed() / 1e6;
+}
+
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Median milliseconds of run().
+template <typename Run>
+double median(Run run)
 {
     std::vector<double> times;
-    for (int r = 0; r < rounds; ++r) {
-        QElapsedTimer clock;
-        clock.start();
-        run();
-        times.push_back(clock.nsecsElapsed() / 1e6);
+    for (int r = 0; r < g_rounds; ++r)
+        times.push_back(timeOnce(run));
+    return medianOf(times);
+}
+
+struct Comparison
+{
+    double reference, ours, ratio;
+};
+
+// The two runs take turns within each round (in alternating order), so a machine that other work slows
+// down slows both alike; the ratio is the median of the rounds' ratios.
+template <typename Reference, typename Ours>
+Comparison compare(Reference reference, Ours ours)
+{
+    std::vector<double> a, b, ratios;
+    for (int r = 0; r < g_rounds; ++r) {
+        double ta, tb;
+        if (r % 2) {
+            ta = timeOnce(reference);
+            tb = timeOnce(ours);
+        } else {
+            tb = timeOnce(ours);
+            ta = timeOnce(reference);
+        }
+        a.push_back(ta);
+        b.push_back(tb);
+        ratios.push_back(ta / tb);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return {medianOf(a), medianOf(b), medianOf(ratios)};
 }
 
 Oxa_NodeRecordList makeRecords(int count)
@@ -57,35 +105,117 @@ Oxa_NodeRecordList makeRecords(int count)
     return records;
 }
 
+QByteArray qtWrite(const Oxa_NodeRecordList& records)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << records;
+    return bytes;
+}
+
+// The format's layout written through Qt's stream, string by string, last key first.
+QByteArray qtWriteFormat(const Oxa_NodeRecordList& records)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << qint32(records.size());
+    for (const auto& record : records) {
+        out << qint32(record.size());
+        for (auto it = record.cend(); it != record.cbegin();) {
+            --it;
+            out << it.key() << it.value();
+        }
+    }
+    return bytes;
+}
+
+Oxa_NodeRecordList qtRead(const QByteArray& bytes)
+{
+    QDataStream in(bytes);
+    Oxa_NodeRecordList records;
+    in >> records;
+    return records;
+}
+
+// Every string of a record list's bytes as its own QString: what any decoder must at least allocate.
+std::vector<QString> allocationFloor(const QByteArray& bytes, std::size_t strings)
+{
+    std::vector<QString> out;
+    out.reserve(strings);
+    const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
+    const quint32 records = qFromBigEndian<quint32>(p);
+    p += 4;
+    for (quint32 r = 0; r < records; ++r) {
+        const quint32 entries = qFromBigEndian<quint32>(p);
+        p += 4;
+        for (quint32 s = 0; s < 2 * entries; ++s) {
+            const quint32 length = qFromBigEndian<quint32>(p);
+            p += 4;
+            if (length == 0xFFFFFFFFu) {
+                out.emplace_back();
+                continue;
+            }
+            QString text(length / 2, Qt::Uninitialized);
+            qFromBigEndian<quint16>(p, length / 2, text.data());
+            out.push_back(std::move(text));
+            p += length;
+        }
+    }
+    return out;
+}
+
+void report(const char* what, const char* reference, const Comparison& c)
+{
+    std::printf("%s\n  %-40s %8.2f ms\n  %-40s %8.2f ms  %6.2fx\n", what, reference, c.reference,
+                "Oxa_RecordListCodec", c.ours, c.ratio);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 15;
+    g_rounds = std::max(1, argc > 2 ? std::atoi(argv[2]) : 15);
+    const QByteArray part = argc > 3 ? QByteArray(argv[3]) : QByteArray();
     const Oxa_NodeRecordList records = makeRecords(count);
+    std::size_t strings = 0;
+    for (const auto& record : records)
+        strings += 2 * static_cast<std::size_t>(record.size());
 
-    QByteArray bytes;
-    const double encodeMs = median(rounds, [&] { bytes = Oxa_RecordListCodec::encode(records); });
-
-    Oxa_NodeRecordList ours;
-    const double oursMs = median(rounds, [&] { ours = Oxa_RecordListCodec::decode(bytes); });
-
-    QVector<QMap<QString, QString>> qts;
-    const double qtMs = median(rounds, [&] {
-        QDataStream in(bytes);
-        qts.clear();
-        in >> qts;
-    });
-    if (ours != records || qts != records) {
-        std::fprintf(stderr, "decoders disagree\n");
+    const QByteArray ours = Oxa_RecordListCodec::encode(records);
+    const QByteArray qt6 = qtWrite(records);
+    if (ours != qtWriteFormat(records) || Oxa_RecordListCodec::decode(ours) != records
+        || Oxa_RecordListCodec::decode(qt6) != records || qtRead(ours) != records || qtRead(qt6) != records) {
+        std::fprintf(stderr, "codecs disagree\n");
         return 1;
     }
-    std::printf("records=%d bytes=%lld\n", count, static_cast<long long>(bytes.size()));
-    std::printf("encode                       %8.2f ms\n", encodeMs);
-    std::printf("decode Oxa_RecordListCodec   %8.2f ms\n", oursMs);
-    std::printf("decode QDataStream (Qt %s) %8.2f ms\n", qVersion(), qtMs);
-    std::printf("speed-up                     %8.2fx\n", qtMs / oursMs);
+    std::printf("records=%d strings=%zu bytes=%lld rounds=%d (Qt %s); ratio = the reference's time / ours\n", count,
+                strings, static_cast<long long>(ours.size()), g_rounds, qVersion());
+
+    if (part == "encode") {
+        std::printf("encode alone: %.2f ms\n", median([&] { return Oxa_RecordListCodec::encode(records); }));
+        return 0;
+    }
+    if (part == "decode") {
+        std::printf("decode alone: %.2f ms (format), %.2f ms (Qt 6's bytes)\n",
+                    median([&] { return Oxa_RecordListCodec::decode(ours); }),
+                    median([&] { return Oxa_RecordListCodec::decode(qt6); }));
+        return 0;
+    }
+
+    report("encode", "QDataStream << (Qt 6's order)",
+           compare([&] { return qtWrite(records); }, [&] { return Oxa_RecordListCodec::encode(records); }));
+    report("encode", "QDataStream, the format's bytes",
+           compare([&] { return qtWriteFormat(records); }, [&] { return Oxa_RecordListCodec::encode(records); }));
+    report("decode the format's bytes (keys descending)", "QDataStream >>",
+           compare([&] { return qtRead(ours); }, [&] { return Oxa_RecordListCodec::decode(ours); }));
+    report("decode Qt 6's own bytes (keys ascending)", "QDataStream >>",
+           compare([&] { return qtRead(qt6); }, [&] { return Oxa_RecordListCodec::decode(qt6); }));
+    const Comparison floor = compare([&] { return allocationFloor(ours, strings); },
+                                     [&] { return Oxa_RecordListCodec::decode(ours); });
+    std::printf("decode against the allocation floor (one QString per string of the format's bytes)\n"
+                "  %-40s %8.2f ms\n  %-40s %8.2f ms  %6.2fx the floor's time\n",
+                "floor", floor.reference, "Oxa_RecordListCodec", floor.ours, 1 / floor.ratio);
     return 0;
 }
