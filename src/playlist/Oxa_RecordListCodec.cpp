@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -11,27 +12,100 @@ namespace {
 
 constexpr quint32 kNullString = 0xFFFFFFFFu;
 
-void putUInt32(char*& out, quint32 value)
+// UTF-16 code units to big-endian bytes. Most strings of a record are a few units long, where a plain
+// loop (which the compiler vectorises) beats a call into Qt's byte swapper.
+void putUnits(char* out, const QChar* units, qsizetype count)
 {
-    qToBigEndian(value, out);
-    out += 4;
-}
-
-void putString(char*& out, const QString& text)
-{
-    if (text.isNull()) {
-        putUInt32(out, kNullString);
+    if (count > 32) {
+        qToBigEndian<quint16>(units, count, out);
         return;
     }
-    const auto units = static_cast<quint32>(text.size());
-    putUInt32(out, units * 2);
-    qToBigEndian<quint16>(text.utf16(), units, out);
-    out += units * 2;
+    for (qsizetype i = 0; i < count; ++i) {
+        const char16_t unit = units[i].unicode();
+        out[2 * i] = static_cast<char>(unit >> 8);
+        out[2 * i + 1] = static_cast<char>(unit & 0xFF);
+    }
 }
+
+void getUnits(QChar* units, const uchar* in, qsizetype count)
+{
+    if (count > 32) {
+        qFromBigEndian<quint16>(in, count, units);
+        return;
+    }
+    for (qsizetype i = 0; i < count; ++i)
+        units[i] = QChar(static_cast<char16_t>((in[2 * i] << 8) | in[2 * i + 1]));
+}
+
+// Appends to a byte array that grows as it is written, so each record's map is walked once.
+class Writer
+{
+public:
+    explicit Writer(qsizetype expected) : m_bytes(std::max<qsizetype>(expected, 64), Qt::Uninitialized)
+    {
+        m_out = m_bytes.data();
+        m_end = m_out + m_bytes.size();
+    }
+
+    void uint32(quint32 value)
+    {
+        room(4);
+        qToBigEndian(value, m_out);
+        m_out += 4;
+    }
+
+    void string(const QString& text)
+    {
+        if (text.isNull()) {
+            uint32(kNullString);
+            return;
+        }
+        const qsizetype units = text.size();
+        room(4 + 2 * units);
+        qToBigEndian(static_cast<quint32>(2 * units), m_out);
+        putUnits(m_out + 4, text.constData(), units);
+        m_out += 4 + 2 * units;
+    }
+
+    QByteArray take()
+    {
+        m_bytes.resize(m_out - m_bytes.constData());
+        m_bytes.squeeze(); // the estimate may have been generous; shrinking in place costs no copy
+        return std::move(m_bytes);
+    }
+
+private:
+    void room(qsizetype needed)
+    {
+        if (m_end - m_out >= needed)
+            return;
+        const qsizetype used = m_out - m_bytes.constData();
+        m_bytes.resize(std::max(2 * m_bytes.size(), used + needed));
+        m_out = m_bytes.data() + used;
+        m_end = m_bytes.data() + m_bytes.size();
+    }
+
+    QByteArray m_bytes;
+    char* m_out = nullptr;
+    char* m_end = nullptr;
+};
 
 qsizetype encodedSize(const QString& text)
 {
     return 4 + (text.isNull() ? 0 : text.size() * 2);
+}
+
+// The records of one list are alike: the first one's exact size, times the count with some room, is
+// nearly always enough, and a short estimate only costs a copy.
+qsizetype expectedSize(const Oxa_NodeRecordList& records)
+{
+    if (records.isEmpty())
+        return 4;
+    qsizetype first = 4;
+    const Oxa_NodeRecord& record = records.constFirst();
+    for (auto it = record.cbegin(); it != record.cend(); ++it)
+        first += encodedSize(it.key()) + encodedSize(it.value());
+    return 4 + first + (records.size() - 1) * (first + first / 4);
 }
 
 // Reads from a bounded buffer; every read checks what is left first.
@@ -51,43 +125,45 @@ public:
         return true;
     }
 
-    bool string(QString* text) { return string(text, nullptr); }
-
-    // A string that may repeat the one last read at the same place (record keys do): the text is then
-    // shared instead of built again.
+    // The string last built at one place of a record, and where the list keeps it (a node of an earlier
+    // record's map: those nodes stay where they are while the list grows).
     struct Repeat
     {
         const uchar* bytes = nullptr;
         quint32 length = kNullString;
-        QString text;
+        const QString* text = nullptr;
     };
 
-    bool string(QString* text, Repeat* repeat)
+    enum class Got { Malformed, Null, Shared, Built };
+
+    // A string whose bytes equal those last built at the same place shares that text instead of being
+    // built again. A string that is built (and only that) leaves repeat.text empty, for the caller to
+    // point at where the text is kept.
+    Got string(QString* text, Repeat& repeat)
     {
         quint32 length = 0;
         if (!uint32(&length))
-            return false;
+            return Got::Malformed;
         if (length == kNullString) {
             *text = QString();
-            return true;
+            return Got::Null;
         }
         if ((length & 1u) || length > static_cast<quint64>(remaining()))
-            return false;
-        if (repeat && repeat->length == length && repeat->bytes && std::memcmp(repeat->bytes, m_pos, length) == 0) {
-            *text = repeat->text;
-        } else {
-            const qsizetype units = length / 2;
-            QString result(units, Qt::Uninitialized);
-            qFromBigEndian<quint16>(m_pos, units, result.data());
-            *text = std::move(result);
-            if (repeat) {
-                repeat->bytes = m_pos;
-                repeat->length = length;
-                repeat->text = *text;
-            }
-        }
+            return Got::Malformed;
+        const uchar* const at = m_pos;
         m_pos += length;
-        return true;
+        if (repeat.text && repeat.length == length && std::memcmp(repeat.bytes, at, length) == 0) {
+            *text = *repeat.text;
+            return Got::Shared;
+        }
+        const qsizetype units = length / 2;
+        QString result(units, Qt::Uninitialized);
+        getUnits(result.data(), at, units);
+        *text = std::move(result);
+        repeat.bytes = at;
+        repeat.length = length;
+        repeat.text = nullptr;
+        return Got::Built;
     }
 
 private:
@@ -99,30 +175,135 @@ private:
 constexpr qsizetype kMinRecordBytes = 4;
 constexpr qsizetype kMinEntryBytes = 8;
 
+using Entries = std::map<QString, QString>;
+
+// Builds the records of one list. Records of a list are alike: they share their keys and many of their
+// values (node type, style, frame rate...), so a string equal to the previous record's at the same
+// place is shared rather than built again, and a record with the previous record's keys is made by
+// copying the shape of the map those keys form (no key comparisons, no rebalancing) and filling in
+// its values.
+class RecordBuilder
+{
+public:
+    bool read(Reader& in, Oxa_NodeRecordList& list)
+    {
+        quint32 entryCount = 0;
+        if (!in.uint32(&entryCount) || entryCount > 0x7FFFFFFFu
+            || static_cast<qsizetype>(entryCount) > in.remaining() / kMinEntryBytes)
+            return false;
+        const std::size_t count = entryCount;
+        if (m_keys.size() < count) {
+            m_keys.resize(count);
+            m_values.resize(count);
+        }
+        m_read.resize(count);
+        // Every key shares the text last built at its place: while the shape is valid, those are the
+        // previous record's keys (all non-null and distinct), so this record has exactly them.
+        bool sameKeys = count == m_lastCount;
+        for (std::size_t e = 0; e < count; ++e) {
+            Read& read = m_read[e];
+            read.keyGot = in.string(&read.key, m_keys[e]);
+            if (read.keyGot == Reader::Got::Malformed)
+                return false;
+            read.valueGot = in.string(&read.value, m_values[e]);
+            if (read.valueGot == Reader::Got::Malformed)
+                return false;
+            sameKeys = sameKeys && read.keyGot == Reader::Got::Shared;
+        }
+
+        Entries entries;
+        if (sameKeys && m_shapeValid) {
+            entries = m_shape;
+            std::size_t rank = 0;
+            for (auto it = entries.begin(); it != entries.end(); ++it, ++rank) {
+                const std::size_t e = m_placeOfRank[rank];
+                it->second = std::move(m_read[e].value);
+                if (m_read[e].valueGot == Reader::Got::Built)
+                    m_values[e].text = &it->second;
+            }
+        } else {
+            m_shapeValid = false;
+            m_nodeOfPlace.resize(count);
+            auto last = entries.end();
+            for (std::size_t e = 0; e < count; ++e) {
+                // Keys arrive sorted (descending in this format, ascending from Qt 6's own streaming), so
+                // each belongs next to the one placed before it: that hint makes the insertion constant
+                // time in either order. A repeated key keeps the value read last.
+                Read& read = m_read[e];
+                last = entries.emplace_hint(last, std::move(read.key), QString());
+                last->second = std::move(read.value);
+                m_nodeOfPlace[e] = last;
+                if (read.keyGot == Reader::Got::Built)
+                    m_keys[e].text = &last->first;
+                if (read.valueGot == Reader::Got::Built)
+                    m_values[e].text = &last->second;
+            }
+            const bool duplicates = entries.size() != count;
+            if (duplicates) {
+                // A key came twice and its node took the later value: an earlier place no longer holds
+                // the text its bytes gave.
+                for (auto& repeat : m_values)
+                    repeat = Reader::Repeat();
+            } else if (sameKeys && count <= kMaxShapeEntries) {
+                // The second record in a row with these keys: later ones copy its shape.
+                makeShape(entries);
+            }
+        }
+        m_lastCount = count;
+        list.append(Oxa_NodeRecord(std::move(entries)));
+        return true;
+    }
+
+private:
+    // Records have a few dozen keys; finding the places of a larger one's keys is not worth it.
+    static constexpr std::size_t kMaxShapeEntries = 64;
+
+    void makeShape(const Entries& entries)
+    {
+        m_shape = entries;
+        m_placeOfRank.clear();
+        auto node = entries.begin();
+        for (auto it = m_shape.begin(); it != m_shape.end(); ++it, ++node) {
+            it->second = QString();
+            std::size_t e = 0;
+            while (m_nodeOfPlace[e] != node)
+                ++e;
+            m_placeOfRank.push_back(e);
+        }
+        m_shapeValid = true;
+    }
+
+    std::vector<Reader::Repeat> m_keys;   // by place in the record
+    std::vector<Reader::Repeat> m_values; // by place in the record
+    struct Read
+    {
+        QString key, value;
+        Reader::Got keyGot = Reader::Got::Null, valueGot = Reader::Got::Null;
+    };
+    std::vector<Read> m_read; // the record being read, by place
+    std::vector<Entries::iterator> m_nodeOfPlace;
+    std::size_t m_lastCount = 0;
+    Entries m_shape; // the previous record's keys, with null values
+    std::vector<std::size_t> m_placeOfRank;
+    bool m_shapeValid = false;
+};
+
 } // namespace
 
 QByteArray Oxa_RecordListCodec::encode(const Oxa_NodeRecordList& records)
 {
-    qsizetype size = 4;
+    Writer out(expectedSize(records));
+    out.uint32(static_cast<quint32>(records.size()));
     for (const auto& record : records) {
-        size += 4;
-        for (auto it = record.cbegin(); it != record.cend(); ++it)
-            size += encodedSize(it.key()) + encodedSize(it.value());
-    }
-    QByteArray bytes(size, Qt::Uninitialized);
-    char* out = bytes.data();
-    putUInt32(out, static_cast<quint32>(records.size()));
-    for (const auto& record : records) {
-        putUInt32(out, static_cast<quint32>(record.size()));
+        out.uint32(static_cast<quint32>(record.size()));
         // Descending key order, the order the format has always used.
         for (auto it = record.cend(); it != record.cbegin();) {
             --it;
-            putString(out, it.key());
-            putString(out, it.value());
+            out.string(it.key());
+            out.string(it.value());
         }
     }
-    Q_ASSERT(out == bytes.constData() + bytes.size());
-    return bytes;
+    return out.take();
 }
 
 bool Oxa_RecordListCodec::decode(const QByteArray& bytes, Oxa_NodeRecordList* records)
@@ -136,26 +317,10 @@ bool Oxa_RecordListCodec::decode(const QByteArray& bytes, Oxa_NodeRecordList* re
 
     Oxa_NodeRecordList list;
     list.reserve(static_cast<qsizetype>(recordCount));
-    std::vector<Reader::Repeat> keys; // by position in the record: records of one list share their keys
+    RecordBuilder builder;
     for (quint32 r = 0; r < recordCount; ++r) {
-        quint32 entryCount = 0;
-        if (!in.uint32(&entryCount) || entryCount > 0x7FFFFFFFu
-            || static_cast<qsizetype>(entryCount) > in.remaining() / kMinEntryBytes)
+        if (!builder.read(in, list))
             return false;
-        if (keys.size() < entryCount)
-            keys.resize(entryCount);
-        std::map<QString, QString> entries;
-        for (quint32 e = 0; e < entryCount; ++e) {
-            QString key;
-            QString value;
-            if (!in.string(&key, &keys[e]) || !in.string(&value))
-                return false;
-            // Keys arrive in descending order, so each belongs at the front: the hint makes that cheap.
-            // A repeated key keeps the value read last.
-            const auto placed = entries.emplace_hint(entries.begin(), std::move(key), QString());
-            placed->second = std::move(value);
-        }
-        list.append(Oxa_NodeRecord(std::move(entries)));
     }
     // Whatever follows a complete list is not ours: Qt's own reading stops there too, and some clipboard
     // transports pad the buffer past the data.

@@ -26,6 +26,37 @@ QByteArray be32(quint32 v)
     return out;
 }
 
+using Entries = QList<QPair<QString, QString>>;
+
+// A record list's bytes with each record's entries in exactly the given order (duplicates and unsorted
+// keys included), strings written by Qt's own stream.
+QByteArray listBytes(const QList<Entries>& records)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << qint32(records.size());
+    for (const Entries& record : records) {
+        out << qint32(record.size());
+        for (const auto& [key, value] : record)
+            out << key << value;
+    }
+    return bytes;
+}
+
+// Every key and value, null strings told apart from empty ones.
+QString dump(const Oxa_NodeRecordList& records)
+{
+    const auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("null") : QLatin1Char('"') + s + QLatin1Char('"'); };
+    QStringList out;
+    for (const Oxa_NodeRecord& record : records) {
+        QStringList entries;
+        for (auto it = record.cbegin(); it != record.cend(); ++it)
+            entries << text(it.key()) + QLatin1Char('=') + text(it.value());
+        out << QLatin1Char('{') + entries.join(QLatin1Char(',')) + QLatin1Char('}');
+    }
+    return out.join(QLatin1Char(' '));
+}
+
 QByteArray playlistRecordBytes()
 {
     return be32(1) + be32(1) + be32(16) + utf16be("nodeType") + be32(18) + utf16be("IPlaylist");
@@ -141,6 +172,69 @@ private Q_SLOTS:
         QVERIFY(Oxa_RecordListCodec::decode(bytes, &records));
         QCOMPARE(records, qts);
         QCOMPARE(records, Oxa_RecordListCodec::decode(list));
+    }
+
+    void shouldReadListsAsQtsOwnReadingDoes_data()
+    {
+        // Records of one list share strings and the shape of their maps; these lists test where sharing
+        // must stop.
+        QTest::addColumn<QByteArray>("bytes");
+        const auto s = [](const char* text) { return QString::fromLatin1(text); };
+        const auto item = [&](const char* slug, const char* channel) {
+            return Entries{{s("slug"), s(slug)}, {s("nodeType"), s("IItem")}, {s("channelName"), s(channel)}};
+        };
+        const Entries story{{s("storyNum"), s("A1")}, {s("slug"), s("Weather")}, {s("nodeType"), s("IStory")}};
+        QTest::newRow("a run of records with the same keys")
+            << listBytes({item("a", "VT1"), item("b", "VT1"), item("c", "VT2"), item("d", "VT2"), item("a", "VT1")});
+        QTest::newRow("key sets alternating")
+            << listBytes({story, item("a", "VT1"), item("b", "VT1"), story, item("c", "VT1"), item("d", "VT2"), item("e", "VT2")});
+        QTest::newRow("a value null, then empty, then the same text again")
+            << listBytes({{{s("k"), s("x")}}, {{s("k"), QString()}}, {{s("k"), s("")}}, {{s("k"), s("x")}}, {{s("k"), QString()}}});
+        QTest::newRow("a key twice within a run")
+            << listBytes({{{s("c"), s("1")}, {s("b"), s("2")}, {s("a"), s("3")}},
+                          {{s("c"), s("1")}, {s("b"), s("2")}, {s("a"), s("3")}},
+                          {{s("c"), s("1")}, {s("b"), s("7")}, {s("b"), s("9")}},
+                          {{s("c"), s("1")}, {s("b"), s("7")}, {s("a"), s("3")}},
+                          {{s("c"), s("1")}, {s("b"), s("2")}, {s("a"), s("3")}}});
+        QTest::newRow("the same key twice in every record")
+            << listBytes({{{s("k"), s("1")}, {s("k"), s("2")}}, {{s("k"), s("3")}, {s("k"), s("4")}},
+                          {{s("k"), s("5")}, {s("k"), s("6")}}, {{s("k"), s("7")}, {s("k"), s("8")}}});
+        QTest::newRow("unsorted keys")
+            << listBytes({{{s("b"), s("1")}, {s("c"), s("2")}, {s("a"), s("3")}},
+                          {{s("b"), s("4")}, {s("c"), s("5")}, {s("a"), s("6")}},
+                          {{s("b"), s("7")}, {s("c"), s("8")}, {s("a"), s("9")}}});
+        QTest::newRow("keys ascending, as Qt 6 writes them")
+            << listBytes({{{s("a"), s("1")}, {s("b"), s("2")}}, {{s("a"), s("3")}, {s("b"), s("4")}}, {{s("a"), s("5")}, {s("b"), s("6")}}});
+        QTest::newRow("a null key and an empty key")
+            << listBytes({{{QString(), s("1")}, {s("a"), s("2")}}, {{QString(), s("3")}, {s("a"), s("4")}},
+                          {{s(""), s("5")}, {s("a"), s("6")}}, {{s(""), s("7")}, {s("a"), s("8")}},
+                          {{QString(), s("9")}, {s(""), s("10")}}});
+        QTest::newRow("fewer keys, then more again")
+            << listBytes({{{s("c"), s("1")}, {s("b"), s("2")}, {s("a"), s("3")}}, {{s("c"), s("1")}, {s("b"), s("2")}},
+                          {{s("c"), s("1")}, {s("b"), s("2")}}, {{s("c"), s("1")}, {s("b"), s("2")}, {s("a"), s("3")}},
+                          {{s("c"), s("4")}, {s("b"), s("5")}, {s("a"), s("6")}}});
+        QList<Entries> wide;
+        for (int r = 0; r < 4; ++r) {
+            Entries record;
+            for (int k = 99; k >= 0; --k)
+                record.append({QStringLiteral("key%1").arg(k, 3, 10, QLatin1Char('0')), QString::number(k % (r + 2))});
+            wide.append(record);
+        }
+        QTest::newRow("records with a hundred keys") << listBytes(wide);
+    }
+
+    void shouldReadListsAsQtsOwnReadingDoes()
+    {
+        QFETCH(QByteArray, bytes);
+        QVector<QMap<QString, QString>> qts;
+        QDataStream in(bytes);
+        in >> qts;
+        QCOMPARE(in.status(), QDataStream::Ok);
+
+        Oxa_NodeRecordList records;
+        QVERIFY(Oxa_RecordListCodec::decode(bytes, &records));
+        QCOMPARE(dump(records), dump(qts));
+        QCOMPARE(dump(Oxa_RecordListCodec::decode(Oxa_RecordListCodec::encode(records))), dump(qts));
     }
 
     void shouldAcceptAWellFormedEmptyList()
