@@ -11,3 +11,8 @@ if(OXA_TSAN)
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
     add_link_options(-fsanitize=thread)
 endif()
+if(OXA_BUILD_FUZZ)
+    # Coverage for libFuzzer in every target, so the library's and the stand-in's branches guide it; only
+    # the fuzz targets link libFuzzer itself (fuzz/CMakeLists.txt).
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

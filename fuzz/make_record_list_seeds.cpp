@@ -6,6 +6,7 @@
 #include "pelk/sim/PlaylistSim.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 
@@ -41,19 +42,31 @@ int main(int argc, char** argv)
     item.styleData.reset();
     item.followOnTrigger = true;
     Playlists::addItem(story, item);
+    item.slug = "Closer";
+    item.followOnTrigger = false;
+    item.objId = "CLIP-2";
+    Playlists::addItem(story, item);
 
     Oxa_PlaylistMimeFactory factory;
     auto storySelection = java::util::LinkedList::create();
     storySelection.add(story);
-    const QList<QPair<QString, Oxa_NodeRecordList>> seeds = {
-        {"empty", {}},
-        {"playlist", {factory.toMimeDataPart(playlist)}},
-        {"item", {factory.toMimeDataPartItem(first)}},
-        {"story_with_items", factory.toMimeVector(storySelection, false)},
+    const Oxa_NodeRecordList storyWithItems = factory.toMimeVector(storySelection, false);
+    // Qt 6's own streaming of the same list: keys ascending, which readers of the format must take too.
+    QByteArray qtOrder;
+    {
+        QDataStream out(&qtOrder, QIODevice::WriteOnly);
+        out << storyWithItems;
+    }
+    const QList<QPair<QString, QByteArray>> seeds = {
+        {QStringLiteral("empty"), Oxa_RecordListCodec::encode({})},
+        {QStringLiteral("playlist"), Oxa_RecordListCodec::encode({factory.toMimeDataPart(playlist)})},
+        {QStringLiteral("item"), Oxa_RecordListCodec::encode({factory.toMimeDataPartItem(first)})},
+        {QStringLiteral("story_with_items"), Oxa_RecordListCodec::encode(storyWithItems)},
+        {QStringLiteral("story_with_items_qt6_order"), qtOrder},
     };
-    for (const auto& [name, records] : seeds) {
-        QFile file(dir.filePath(name + ".bin"));
-        if (!file.open(QIODevice::WriteOnly) || file.write(Oxa_RecordListCodec::encode(records)) < 0)
+    for (const auto& [name, bytes] : seeds) {
+        QFile file(dir.filePath(name + QStringLiteral(".bin")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0)
             return 1;
     }
     return 0;
