@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <memory>
+
 using namespace pelk::oxa::ui;
 
 namespace {
@@ -29,10 +31,14 @@ void installTranslations(QCoreApplication& app, const WorkstationOptions& option
 {
     if (!options.language.isEmpty())
         QLocale::setDefault(QLocale(options.language));
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(), QStringLiteral("pelk_oxa_ui_infrastructure"), QStringLiteral("_"),
-                         options.translationDir))
-        QCoreApplication::installTranslator(translator);
+    // The library's texts and the workstation's own; QLocale() is the system's unless --lang chose one.
+    for (const QString& catalogue : {QStringLiteral("pelk_oxa_ui_infrastructure"), QStringLiteral("oxa_workstation")}) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QLocale(), catalogue, QStringLiteral("_"), options.translationDir)) {
+            translator->setParent(&app);
+            QCoreApplication::installTranslator(translator.release());
+        }
+    }
     // Qt's own texts (standard buttons, dialogs) in the same language.
     auto* qtTranslator = new QTranslator(&app);
     if (qtTranslator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),

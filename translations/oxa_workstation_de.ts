@@ -1,0 +1,300 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>PlaylistTreeModel</name>
+    <message>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="159"/>
+        <source>Break</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="187"/>
+        <source>Slug</source>
+        <translation>Slug</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="189"/>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="191"/>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="193"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="280"/>
+        <source>Pasted items</source>
+        <translation>Eingefügte Elemente</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="290"/>
+        <source>Paste failed</source>
+        <translation>Einfügen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="290"/>
+        <source>The playlist refused a pasted node: %1</source>
+        <translation>Die Playlist hat einen eingefügten Knoten abgelehnt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <location filename="../apps/workstation/PreferencesDialog.cpp" line="42"/>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="99"/>
+        <source>Station online</source>
+        <translation>Station verbunden</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="99"/>
+        <source>Connected to %1.</source>
+        <translation>Verbunden mit %1.</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="40"/>
+        <source>Remove this tile</source>
+        <translation>Diese Kachel entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <location filename="../apps/workstation/ShortcutsDialog.cpp" line="13"/>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+</context>
+<context>
+    <name>StationSidePanel</name>
+    <message>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="80"/>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="87"/>
+        <source>Check All Playlists</source>
+        <translation>Alle Playlists prüfen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="94"/>
+        <source>Operations</source>
+        <translation>Vorgänge</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="117"/>
+        <source>Checking playlists</source>
+        <translation>Playlists werden geprüft</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="123"/>
+        <source>Checking %1</source>
+        <translation>Prüfe %1</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="141"/>
+        <source>%1 checked</source>
+        <translation>%1 geprüft</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="143"/>
+        <source>%1 items checked, %2 skipped</source>
+        <translation>%1 Elemente geprüft, %2 übersprungen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="145"/>
+        <source>Playlist check</source>
+        <translation>Playlist-Prüfung</translation>
+    </message>
+</context>
+<context>
+    <name>WorkstationActions</name>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="46"/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="46"/>
+        <source>Leave the workstation</source>
+        <translation>Die Workstation verlassen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="48"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="48"/>
+        <source>Copy the selected stories and items</source>
+        <translation>Die ausgewählten Storys und Elemente kopieren</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="49"/>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="49"/>
+        <source>Paste copies of the clipboard&apos;s stories and items</source>
+        <translation>Kopien der Storys und Elemente aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="51"/>
+        <source>P&amp;references...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="51"/>
+        <source>Edit the workstation&apos;s options</source>
+        <translation>Die Optionen der Workstation bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="53"/>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="55"/>
+        <source>C&amp;lear Alerts</source>
+        <translation>Meldungen &amp;löschen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="56"/>
+        <source>Show &amp;Diagnostic Actions</source>
+        <translation>&amp;Diagnoseaktionen zeigen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="57"/>
+        <source>Show the diagnostic actions for 30 seconds</source>
+        <translation>Die Diagnoseaktionen 30 Sekunden lang zeigen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="58"/>
+        <source>Throw C++ Exception from Event Handler</source>
+        <translation>C++-Ausnahme im Ereignis-Handler auslösen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="60"/>
+        <source>Throw Java Exception from Event Handler</source>
+        <translation>Java-Ausnahme im Ereignis-Handler auslösen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="62"/>
+        <source>Write Framework Journal to Log</source>
+        <translation>Framework-Journal ins Protokoll schreiben</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="64"/>
+        <source>Reload Playlists</source>
+        <translation>Playlists neu laden</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="66"/>
+        <source>Take Next (GPI)</source>
+        <translation>Nächstes übernehmen (GPI)</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="67"/>
+        <source>Tally Red (GPI)</source>
+        <translation>Tally rot (GPI)</translation>
+    </message>
+</context>
+<context>
+    <name>WorkstationWindow</name>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="59"/>
+        <source>Newsroom Automation Workstation</source>
+        <translation>Newsroom-Automations-Workstation</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="100"/>
+        <source>Playlist views</source>
+        <translation>Playlist-Ansichten</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="104"/>
+        <source>First view of %1 opened</source>
+        <translation>Erste Ansicht von %1 geöffnet</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="105"/>
+        <source>Last view of %1 closed</source>
+        <translation>Letzte Ansicht von %1 geschlossen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="108"/>
+        <source>Playlist A</source>
+        <translation>Playlist A</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="109"/>
+        <source>Playlist B</source>
+        <translation>Playlist B</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="157"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="158"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="161"/>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="164"/>
+        <source>&amp;Diagnostics</source>
+        <translation>D&amp;iagnose</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="168"/>
+        <source>&amp;Playout</source>
+        <translation>&amp;Sendeablauf</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="170"/>
+        <source>Diagnostic actions hidden</source>
+        <translation>Diagnoseaktionen ausgeblendet</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="180"/>
+        <source>Station: %1</source>
+        <translation>Station: %1</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="186"/>
+        <source>%1  elapsed %2  remaining %3  show %4</source>
+        <translation>%1  vergangen %2  verbleibend %3  Sendung %4</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="187"/>
+        <source>(no channel)</source>
+        <translation>(kein Kanal)</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="258"/>
+        <source>Alert %1: %2</source>
+        <translation>Meldung %1: %2</translation>
+    </message>
+</context>
+</TS>
