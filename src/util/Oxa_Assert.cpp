@@ -18,10 +18,9 @@ void Oxa_Assert::handleFailedAssert(const char* expression, const char* file, in
     const QString title = tr("Assertion Failure");
     const QString intro = tr("The application is in an unexpected state. It needs to be restarted.\n"
                              "Please send the details below to Pelk customer service.\n");
+    // One substitution for all three: an expression may itself hold "%1".
     const QString details = QStringLiteral("    Assertion failure:\n    %1\n    in sourcefile: %2\n    at line: %3")
-                                .arg(QString::fromLatin1(expression))
-                                .arg(QString::fromLatin1(file))
-                                .arg(line);
+                                .arg(QString::fromLatin1(expression), QString::fromLatin1(file), QString::number(line));
     const QString text = intro + QLatin1String("\n\n") + details;
 
     QMessageBox box(QMessageBox::Critical, title, text);

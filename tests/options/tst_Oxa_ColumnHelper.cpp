@@ -199,20 +199,24 @@ private Q_SLOTS:
 
     void shouldNameFontsReadably_data()
     {
+        QTest::addColumn<QString>("family");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("italic");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << false << false << "DejaVu Sans, 10 pt";
-        QTest::newRow("bold italic") << true << true << "DejaVu Sans, 10 pt, bold, italic";
-        QTest::newRow("italic") << false << true << "DejaVu Sans, 10 pt, italic";
+        QTest::newRow("plain") << "DejaVu Sans" << false << false << "DejaVu Sans, 10 pt";
+        QTest::newRow("bold italic") << "DejaVu Sans" << true << true << "DejaVu Sans, 10 pt, bold, italic";
+        QTest::newRow("italic") << "DejaVu Sans" << false << true << "DejaVu Sans, 10 pt, italic";
+        // A family name read from the options file is text, not a template.
+        QTest::newRow("family with markers") << "Mono %2%3 %1" << true << false << "Mono %2%3 %1, 10 pt, bold";
     }
 
     void shouldNameFontsReadably()
     {
+        QFETCH(QString, family);
         QFETCH(bool, bold);
         QFETCH(bool, italic);
         QFETCH(QString, expected);
-        QFont font(QStringLiteral("DejaVu Sans"), 10);
+        QFont font(family, 10);
         font.setBold(bold);
         font.setItalic(italic);
         QCOMPARE(NiceFontString(font), expected);

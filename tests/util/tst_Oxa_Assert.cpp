@@ -52,6 +52,20 @@ private Q_SLOTS:
         disconnect(Oxa_Assert::instance(), nullptr, this, nullptr);
     }
 
+    void shouldReportAnExpressionThatHoldsPlaceMarkersAsItIs()
+    {
+        QString text;
+        ModalDriver driver(ModalDriver::clickButton(QStringLiteral("OK"), nullptr, &text));
+        try {
+            Oxa_Assert::instance()->handleFailedAssert("QString(\"%1\").arg(n).isEmpty()", "%2.cpp", 7);
+            QFAIL("handleFailedAssert returned");
+        } catch (const Oxa_AssertionException& e) {
+            QCOMPARE(e.getMessage(), QStringLiteral("    Assertion failure:\n    QString(\"%1\").arg(n).isEmpty()\n"
+                                                    "    in sourcefile: %2.cpp\n    at line: 7"));
+        }
+        QVERIFY(text.endsWith(QStringLiteral("in sourcefile: %2.cpp\n    at line: 7")));
+    }
+
     void shouldReportAnyNumberOfFailures()
     {
         for (int line : {1, 2}) {

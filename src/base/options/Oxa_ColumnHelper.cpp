@@ -157,11 +157,11 @@ void SetSplitterSizes(QSplitter* splitter, QStringList sizes)
 
 QString NiceFontString(const QFont& font)
 {
+    // One substitution for all four: a family name (read from the options file) may hold "%2".
     return QCoreApplication::translate("QObject", "%1, %2 pt%3%4")
-        .arg(font.family())
-        .arg(font.pointSize())
-        .arg(font.weight() > QFont::Normal ? QCoreApplication::translate("QObject", ", bold") : QString())
-        .arg(font.style() != QFont::StyleNormal ? QCoreApplication::translate("QObject", ", italic") : QString());
+        .arg(font.family(), QString::number(font.pointSize()),
+             font.weight() > QFont::Normal ? QCoreApplication::translate("QObject", ", bold") : QString(),
+             font.style() != QFont::StyleNormal ? QCoreApplication::translate("QObject", ", italic") : QString());
 }
 
 } // namespace pelk::oxa::ui::base::options
