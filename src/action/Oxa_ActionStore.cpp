@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QVariant>
 
 #include <stdexcept>
 
@@ -17,6 +18,21 @@ QMutex& storeMutex()
 {
     static QMutex mutex;
     return mutex;
+}
+
+// Qt 4 counted a variant holding a null string or a null byte array as null data; Qt 6's isNull() does not.
+bool isNullData(const QVariant& data)
+{
+    if (data.isNull())
+        return true;
+    switch (data.metaType().id()) {
+    case QMetaType::QString:
+        return data.toString().isNull();
+    case QMetaType::QByteArray:
+        return data.toByteArray().isNull();
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -44,7 +60,7 @@ void Oxa_ActionStore::add(QAction* action)
         const QVariant data = action->data();
         if (!data.isValid())
             throw std::invalid_argument("Action's data() property is not valid.");
-        if (data.isNull())
+        if (isNullData(data))
             throw std::invalid_argument("Action's data() property is not null.");
         const Oxa_ActionData record = Oxa_ActionData::fromVariant(data);
         if (!record.isValid())

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <set>
 #include <thread>
@@ -84,6 +85,9 @@ private Q_SLOTS:
         QTest::newRow("null data") << 2 << "Action's data() property is not null.";
         QTest::newRow("plain string") << 3 << "Must first set the action's data() property to a Oxa_ActionData.";
         QTest::newRow("invalid record") << 4 << "Must first set the action's data() property to a Oxa_ActionData.";
+        QTest::newRow("null string") << 5 << "Action's data() property is not null.";
+        QTest::newRow("null byte array") << 6 << "Action's data() property is not null.";
+        QTest::newRow("empty string") << 7 << "Must first set the action's data() property to a Oxa_ActionData.";
     }
 
     void shouldRefuseBadActionsWithTheirMessages()
@@ -98,6 +102,12 @@ private Q_SLOTS:
             action.setData(QStringLiteral("playlist::cut"));
         if (kind == 4)
             action.setData(Oxa_ActionData().toVariant());
+        if (kind == 5)
+            action.setData(QVariant(QString()));
+        if (kind == 6)
+            action.setData(QVariant(QByteArray()));
+        if (kind == 7)
+            action.setData(QVariant(QStringLiteral("")));
         QCOMPARE(addError(kind == 0 ? nullptr : &action), message);
         QCOMPARE(Oxa_ActionStore::getInstance()->getActionIDs(), idsBefore);
     }
@@ -173,6 +183,7 @@ private Q_SLOTS:
         std::atomic<bool> stop{false};
         std::atomic<int> inconsistent{0};
         std::atomic<long> reads{0};
+        std::atomic<long> livingChecks{0};
         std::vector<std::thread> readers;
         for (int t = 0; t < 4; ++t) {
             readers.emplace_back([&] {
@@ -184,10 +195,13 @@ private Q_SLOTS:
                         || std::size_t(actions.size()) < ids.size())
                         ++inconsistent;
                     seen = ids.size();
-                    for (const auto& id : ids) {
-                        if (id.rfind("thread::", 0) == 0 && !store->getAction(id))
-                            ++inconsistent; // a registered, living action must be found
-                        break;
+                    // A registered, living action must be found: the newest one this snapshot lists.
+                    const auto newest = std::find_if(ids.rbegin(), ids.rend(),
+                                                     [](const std::string& id) { return id.rfind("thread::", 0) == 0; });
+                    if (newest != ids.rend()) {
+                        ++livingChecks;
+                        if (!store->getAction(*newest))
+                            ++inconsistent;
                     }
                     ++reads;
                 }
@@ -198,7 +212,7 @@ private Q_SLOTS:
             actions.emplace_back(new Oxa_Action("thread::" + std::to_string(10000 + i), "Thread.Action", "A", QString(), 0));
             store->add(actions.back().get());
         }
-        while (reads < 200)
+        while (reads < 200 || livingChecks < 50)
             std::this_thread::yield();
         stop = true;
         for (auto& r : readers)
