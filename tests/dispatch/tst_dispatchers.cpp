@@ -168,9 +168,16 @@ private Q_SLOTS:
     {
         // Playout reports clocks from its threads while the GUI thread switches channels.
         auto* clocks = Oxa_ClockDispatcher::getInstance();
+        // The time's seconds say which thread sent it, so each delivery's name can be checked against
+        // the source that thread reported for: a torn source/name pair shows up as a wrong name.
         std::atomic<int> delivered{0};
+        std::atomic<int> torn{0};
         const auto connection = connect(clocks, &Oxa_ClockDispatcher::elapsedInClip, clocks,
-                                        [&](QTime, QString name) { delivered += name.startsWith("Video") ? 1 : 1000000; },
+                                        [&](QTime time, QString name) {
+                                            ++delivered;
+                                            if (name != (time.second() % 2 ? "Video 1" : "Video 2"))
+                                                ++torn;
+                                        },
                                         Qt::DirectConnection);
         std::atomic<bool> stop{false};
         std::vector<std::thread> playout;
@@ -188,7 +195,7 @@ private Q_SLOTS:
             t.join();
         disconnect(connection);
         QVERIFY(delivered > 0);
-        QVERIFY(delivered < 1000000); // every delivery carried a channel name
+        QCOMPARE(torn.load(), 0);
         clocks->setMostRecentlyPlayed(QString(), QString());
     }
 

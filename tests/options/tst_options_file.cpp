@@ -247,10 +247,18 @@ private Q_SLOTS:
 
     void shouldWriteNothingWithoutProvidersOrRepository()
     {
+        // No repository: writing and reading do nothing at all, the providers keep what they hold and
+        // hear of nothing.
         Oxa_OptionsCoordinator::instance().setRepository(nullptr);
-        Oxa_OptionsCoordinator::instance().writeToRepository(); // no repository: nothing at all
+        StudioProvider::instance().setOption("studio/count", 55);
+        QSignalSpy apply(&StudioProvider::instance(), &Oxa_PracticalOptionsProvider::applyUpdatedOptions);
+        const QStringList filesBefore = QDir(m_dir.path()).entryList(QDir::Files);
+        Oxa_OptionsCoordinator::instance().writeToRepository();
         Oxa_OptionsCoordinator::instance().readFromRepository();
         QVERIFY(!Oxa_OptionsCoordinator::instance().getRepository());
+        QCOMPARE(StudioProvider::instance().getOption("studio/count", -1).toInt(), 55);
+        QCOMPARE(apply.count(), 0);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), filesBefore);
     }
 
     void shouldIgnoreProfiles()

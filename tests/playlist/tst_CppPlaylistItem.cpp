@@ -98,7 +98,17 @@ private Q_SLOTS:
         QCOMPARE(wrapper->getLoopCount(), 1);
         QVERIFY(wrapper->getItemSlug().isNull());
         QVERIFY(wrapper->getChannelGroupID().isNull());
-        wrapper->applyModelChangeEvent(pl::ModelItemFieldChange(pl::IPlaylistNode(), 65)); // ignored
+        // Events are ignored, whatever node they name: nothing cached changes, nothing is asked.
+        fixture::Rundown rundown;
+        Playlists::updateItem(rundown.items[0], [](pelk::sim::ItemValues& v) { v.slug = "changed"; });
+        const QString before = snapshot(*wrapper);
+        const long long calls = Journal::callCount();
+        for (int field : {65, 67, 71})
+            wrapper->applyModelChangeEvent(pl::ModelItemFieldChange(rundown.items[0], field));
+        wrapper->applyModelChangeEvent(pl::ModelItemFieldChange(pl::IPlaylistNode(), 65));
+        QCOMPARE(Journal::callCount() - calls, 0LL);
+        QCOMPARE(snapshot(*wrapper), before);
+        QVERIFY(wrapper->getItemSlug().isNull());
     }
 
     void shouldRefreshOnlyTheNamedFields_data()
@@ -377,7 +387,13 @@ private Q_SLOTS:
         const auto wrapper = CppPlaylistPlaylistReference::makePlaylistReference(reference);
         QCOMPARE(wrapper->getPlaylistNodeTypeValue(), 2);
         QVERIFY(wrapper->getJavaPlaylistReference().isSameObject(reference));
+        const long long calls = Journal::callCount();
         wrapper->applyModelChangeEvent(pl::ModelItemFieldChange(reference, 65));
+        wrapper->applyModelChangeEvent(pl::ModelStoryFieldChange(reference, 97));
+        wrapper->applyModelChangeEvent(pl::ModelInsertChange(reference, 0));
+        QCOMPARE(Journal::callCount() - calls, 0LL); // ignored: nothing asked of the framework
+        QVERIFY(wrapper->getJavaPlaylistReference().isSameObject(reference));
+        QCOMPARE(wrapper->getPlaylistNodeTypeValue(), 2);
     }
 
     void shouldAskTheFrameworkForPlaylistInfo()
