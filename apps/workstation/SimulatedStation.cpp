@@ -4,6 +4,7 @@
 #include "message/Oxa_Alerter.h"
 
 #include "java/lang/Throwable.h"
+#include "pelk/sim/ChannelStatusSim.h"
 #include "pelk/sim/FrameworkThreads.h"
 #include "pelk/sim/Journal.h"
 #include "pelk/sim/NativeLog.h"
@@ -11,9 +12,12 @@
 #include "pelk/sim/PlaylistSim.h"
 #include "pelk/sim/Station.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QTime>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +72,50 @@ void addRundown(const char* slug, const char* roId, const com::pelk::automation:
     }
 }
 
+// The station's playout channels: video server ports with mirror and preview ports on other servers
+// where the studio has them, and two graphics channels.
+struct ChannelSpec
+{
+    const char* name;
+    const char* title;
+    pelk::sim::PlayoutChannel devices;
+};
+
+const std::vector<ChannelSpec>& stationChannels()
+{
+    static const std::vector<ChannelSpec> channels = {
+        {"VT1", "Video 1", {"VT1", "VDS1.1", "VDS2.1", "VDS3.1"}},
+        {"VT2", "Video 2", {"VT2", "VDS1.2", "VDS2.2", ""}},
+        {"VT3", "Video 3", {"VT3", "VDS1.3", "", "VDS3.3"}},
+        {"VT4", "Video 4", {"VT4", "VDS1.4", "", ""}},
+        {"CG1", "Graphics 1", {"CG1", "CG1.A", "", "CG1.P"}},
+        {"CG2", "Graphics 2", {"CG2", "CG1.B", "", ""}},
+    };
+    return channels;
+}
+
+QString titleOf(const std::string& channel)
+{
+    for (const auto& c : stationChannels()) {
+        if (channel == c.name)
+            return QString::fromLatin1(c.title);
+    }
+    return QString::fromStdString(channel);
+}
+
+// The channel the clock hub follows; empty: the one that played last. Read on the station's threads.
+struct FollowedClock
+{
+    QMutex mutex;
+    QString channel;
+};
+
+FollowedClock& followed()
+{
+    static FollowedClock* f = new FollowedClock; // read by playout ticks up to process exit
+    return *f;
+}
+
 } // namespace
 
 void SimulatedStation::populate()
@@ -78,6 +126,8 @@ void SimulatedStation::populate()
                {{"Headlines", {{"Opener", "VT1", "CLIP-0001", 12}, {"Headline montage", "VT2", "CLIP-0002", 45}}},
                 {"Flood warning", {{"Reporter package", "VT1", "CLIP-0101", 95}, {"Live shot", "VT3", "CLIP-0102", 60}}},
                 {"Weather", {{"Forecast", "VT2", "CLIP-0201", 80}}}});
+    for (const auto& channel : stationChannels())
+        pelk::sim::ChannelStatuses::defineChannel(channel.devices);
     addRundown("Late News", "RO-2200", studio,
                {{"Top story", {{"Summary", "VT1", "CLIP-0301", 30}}}, {"Sports", {{"Highlights", "VT2", "CLIP-0401", 120}}}});
 }
@@ -104,22 +154,69 @@ void SimulatedStation::announce()
 
 void SimulatedStation::startPlayout()
 {
-    using pelk::sim::PlayoutClip;
-    pelk::sim::Playout::start({PlayoutClip{"VT1", "Video 1", 12000}, PlayoutClip{"VT2", "Video 2", 8000}},
-                              [](const pelk::sim::PlayoutTick& tick) {
-                                  auto* clocks = dispatch::Oxa_ClockDispatcher::getInstance();
-                                  const QString source = QString::fromStdString(tick.source);
-                                  if (tick.started) {
-                                      clocks->setMostRecentlyPlayed(source, QString::fromStdString(tick.channelName));
-                                      clocks->emitCurrentState();
-                                  }
-                                  const auto time = [](int ms) { return QTime(0, 0).addMSecs(ms); };
-                                  clocks->emitElapsedInClip(source, time(tick.elapsedInClipMs));
-                                  clocks->emitRemainingInClip(source, time(tick.remainingInClipMs));
-                                  clocks->emitRemainingInShow(source, time(tick.remainingInShowMs));
-                                  // Another channel's clocks: the hub drops them.
-                                  clocks->emitElapsedInClip(QStringLiteral("PREVIEW"), time(1));
-                              });
+    // The clips: the items of the first rundown on their channels, shortened to a few seconds each.
+    std::vector<pelk::sim::PlayoutClip> clips;
+    const std::vector<pl::IPlaylist> all = Playlists::playlists();
+    if (!all.empty()) {
+        const std::function<void(const pl::IPlaylistNode&)> collect = [&](const pl::IPlaylistNode& node) {
+            for (int i = 0; i < node.getChildCount(); ++i) {
+                const pl::IPlaylistNode child = node.getChild(i);
+                if (const auto item = pl::IItem::dyna_cast(child); item != xmog_null) {
+                    const auto values = Playlists::itemValues(item);
+                    const std::string channel = values.itemChannel.value_or(std::string());
+                    const int seconds = values.edDur == xmog_null ? 5 : int(values.edDur.getFrames() / 25);
+                    clips.push_back({channel, titleOf(channel).toStdString(), std::clamp(seconds * 100, 4000, 9000)});
+                } else {
+                    collect(child);
+                }
+            }
+        };
+        collect(all.front());
+    }
+    pelk::sim::Playout::start(std::move(clips), [](const pelk::sim::PlayoutTick& tick) {
+        auto* clocks = dispatch::Oxa_ClockDispatcher::getInstance();
+        const QString source = QString::fromStdString(tick.source);
+        if (tick.started && followedClock().isEmpty()) {
+            clocks->setMostRecentlyPlayed(source, QString::fromStdString(tick.channelName));
+            clocks->emitCurrentState();
+        }
+        const auto time = [](int ms) { return QTime(0, 0).addMSecs(ms); };
+        clocks->emitElapsedInClip(source, time(tick.elapsedInClipMs));
+        clocks->emitRemainingInClip(source, time(tick.remainingInClipMs));
+        clocks->emitRemainingInShow(source, time(tick.remainingInShowMs));
+        // Another channel's clocks: the hub drops them.
+        clocks->emitElapsedInClip(QStringLiteral("PREVIEW"), time(1));
+        pelk::sim::ChannelStatuses::followPlayout(tick);
+    });
+}
+
+std::vector<ChannelTileSpec> SimulatedStation::playoutChannels()
+{
+    std::vector<ChannelTileSpec> out;
+    for (const auto& c : stationChannels()) {
+        out.push_back({QString::fromLatin1(c.name), QString::fromLatin1(c.title), c.devices.hasMirror(),
+                       c.devices.hasPreview()});
+    }
+    return out;
+}
+
+void SimulatedStation::followClockOf(const QString& channel)
+{
+    {
+        QMutexLocker lock(&followed().mutex);
+        followed().channel = channel;
+    }
+    if (channel.isEmpty())
+        return;
+    auto* clocks = dispatch::Oxa_ClockDispatcher::getInstance();
+    clocks->setMostRecentlyPlayed(channel, titleOf(channel.toStdString()));
+    clocks->emitCurrentState();
+}
+
+QString SimulatedStation::followedClock()
+{
+    QMutexLocker lock(&followed().mutex);
+    return followed().channel;
 }
 
 void SimulatedStation::stop()

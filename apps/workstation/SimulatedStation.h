@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChannelStrip.h"
+
 #include "com/pelk/automation/news/framework/playlist/PlaylistNodes.h"
 
 #include <QString>
@@ -20,11 +22,19 @@ bool setLogFile(const QString& path);
 void populate();
 // The operator's greeting, raised from one of the station's own threads.
 void announce();
-// Playout of two clips, reporting its clocks to the library's clock hub from the station's threads.
+// Playout of the first rundown's items on their channels, over and over: it reports its clocks to the
+// library's clock hub and moves the channels' tally and device statuses, from the station's threads.
 void startPlayout();
 void stop();
 
 QString name();
+
+// The station's playout channels, in the order the station lists them.
+std::vector<ChannelTileSpec> playoutChannels();
+// The clock hub follows this channel from now on; an empty name: the channel that played last, as
+// playout starts its clips.
+void followClockOf(const QString& channel);
+QString followedClock();
 
 // The station's playlists, in the order they were created.
 std::vector<com::pelk::automation::news::framework::playlist::IPlaylist> playlists();

@@ -1,12 +1,11 @@
 #include "StationSidePanel.h"
 
+#include "ChannelStrip.h"
 #include "SimulatedStation.h"
 
 #include "base/Oxa_ExpanderPanel.h"
-#include "base/Oxa_WidgetCloseButton.h"
 #include "dialog/Oxa_MultiProgressDialog.h"
 #include "message/Oxa_Alerter.h"
-#include "util/Oxa_FlowLayout.h"
 #include "util/Oxa_JavaString.h"
 
 #include "java/lang/Throwable.h"
@@ -23,25 +22,6 @@ using namespace pelk::oxa::ui;
 namespace pl = com::pelk::automation::news::framework::playlist;
 
 namespace {
-
-// A channel tile: its name and a close button that removes it.
-QFrame* makeTile(const QString& name, QWidget* parent)
-{
-    auto* tile = new QFrame(parent);
-    tile->setObjectName(QStringLiteral("tile_") + name);
-    tile->setFrameShape(QFrame::StyledPanel);
-    tile->setFixedSize(96, 40);
-    tile->setStyleSheet(QStringLiteral("QFrame#tile_%1 { background: #dfe8d0; }").arg(name));
-    auto* layout = new QHBoxLayout(tile);
-    layout->setContentsMargins(6, 2, 2, 2);
-    layout->addWidget(new QLabel(name, tile));
-    auto* close = new base::Oxa_WidgetCloseButton(tile);
-    close->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    close->setToolTip(QObject::tr("Remove this tile"));
-    layout->addWidget(close, 0, Qt::AlignTop);
-    QObject::connect(close, &QAbstractButton::clicked, tile, &QObject::deleteLater);
-    return tile;
-}
 
 QFrame* makeFrame(QWidget* parent)
 {
@@ -68,14 +48,10 @@ StationSidePanel::StationSidePanel(QWidget* parent) : QWidget(parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
 
-    // Channels: tiles in a flow layout.
+    // Channels: the station's tiles in a flow layout.
     QFrame* channelsFrame = makeFrame(this);
-    m_tiles = new QWidget;
-    m_tiles->setObjectName(QStringLiteral("m_channelTiles"));
-    auto* flow = new util::Oxa_FlowLayout(m_tiles, 4, 6);
-    for (const char* name : {"VT1", "VT2", "VT3", "VT4", "CG1", "CG2"})
-        flow->addWidget(makeTile(QString::fromLatin1(name), m_tiles));
-    auto* channels = new base::Oxa_ExpanderPanel(channelsFrame, m_tiles);
+    m_channels = new ChannelStrip(SimulatedStation::playoutChannels());
+    auto* channels = new base::Oxa_ExpanderPanel(channelsFrame, m_channels);
     channels->setParent(this);
     channels->setLabel(tr("Channels"));
     m_panels.push_back(channels);
@@ -108,7 +84,12 @@ void StationSidePanel::expandAll()
 
 int StationSidePanel::tileCount() const
 {
-    return m_tiles->layout()->count();
+    return m_channels->tileCount();
+}
+
+ChannelStrip* StationSidePanel::channelStrip() const
+{
+    return m_channels;
 }
 
 int StationSidePanel::checkAllPlaylists(int appearanceDelayMs, int msPerItem)

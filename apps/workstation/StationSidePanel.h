@@ -4,12 +4,13 @@
 
 #include <vector>
 
+class ChannelStrip;
 namespace pelk::oxa::ui::base {
 class Oxa_ExpanderPanel;
 }
 
-// The side column: collapsible panels with the station's channel tiles (which wrap as the column
-// narrows, each removable) and the long operations.
+// The side column: collapsible panels with the station's channel strip (tiles that wrap as the column
+// narrows and follow the channels' tally and device statuses) and the long operations.
 class StationSidePanel : public QWidget
 {
     Q_OBJECT
@@ -22,11 +23,12 @@ public:
     int checkAllPlaylists(int appearanceDelayMs = 1000, int msPerItem = 40);
     void expandAll();
     int tileCount() const;
+    ChannelStrip* channelStrip() const;
 
 Q_SIGNALS:
     void checked(const QString& summary);
 
 private:
     std::vector<pelk::oxa::ui::base::Oxa_ExpanderPanel*> m_panels;
-    QWidget* m_tiles = nullptr;
+    ChannelStrip* m_channels = nullptr;
 };

@@ -34,7 +34,8 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
                        "(pane B shows pane A's playlist and back), shortcuts (the Keyboard Shortcuts window), "
                        "preferences (the Preferences dialog), panels (open the side panels), check-playlists (the "
                        "stepped playlist check), "
-                       "diagnostics (show the diagnostic actions)."),
+                       "diagnostics (show the diagnostic actions), channels (open the side panels and click the VT3 tile, "
+                       "whose clock the status bar then shows)."),
         QStringLiteral("step"));
     const QCommandLineOption optionsFile(QStringLiteral("options"),
                                          QStringLiteral("The options file (default: options.ini in the user's "
@@ -55,7 +56,7 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
         static const QStringList known{QStringLiteral("copy-paste"), QStringLiteral("views"),
                                        QStringLiteral("shortcuts"), QStringLiteral("preferences"),
                                        QStringLiteral("panels"), QStringLiteral("check-playlists"),
-                                       QStringLiteral("diagnostics")};
+                                       QStringLiteral("diagnostics"), QStringLiteral("channels")};
         if (!known.contains(step)) {
             qCritical("--demo takes one of: %s", qPrintable(known.join(QLatin1String(", "))));
             ::exit(2);

@@ -6,6 +6,7 @@
 #include "PreferencesDialog.h"
 #include "ShortcutsDialog.h"
 #include "SimulatedStation.h"
+#include "ChannelStrip.h"
 #include "StationSidePanel.h"
 #include "WorkstationActions.h"
 #include "WorkstationOptionsProvider.h"
@@ -64,6 +65,7 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
     setUpPanes();
     setUpMenus();
     setUpClocks();
+    setUpChannels();
     setUpOptions(); // last: it lays out what the steps before built
 }
 
@@ -193,6 +195,21 @@ void WorkstationWindow::setUpClocks()
     connect(clocks, &dispatch::Oxa_ClockDispatcher::elapsedInClip, this, clockSlot(0));
     connect(clocks, &dispatch::Oxa_ClockDispatcher::remainingInClip, this, clockSlot(1));
     connect(clocks, &dispatch::Oxa_ClockDispatcher::remainingInShow, this, clockSlot(2));
+}
+
+// A click on a channel's tile puts that channel's clock in the status bar; a second click on the same
+// tile lets the clock follow the channel that played last again.
+void WorkstationWindow::setUpChannels()
+{
+    ChannelStrip* strip = d->side->channelStrip();
+    connect(strip, &ChannelStrip::channelClicked, this, [this, strip](const QString& name) {
+        const bool release = SimulatedStation::followedClock() == name;
+        SimulatedStation::followClockOf(release ? QString() : name);
+        strip->setSelectedChannel(release ? QString() : name);
+        statusBar()->showMessage(release ? tr("The clock follows the channel that played last")
+                                         : tr("The clock follows %1").arg(strip->titleOf(name)),
+                                 3000);
+    });
 }
 
 // The layout the operator left: applied now and whenever options change, captured before a save.

@@ -37,6 +37,7 @@ private:
     void setUpPanes();
     void setUpMenus();
     void setUpClocks();
+    void setUpChannels();
     void setUpOptions();
 
     void appendAlert(const pelk::oxa::ui::message::Oxa_Alert& alert);

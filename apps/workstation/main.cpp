@@ -1,5 +1,6 @@
 // The workstation program: the library's start-up order over the simulated station.
 
+#include "ChannelStrip.h"
 #include "PlaylistPane.h"
 #include "PlaylistTreeModel.h"
 #include "SimulatedStation.h"
@@ -12,6 +13,7 @@
 #include "action/Oxa_ActionStore.h"
 #include "base/Oxa_FlattenProxyModel.h"
 #include "base/Oxa_ApplicationBase.h"
+#include "channel/Oxa_PlayoutChannelStatusWidget.h"
 #include "util/Oxa_Resource.h"
 
 #include <QApplication>
@@ -69,6 +71,10 @@ void runDemoStep(WorkstationWindow& window, const QString& step)
         window.sidePanel()->checkAllPlaylists(0, 5);
     } else if (step == QLatin1String("diagnostics")) {
         store->getAction(WorkstationActions::ShowDiagnostics)->trigger();
+    } else if (step == QLatin1String("channels")) {
+        window.sidePanel()->expandAll();
+        if (auto* tile = window.sidePanel()->channelStrip()->tile(QStringLiteral("VT3")))
+            tile->click();
     }
 }
 

@@ -1,0 +1,186 @@
+#include "ChannelStrip.h"
+
+#include "base/Oxa_QEventObject.h"
+#include "channel/Oxa_PlayoutChannelStatusWidget.h"
+#include "channel/Oxa_TallyStateClient.h"
+#include "util/Oxa_FlowLayout.h"
+#include "util/Oxa_JavaString.h"
+
+#include "com/pelk/automation/news/framework/tally/TallyStateClient.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+using namespace pelk::oxa::ui;
+using channel::Oxa_PlayoutChannelStatusWidget;
+namespace ch = com::pelk::automation::news::framework::channel;
+namespace tally = com::pelk::automation::news::framework::tally;
+
+namespace {
+
+QString statusText(const ch::DeviceChannelStatus& status)
+{
+    using Status = ch::DeviceChannelStatus::Status;
+    const Status value = status.getStatus();
+    if (value.isSameObject(Status::DEFAULT()))
+        return ChannelStrip::tr("not reported");
+    if (value.isSameObject(Status::IDLE()))
+        return ChannelStrip::tr("idle");
+    if (value.isSameObject(Status::CUEING()))
+        return ChannelStrip::tr("cueing");
+    if (value.isSameObject(Status::CUED()))
+        return ChannelStrip::tr("cued");
+    if (value.isSameObject(Status::PLAYING()))
+        return ChannelStrip::tr("playing");
+    if (value.isSameObject(Status::OFFLINE()))
+        return ChannelStrip::tr("off line");
+    if (value.isSameObject(Status::ERROR()))
+        return ChannelStrip::tr("in error");
+    return util::toQString(value.toString());
+}
+
+// "VDS2.1: playing", or the status alone for a device without a name.
+QString describe(const ch::DeviceChannelStatus& status)
+{
+    const QString device = util::toQString(status.getDeviceName());
+    return device.isEmpty() ? statusText(status) : ChannelStrip::tr("%1: %2").arg(device, statusText(status));
+}
+
+} // namespace
+
+// The strip's listener to the device status service: carries each event into the GUI thread.
+class ChannelStrip::Feed : public QObject, public com_pelk_automation_news_framework_channel_IDeviceChannelStatusListenerCB
+{
+public:
+    explicit Feed(ChannelStrip* strip) : m_strip(strip)
+    {
+        ch::DeviceChannelStatusClient::getInstance().addDeviceChannelStatusListener(this);
+    }
+
+    ~Feed() override
+    {
+        xmog_disable();
+        ch::DeviceChannelStatusClient::getInstance().removeDeviceChannelStatusListener(this);
+    }
+
+    // On a framework thread.
+    void deviceChannelStatusChanged(const java::util::EventObject& event) override
+    {
+        QCoreApplication::postEvent(this, new base::Oxa_QEventObject(event, QStringLiteral("ChannelStrip.deviceChannelStatusChanged")));
+    }
+
+    bool event(QEvent* event) override
+    {
+        const auto* carried = dynamic_cast<const base::Oxa_QEventObject*>(event);
+        if (!carried)
+            return QObject::event(event);
+        const auto statusEvent = ch::DeviceChannelStatusEvent::dyna_cast(carried->m_eventObject);
+        if (statusEvent == xmog_null)
+            return false;
+        m_strip->showStatus(statusEvent);
+        return true;
+    }
+
+private:
+    ChannelStrip* const m_strip;
+};
+
+struct ChannelStrip::Impl
+{
+    QHash<QString, Oxa_PlayoutChannelStatusWidget*> tiles;
+    QHash<QString, QString> titles;
+    QString selected;
+    std::unique_ptr<Feed> feed;
+};
+
+ChannelStrip::ChannelStrip(const std::vector<ChannelTileSpec>& channels, QWidget* parent)
+    : QWidget(parent), d(std::make_unique<Impl>())
+{
+    setObjectName(QStringLiteral("m_channelStrip"));
+    auto* flow = new util::Oxa_FlowLayout(this, 4, 6);
+    for (const ChannelTileSpec& spec : channels) {
+        auto* tile = new Oxa_PlayoutChannelStatusWidget(spec.name, spec.hasMirror, spec.hasPreview, this);
+        tile->setObjectName(QStringLiteral("tile_") + spec.name);
+        tile->setToolTip(spec.title);
+        tile->setFrameColor(palette().color(QPalette::Highlight));
+        tile->setFrameWidth(2); // every tile keeps the frame's margin, so selecting one moves nothing
+        flow->addWidget(tile);
+        d->tiles.insert(spec.name, tile);
+        d->titles.insert(spec.name, spec.title);
+        connect(tile, &Oxa_PlayoutChannelStatusWidget::clickedChannel, this, &ChannelStrip::channelClicked);
+    }
+
+    // Listen first, then read what the services hold now: a change in between is shown twice, never lost.
+    connect(channel::Oxa_TallyStateClient::getInstance(), &channel::Oxa_TallyStateClient::tallyStatusChanged, this,
+            [this](const tally::TallyStateEvent& event) {
+                if (auto* t = tile(util::toQString(event.getChannelName())))
+                    t->setTallyState(event.getTallyState());
+            });
+    d->feed = std::make_unique<Feed>(this);
+    const auto tallies = tally::TallyStateClient::getInstance();
+    const auto statuses = ch::DeviceChannelStatusClient::getInstance();
+    for (auto it = d->tiles.cbegin(); it != d->tiles.cend(); ++it) {
+        const java::lang::String name = util::toJavaString(it.key());
+        it.value()->setTallyState(tallies.getTallyState(name));
+        if (const auto now = statuses.getChannelStatus(name); now != xmog_null)
+            showStatus(now);
+    }
+}
+
+ChannelStrip::~ChannelStrip()
+{
+    // The feed goes first: no status may reach tiles that are being destroyed.
+    d->feed.reset();
+}
+
+int ChannelStrip::tileCount() const
+{
+    return d->tiles.size();
+}
+
+Oxa_PlayoutChannelStatusWidget* ChannelStrip::tile(const QString& name) const
+{
+    return d->tiles.value(name);
+}
+
+QString ChannelStrip::titleOf(const QString& name) const
+{
+    return d->titles.value(name);
+}
+
+void ChannelStrip::setSelectedChannel(const QString& name)
+{
+    if (auto* previous = tile(d->selected))
+        previous->setFrameVisible(false);
+    d->selected = tile(name) ? name : QString();
+    if (auto* now = tile(d->selected))
+        now->setFrameVisible(true);
+}
+
+QString ChannelStrip::selectedChannel() const
+{
+    return d->selected;
+}
+
+void ChannelStrip::showStatus(const ch::DeviceChannelStatusEvent& event)
+{
+    Oxa_PlayoutChannelStatusWidget* t = tile(util::toQString(event.getChannelName()));
+    if (!t)
+        return;
+    const ch::DeviceChannelStatus primary = event.getPrimaryStatus();
+    const ch::DeviceChannelStatus mirror = event.getMirrorStatus();
+    const ch::DeviceChannelStatus preview = event.getPreviewStatus();
+    if (primary != xmog_null) {
+        t->setPrimaryStatus(primary);
+        t->setPrimaryToolTip(tr("Primary %1").arg(describe(primary)));
+    }
+    if (mirror != xmog_null) {
+        t->setMirrorStatus(mirror);
+        t->setMirrorToolTip(tr("Mirror %1").arg(describe(mirror)));
+    }
+    if (preview != xmog_null) {
+        t->setPreviewStatus(preview);
+        t->setPreviewToolTip(tr("Preview %1").arg(describe(preview)));
+    }
+    Q_EMIT deviceStatusShown(event);
+}

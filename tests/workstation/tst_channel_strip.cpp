@@ -1,0 +1,187 @@
+// The workstation's channel strip over the simulated station: tiles in a flow layout that go on air
+// with the playout, recolour from the Preferences dialog, and choose the channel of the clock.
+
+#include "ModalDriver.h"
+
+#include "ChannelStrip.h"
+#include "PreferencesDialog.h"
+#include "SimulatedStation.h"
+#include "StationSidePanel.h"
+#include "WorkstationActions.h"
+#include "WorkstationStartup.h"
+#include "WorkstationWindow.h"
+
+#include "base/options/Oxa_OptionsCoordinator.h"
+#include "channel/Oxa_ChannelAppearancePanel.h"
+#include "channel/Oxa_ChannelOptionsProvider.h"
+#include "channel/Oxa_PlayoutChannelStatusWidget.h"
+#include "util/Oxa_FlowLayout.h"
+#include "util/Oxa_Resource.h"
+
+#include <QColorDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace pelk::oxa::ui;
+using channel::Oxa_PlayoutChannelStatusWidget;
+using TallyState = Oxa_PlayoutChannelStatusWidget::TallyState;
+using Status = Oxa_PlayoutChannelStatusWidget::DeviceChannelStatus::Status;
+
+namespace {
+
+bool onAir(const Oxa_PlayoutChannelStatusWidget* tile)
+{
+    return tile->getTallyState().isSameObject(TallyState::HIGH()) && tile->autoFillBackground();
+}
+
+QLabel* label(const Oxa_PlayoutChannelStatusWidget* tile, const char* name)
+{
+    return tile->findChild<QLabel*>(QLatin1String(name));
+}
+
+// Saves the tile four times enlarged into $OXA_TILE_SHOTS, when set, for a person to look at.
+void keepShot(QWidget* widget, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("OXA_TILE_SHOTS");
+    if (dir.isEmpty())
+        return;
+    const QImage image = widget->grab().toImage();
+    image.scaled(image.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(dir + QLatin1Char('/') + name);
+}
+
+} // namespace
+
+class tst_channel_strip : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Oxa_Resource::setResourcePath(QStringLiteral(OXA_TEST_SOURCE_DIR "/resources/"));
+        SimulatedStation::start();
+        SimulatedStation::populate();
+        WorkstationActions::registerAll();
+        WorkstationStartup::installOptions(m_dir.filePath(QStringLiteral("options.ini")));
+        WorkstationStartup::loadModules();
+        SimulatedStation::startPlayout();
+    }
+
+    void cleanupTestCase() { SimulatedStation::stop(); }
+
+    void shouldShowEveryPlayoutChannelAsATileInAFlowLayout()
+    {
+        ChannelStrip strip(SimulatedStation::playoutChannels());
+        QVERIFY(dynamic_cast<util::Oxa_FlowLayout*>(strip.layout()));
+        QCOMPARE(strip.tileCount(), 6);
+        QCOMPARE(strip.layout()->count(), 6);
+        for (const ChannelTileSpec& spec : SimulatedStation::playoutChannels()) {
+            const Oxa_PlayoutChannelStatusWidget* tile = strip.tile(spec.name);
+            QVERIFY2(tile, qPrintable(spec.name));
+            QCOMPARE(label(tile, "m_lblName")->text(), spec.name);
+            QCOMPARE(label(tile, "m_lblPreview")->isVisibleTo(tile), spec.hasPreview);
+            QCOMPARE(label(tile, "m_lblMirror")->isVisibleTo(tile), spec.hasMirror || spec.hasPreview);
+            QCOMPARE(tile->toolTip(), spec.title);
+        }
+        QVERIFY(!strip.tile(QStringLiteral("VT9")));
+    }
+
+    // The side panel shows the station's strip where the placeholder tiles were.
+    void shouldCarryTheStripInTheSidePanel()
+    {
+        StationSidePanel side;
+        QVERIFY(side.channelStrip());
+        QCOMPARE(side.tileCount(), 6);
+        QVERIFY(side.channelStrip()->tile(QStringLiteral("CG2")));
+    }
+
+    void shouldGoOnAirAsThePlayoutPlaysItemsOnTheirChannels()
+    {
+        ChannelStrip strip(SimulatedStation::playoutChannels());
+        strip.resize(300, 200);
+        strip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&strip));
+        QSignalSpy shown(&strip, &ChannelStrip::deviceStatusShown);
+        // The rundown opens on VT1, then plays VT2: each in turn on air, the other off.
+        QTRY_VERIFY_WITH_TIMEOUT(onAir(strip.tile(QStringLiteral("VT1"))), 15000);
+        QVERIFY(strip.tile(QStringLiteral("VT1"))->getPrimaryStatus().getStatus().isSameObject(Status::PLAYING()));
+        QVERIFY(!label(strip.tile(QStringLiteral("VT1")), "m_lblPreview")->pixmap().isNull());
+        QVERIFY(!label(strip.tile(QStringLiteral("VT1")), "m_lblMirror")->pixmap().isNull());
+        QVERIFY(!onAir(strip.tile(QStringLiteral("VT2"))));
+        keepShot(strip.tile(QStringLiteral("VT1")), QStringLiteral("tile-on-air.png"));
+        keepShot(strip.tile(QStringLiteral("VT2")), QStringLiteral("tile-off-air.png"));
+        keepShot(&strip, QStringLiteral("strip.png"));
+        QTRY_VERIFY_WITH_TIMEOUT(onAir(strip.tile(QStringLiteral("VT2"))), 15000);
+        QVERIFY(!onAir(strip.tile(QStringLiteral("VT1"))));
+        QVERIFY(strip.tile(QStringLiteral("VT1"))->getPrimaryStatus().getStatus().isSameObject(Status::IDLE()));
+        QVERIFY(label(strip.tile(QStringLiteral("VT1")), "m_lblStandard")->toolTip().contains(QLatin1String("VDS1.1")));
+        QVERIFY(shown.count() > 0);
+    }
+
+    void shouldRecolourAnOnAirTileFromThePreferencesDialog()
+    {
+        ChannelStrip strip(SimulatedStation::playoutChannels());
+        Oxa_PlayoutChannelStatusWidget* tile = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((tile = onAir(strip.tile(QStringLiteral("VT1"))) ? strip.tile(QStringLiteral("VT1"))
+                                      : onAir(strip.tile(QStringLiteral("VT2"))) ? strip.tile(QStringLiteral("VT2"))
+                                      : onAir(strip.tile(QStringLiteral("VT3"))) ? strip.tile(QStringLiteral("VT3"))
+                                                                                  : nullptr),
+                                 15000);
+        const QColor chosen(0x99, 0x33, 0x66);
+        PreferencesDialog dialog;
+        dialog.show();
+        QVERIFY(dialog.selectPage(QStringLiteral("Channel/Appearance")));
+        channel::Oxa_ChannelAppearancePanel* page = nullptr;
+        for (auto* p : dialog.pages()) {
+            if (auto* typed = qobject_cast<channel::Oxa_ChannelAppearancePanel*>(p))
+                page = typed;
+        }
+        QVERIFY(page);
+        ModalDriver colour([chosen](QWidget* modal) {
+            auto* picker = qobject_cast<QColorDialog*>(modal);
+            picker->setCurrentColor(chosen);
+            picker->accept();
+        });
+        page->findChild<QPushButton*>(QStringLiteral("m_btnBGColor"))->click();
+        QVERIFY(colour.handled());
+        QVERIFY(tile->palette().color(QPalette::Button) != chosen); // not before the dialog is confirmed
+        dialog.accept();
+        // At once, through the provider's signal: no event loop turn in between.
+        QCOMPARE(tile->palette().color(QPalette::Button), chosen);
+        QCOMPARE(tile->grab().toImage().pixelColor(1, 1), chosen);
+        channel::Oxa_ChannelOptionsProvider::instance().restoreDefaults();
+        channel::Oxa_ChannelOptionsProvider::instance().optionsUpdated();
+    }
+
+    void shouldShowTheClickedChannelsClockInTheStatusBar()
+    {
+        WorkstationWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ChannelStrip* strip = window.sidePanel()->channelStrip();
+        auto* clock = window.statusBar()->findChild<QLabel*>(QStringLiteral("m_clockLabel"));
+        QVERIFY(clock);
+        QTest::mouseClick(strip->tile(QStringLiteral("VT4")), Qt::LeftButton, {}, QPoint(4, 4));
+        QCOMPARE(strip->selectedChannel(), QStringLiteral("VT4"));
+        QVERIFY(strip->tile(QStringLiteral("VT4"))->isFrameVisible());
+        QTRY_VERIFY(clock->text().startsWith(QLatin1String("Video 4")));
+        // Playout goes on elsewhere; the clock stays with the chosen channel.
+        QTest::qWait(1500);
+        QVERIFY(clock->text().startsWith(QLatin1String("Video 4")));
+        QCOMPARE(SimulatedStation::followedClock(), QStringLiteral("VT4"));
+
+        QTest::mouseClick(strip->tile(QStringLiteral("VT4")), Qt::LeftButton, {}, QPoint(4, 4));
+        QCOMPARE(strip->selectedChannel(), QString());
+        QVERIFY(!strip->tile(QStringLiteral("VT4"))->isFrameVisible());
+        QCOMPARE(SimulatedStation::followedClock(), QString());
+    }
+};
+
+QTEST_MAIN(tst_channel_strip)
+#include "tst_channel_strip.moc"
