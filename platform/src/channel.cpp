@@ -1,5 +1,6 @@
 // The channel family: channel groups, their provider and their exception.
 
+#include "com/pelk/automation/framework/device/AutomationDeviceType.h"
 #include "com/pelk/automation/news/framework/channel/ChannelGroupProvider.h"
 #include "detail/framework.h"
 
@@ -29,6 +30,20 @@ String IChannelGroup::getName(xmog_localenv*, int) const
     requireNonNull("getName");
     countCall();
     return String::fromUtf8(bodyAs<ChannelGroupBody>()->name);
+}
+
+dev::AutomationDeviceType IChannelGroup::getAutomationDeviceType(xmog_localenv*, int) const
+{
+    requireNonNull("getAutomationDeviceType");
+    countCall();
+    const auto* group = bodyAs<ChannelGroupBody>();
+    {
+        auto& m = model();
+        std::lock_guard<std::recursive_mutex> lock(m.mutex);
+        if (group->deviceType != xmog_null)
+            return group->deviceType;
+    }
+    return deviceTypeConstant(group->graphics ? 2 : 1);
 }
 
 XMOG_PROXY_IMPL(ChannelGroupProvider, SingletonBody)

@@ -1,6 +1,11 @@
-// The device family: device categories, video formats, media items and CG field data.
+// The device family: device categories and types, video formats, media items (clips and graphics
+// templates), media identifiers and CG field data.
 
+#include "com/pelk/automation/framework/device/AutomationDeviceType.h"
+#include "com/pelk/automation/framework/device/CGInventoryItem.h"
 #include "com/pelk/automation/framework/device/Device.h"
+#include "com/pelk/automation/framework/device/VideoClip.h"
+#include "com/pelk/automation/framework/device/inventory/AutomationDeviceMediaID.h"
 #include "detail/framework.h"
 #include "java/util/ArrayList.h"
 
@@ -95,4 +100,72 @@ java::util::List CGGraphics::parseFieldData(const String& text, xmog_localenv*, 
     return list;
 }
 
+XMOG_PROXY_IMPL(AutomationDeviceType, DeviceTypeBody)
+
+AutomationDeviceType AutomationDeviceType::VIDEO_VDS()
+{
+    return deviceTypeConstant(0);
+}
+
+AutomationDeviceType AutomationDeviceType::VIDEO_SERVER()
+{
+    return deviceTypeConstant(1);
+}
+
+AutomationDeviceType AutomationDeviceType::CG_SERVER()
+{
+    return deviceTypeConstant(2);
+}
+
+AutomationDeviceType AutomationDeviceType::GPI_INTERFACE()
+{
+    return deviceTypeConstant(3);
+}
+
+XMOG_PROXY_IMPL(VideoClip, VideoClipBody)
+
+VideoClip::VideoClip(const String& objectId, const String& slug, const VideoFormat& format,
+                     const tc::TimecodeInterval& limits)
+    : IAutomationDeviceMediaItem(adopt, std::make_shared<VideoClipBody>(objectId, slug, format, limits))
+{
+}
+
+tc::TimecodeInterval VideoClip::getLimits(xmog_localenv*, int) const
+{
+    requireNonNull("getLimits");
+    countCall();
+    return bodyAs<VideoClipBody>()->limits;
+}
+
+VideoFormat VideoClip::getFormat(xmog_localenv*, int) const
+{
+    requireNonNull("getFormat");
+    countCall();
+    return bodyAs<VideoClipBody>()->format;
+}
+
+XMOG_PROXY_IMPL(CGInventoryItem, CGInventoryItemBody)
+
+CGInventoryItem::CGInventoryItem(const String& objectId, const String& slug)
+    : IAutomationDeviceMediaItem(adopt, std::make_shared<CGInventoryItemBody>(objectId, slug))
+{
+}
+
 } // namespace com::pelk::automation::framework::device
+
+namespace com::pelk::automation::framework::device::inventory {
+
+XMOG_PROXY_IMPL(AutomationDeviceMediaID, MediaIDBody)
+
+AutomationDeviceMediaID::AutomationDeviceMediaID(const String& objectId)
+    : Object(adopt, std::make_shared<MediaIDBody>(objectId))
+{
+}
+
+String AutomationDeviceMediaID::getObjectID(xmog_localenv*, int) const
+{
+    requireNonNull("getObjectID");
+    return bodyAs<MediaIDBody>()->objectId;
+}
+
+} // namespace com::pelk::automation::framework::device::inventory

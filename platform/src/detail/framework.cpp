@@ -108,6 +108,17 @@ const dev::AutomationDeviceCategory& categoryConstant(int index)
     return categories[index];
 }
 
+const dev::AutomationDeviceType& deviceTypeConstant(int index)
+{
+    static const dev::AutomationDeviceType types[] = {
+        dev::AutomationDeviceType(adopt, std::make_shared<DeviceTypeBody>("VIDEO_VDS")),
+        dev::AutomationDeviceType(adopt, std::make_shared<DeviceTypeBody>("VIDEO_SERVER")),
+        dev::AutomationDeviceType(adopt, std::make_shared<DeviceTypeBody>("CG_SERVER")),
+        dev::AutomationDeviceType(adopt, std::make_shared<DeviceTypeBody>("GPI_INTERFACE")),
+    };
+    return types[index];
+}
+
 // The category an item reports: its group decides (graphics groups hold CG devices); without a group,
 // an object ID names a video clip. A broken group cannot be resolved.
 dev::AutomationDeviceCategory categoryOf(const ItemBody& item)

@@ -3,11 +3,13 @@
 // channel, settings, device, thumbnail) and of their simulation controls. Each family's source defines
 // its own proxies; what more than one of them needs lives here.
 
+#include "com/pelk/automation/framework/device/AutomationDeviceType.h"
 #include "com/pelk/automation/framework/device/Device.h"
 #include "com/pelk/automation/framework/thumbnail/IThumbnail.h"
 #include "com/pelk/automation/news/framework/channel/ChannelGroupProvider.h"
 #include "com/pelk/automation/news/framework/playlist/ModelChangeEvents.h"
 #include "com/pelk/automation/news/framework/playlist/PlaylistNodeLocalIndex.h"
+#include "com/pelk/workgroup/media/timecode/TimecodeInterval.h"
 #include "detail/bodies.h"
 #include "pelk/sim/Journal.h"
 #include "pelk/sim/PlaylistSim.h"
@@ -171,7 +173,7 @@ public:
     const char* const name;
 };
 
-class MediaItemBody final : public Body
+class MediaItemBody : public Body
 {
 public:
     MediaItemBody(String o, String s) : objectId(std::move(o)), slug(std::move(s)) {}
@@ -179,6 +181,52 @@ public:
     std::u16string toText() const override { return objectId == xmog_null ? u"null" : objectId.toU16(); }
     const String objectId;
     const String slug;
+};
+
+class VideoClipBody final : public MediaItemBody
+{
+public:
+    VideoClipBody(String o, String s, dev::VideoFormat f, tc::TimecodeInterval l)
+        : MediaItemBody(std::move(o), std::move(s)), format(std::move(f)), limits(std::move(l))
+    {
+    }
+    const char* javaClassName() const override { return "com.pelk.automation.framework.device.VideoClip"; }
+    const dev::VideoFormat format;
+    const tc::TimecodeInterval limits;
+};
+
+class CGInventoryItemBody final : public MediaItemBody
+{
+public:
+    using MediaItemBody::MediaItemBody;
+    const char* javaClassName() const override { return "com.pelk.automation.framework.device.CGInventoryItem"; }
+};
+
+class MediaIDBody final : public Body
+{
+public:
+    explicit MediaIDBody(String o) : objectId(std::move(o)) {}
+    const char* javaClassName() const override
+    {
+        return "com.pelk.automation.framework.device.inventory.AutomationDeviceMediaID";
+    }
+    std::u16string toText() const override { return objectId == xmog_null ? std::u16string() : objectId.toU16(); }
+    bool equalsBody(const Body& other) const override
+    {
+        const auto* o = dynamic_cast<const MediaIDBody*>(&other);
+        return o && o->toText() == toText();
+    }
+    int hashBody() const override { return javaHash(toText()); }
+    const String objectId;
+};
+
+class DeviceTypeBody final : public Body
+{
+public:
+    explicit DeviceTypeBody(const char* n) : name(n) {}
+    const char* javaClassName() const override { return "com.pelk.automation.framework.device.AutomationDeviceType"; }
+    std::u16string toText() const override { return fromUtf8(name); }
+    const char* const name;
 };
 
 class ThumbnailBody final : public Body
@@ -204,6 +252,7 @@ public:
     const std::string name;
     const bool graphics;
     bool broken = false;
+    dev::AutomationDeviceType deviceType; // under the model's mutex; null: by graphics
 };
 
 class SingletonBody final : public Body
@@ -314,6 +363,9 @@ Model& model();
 std::shared_ptr<NodeBody> rootOf(std::shared_ptr<NodeBody> node);
 
 std::shared_ptr<ChannelGroupBody> findGroup(const fw::AutomationID& id);
+
+// 0 VIDEO_VDS, 1 VIDEO_SERVER, 2 CG_SERVER, 3 GPI_INTERFACE.
+const dev::AutomationDeviceType& deviceTypeConstant(int index);
 
 ItemBody& itemBody(const pl::IItem& item);
 

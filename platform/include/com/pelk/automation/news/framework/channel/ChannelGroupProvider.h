@@ -1,5 +1,6 @@
 #pragma once
 
+#include "com/pelk/automation/framework/device/AutomationDeviceType.h"
 #include "com/pelk/automation/news/framework/AutomationID.h"
 #include "java/lang/Throwable.h"
 
@@ -20,6 +21,9 @@ class PELK_PLATFORM_EXPORT IChannelGroup : public java::lang::Object
 public:
     AutomationID getID(xmog_localenv* env = nullptr, int flags = xmog_default_flags) const;
     java::lang::String getName(xmog_localenv* env = nullptr, int flags = xmog_default_flags) const;
+    // The kind of device the group drives.
+    com::pelk::automation::framework::device::AutomationDeviceType getAutomationDeviceType(
+        xmog_localenv* env = nullptr, int flags = xmog_default_flags) const;
 };
 
 class PELK_PLATFORM_EXPORT ChannelGroupProvider : public java::lang::Object
