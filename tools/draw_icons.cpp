@@ -207,5 +207,92 @@ int main(int argc, char** argv)
             ok = save(root, path, 16, deviceStatus(QLatin1String(status), onAir)) && ok;
         }
     }
+
+    // The inventory's availability and protection icons.
+    const QString inventory = QStringLiteral("pelk_oxa_ui_inventory/");
+    ok = save(root, inventory + QStringLiteral("availableonall.png"), 16, [](QPainter& p, int s) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x2e, 0x8b, 0x3e));
+        p.drawEllipse(QRectF(1, 1, s - 2, s - 2));
+        p.setPen(QPen(Qt::white, s / 8.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath tick;
+        tick.moveTo(s * 0.27, s * 0.52);
+        tick.lineTo(s * 0.44, s * 0.70);
+        tick.lineTo(s * 0.74, s * 0.32);
+        p.drawPath(tick);
+    }) && ok;
+    ok = save(root, inventory + QStringLiteral("availableonsome.png"), 16, [](QPainter& p, int s) {
+        QPainterPath triangle;
+        triangle.moveTo(s / 2.0, 1);
+        triangle.lineTo(s - 1, s - 1.5);
+        triangle.lineTo(1, s - 1.5);
+        triangle.closeSubpath();
+        p.fillPath(triangle, QColor(0xe0, 0x9a, 0x10));
+        p.setPen(QPen(Qt::black, s / 9.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(s / 2.0, s * 0.38), QPointF(s / 2.0, s * 0.64));
+        p.drawPoint(QPointF(s / 2.0, s * 0.80));
+    }) && ok;
+    ok = save(root, inventory + QStringLiteral("cubes.png"), 16, [](QPainter& p, int s) {
+        // Two stacked cubes: the media is on the devices, without a warning.
+        const auto cube = [&p](QPointF o, qreal e) {
+            QPainterPath top, left, right;
+            top.moveTo(o + QPointF(e / 2, 0));
+            top.lineTo(o + QPointF(e, e / 4));
+            top.lineTo(o + QPointF(e / 2, e / 2));
+            top.lineTo(o + QPointF(0, e / 4));
+            top.closeSubpath();
+            left.moveTo(o + QPointF(0, e / 4));
+            left.lineTo(o + QPointF(e / 2, e / 2));
+            left.lineTo(o + QPointF(e / 2, e));
+            left.lineTo(o + QPointF(0, e * 3 / 4));
+            left.closeSubpath();
+            right.moveTo(o + QPointF(e / 2, e / 2));
+            right.lineTo(o + QPointF(e, e / 4));
+            right.lineTo(o + QPointF(e, e * 3 / 4));
+            right.lineTo(o + QPointF(e / 2, e));
+            right.closeSubpath();
+            p.fillPath(top, QColor(0xb8, 0xc4, 0xd0));
+            p.fillPath(left, QColor(0x70, 0x80, 0x90));
+            p.fillPath(right, QColor(0x90, 0xa0, 0xb0));
+        };
+        cube(QPointF(s * 0.05, s * 0.35), s * 0.6);
+        cube(QPointF(s * 0.38, s * 0.02), s * 0.6);
+    }) && ok;
+    ok = save(root, inventory + QStringLiteral("transferring.png"), 16, [](QPainter& p, int s) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x1e, 0x6f, 0xc8));
+        p.drawEllipse(QRectF(1, 1, s - 2, s - 2));
+        QPainterPath arrow;
+        arrow.moveTo(s * 0.22, s * 0.42);
+        arrow.lineTo(s * 0.55, s * 0.42);
+        arrow.lineTo(s * 0.55, s * 0.25);
+        arrow.lineTo(s * 0.82, s * 0.5);
+        arrow.lineTo(s * 0.55, s * 0.75);
+        arrow.lineTo(s * 0.55, s * 0.58);
+        arrow.lineTo(s * 0.22, s * 0.58);
+        arrow.closeSubpath();
+        p.fillPath(arrow, Qt::white);
+    }) && ok;
+    const auto lock = [](bool whole) {
+        return [whole](QPainter& p, int s) {
+            const QColor colour = whole ? QColor(0x6b, 0x4f, 0xa0) : QColor(0x9a, 0x86, 0xc0);
+            p.setPen(QPen(colour, s / 8.0));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(s * 0.28, s * 0.08, s * 0.44, s * 0.5), 0, 180 * 16);
+            p.drawLine(QPointF(s * 0.28, s * 0.33), QPointF(s * 0.28, s * 0.45));
+            if (whole)
+                p.drawLine(QPointF(s * 0.72, s * 0.33), QPointF(s * 0.72, s * 0.45));
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawRoundedRect(QRectF(s * 0.16, s * 0.45, s * 0.68, s * 0.48), s / 10.0, s / 10.0);
+            if (!whole) {
+                p.setBrush(Qt::white);
+                p.drawRect(QRectF(s * 0.50, s * 0.52, s * 0.26, s * 0.34));
+            }
+        };
+    };
+    ok = save(root, inventory + QStringLiteral("protectedonall.png"), 16, lock(true)) && ok;
+    ok = save(root, inventory + QStringLiteral("protectedonsome.png"), 16, lock(false)) && ok;
     return ok ? 0 : 1;
 }

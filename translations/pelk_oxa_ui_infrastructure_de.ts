@@ -266,6 +266,29 @@
     </message>
 </context>
 <context>
+    <name>MediaItemMetadataEditor</name>
+    <message>
+        <location filename="../src/forms/MediaItemMetadataEditor.ui" line="14"/>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/MediaItemMetadataEditor.ui" line="23"/>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/MediaItemMetadataEditor.ui" line="36"/>
+        <source>Slug:</source>
+        <translation>Slug:</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/MediaItemMetadataEditor.ui" line="49"/>
+        <source>(Leave blank for default slug.)</source>
+        <translation>(Leer lassen für den Standard-Slug.)</translation>
+    </message>
+</context>
+<context>
     <name>MultiProgressDialog</name>
     <message>
         <location filename="../src/forms/MultiProgressDialog.ui" line="14"/>
@@ -392,6 +415,116 @@
         <location filename="../src/channel/Oxa_ChannelPanelProvider.cpp" line="14"/>
         <source>Channel/Appearance</source>
         <translation>Kanal/Darstellung</translation>
+    </message>
+</context>
+<context>
+    <name>pelk::oxa::ui::inventory::Oxa_InventoryModel::Impl</name>
+    <message>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="122"/>
+        <source>Item(s):</source>
+        <translation>Element(e):</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="125"/>
+        <source>Cannot delete inventory item that is cued, playing, paused, or done.</source>
+        <translation>Ein Inventarelement, das bereitsteht, läuft, angehalten oder fertig ist, kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="135"/>
+        <source>Cannot rename inventory item because it was cued, playing, paused, or done.</source>
+        <translation>Das Inventarelement kann nicht umbenannt werden, da es bereitsteht, läuft, angehalten oder fertig ist.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="145"/>
+        <source>Inventory Manager Service is unavailable.</source>
+        <translation>Der Inventarverwaltungsdienst ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="146"/>
+        <source>Playability changes will not be reported until the service is running again.</source>
+        <comment>The inventory manager service is now unavailable.</comment>
+        <translation>Änderungen der Abspielbarkeit werden erst wieder gemeldet, wenn der Dienst läuft.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="150"/>
+        <source>Inventory Manager Service is available.</source>
+        <translation>Der Inventarverwaltungsdienst ist verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="151"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="152"/>
+        <source>The Inventory Manager Service is available.</source>
+        <translation>Der Inventarverwaltungsdienst ist verfügbar.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="231"/>
+        <source>        </source>
+        <translation>        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="233"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="235"/>
+        <source>SLUG</source>
+        <translation>SLUG</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="237"/>
+        <source>DURATION</source>
+        <translation>DAUER</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="239"/>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="241"/>
+        <source>LAST MODIFIED</source>
+        <translation>GEÄNDERT</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="243"/>
+        <source>CHANNEL GROUP</source>
+        <translation>KANALGRUPPE</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="245"/>
+        <source>RIPPLE GROUPS</source>
+        <translation>RIPPLE-GRUPPEN</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="292"/>
+        <source>Fully available</source>
+        <translation>Vollständig verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="294"/>
+        <source>Partially available -- MobID or duration mismatch?</source>
+        <translation>Teilweise verfügbar -- MobID oder Dauer abweichend?</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="295"/>
+        <source>Partially available</source>
+        <translation>Teilweise verfügbar</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="299"/>
+        <source>Fully protected</source>
+        <translation>Vollständig geschützt</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="300"/>
+        <source>Partially protected</source>
+        <translation>Teilweise geschützt</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="301"/>
+        <source>Unprotected</source>
+        <translation>Ungeschützt</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "pelk_oxa_ui_infrastructure_export.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class MediaItemMetadataEditor;
+}
+
+namespace pelk::oxa::ui::dialog {
+
+// The rename dialog of an inventory media item: its ID and slug, given back trimmed. Whether the slug
+// may change is the caller's decision.
+class OXA_UI_EXPORT Oxa_MediaItemMetadataEditor : public QDialog
+{
+    Q_OBJECT
+
+public:
+    Oxa_MediaItemMetadataEditor(QString title, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~Oxa_MediaItemMetadataEditor() override;
+
+    void setID(QString id);
+    void setSlug(QString slug);
+    void supportRenameSlug(bool support);
+    QString getID() const;
+    // Empty (spaces only included) means the default slug.
+    QString getSlug() const;
+
+private:
+    std::unique_ptr<Ui::MediaItemMetadataEditor> m_form;
+};
+
+} // namespace pelk::oxa::ui::dialog
