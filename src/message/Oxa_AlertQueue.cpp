@@ -3,13 +3,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QMutexLocker>
-#include <QRecursiveMutex>
 
 #include <boost/shared_ptr.hpp>
 
 #include <atomic>
 #include <deque>
+#include <mutex>
 #include <vector>
 
 namespace pelk::oxa::ui::message {
@@ -79,8 +78,10 @@ struct Oxa_AlertQueue::Impl
         }
     }
 
-    // Recursive: listeners run with it held and may read the queue back on the same thread.
-    mutable QRecursiveMutex mutex;
+    // Recursive: listeners run with it held and may read the queue back on the same thread. The
+    // standard one, not QRecursiveMutex: Qt's is locked inside Qt's own (uninstrumented) code, so the
+    // thread sanitizer would not see it order the readers on other threads.
+    mutable std::recursive_mutex mutex;
     std::deque<Oxa_Alert> alerts;
     std::vector<boost::weak_ptr<IListener>> listeners;
     int maxSize = 128;
@@ -217,7 +218,7 @@ void Oxa_AlertQueue::deliver()
 
 void Oxa_AlertQueue::insert(const Oxa_Alert& alert)
 {
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
     d->alerts.push_back(alert);
     const std::size_t limit = d->maxSize > 0 ? static_cast<std::size_t>(d->maxSize) : 0;
     while (d->alerts.size() > limit)
@@ -231,13 +232,13 @@ void Oxa_AlertQueue::insert(const Oxa_Alert& alert)
 
 int Oxa_AlertQueue::size() const
 {
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
     return static_cast<int>(d->alerts.size());
 }
 
 Oxa_Alert Oxa_AlertQueue::getAlertByIndex(int index) const
 {
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
     if (index < 0 || static_cast<std::size_t>(index) >= d->alerts.size())
         return Oxa_Alert();
     return d->alerts[static_cast<std::size_t>(index)];
@@ -245,31 +246,31 @@ Oxa_Alert Oxa_AlertQueue::getAlertByIndex(int index) const
 
 QList<Oxa_Alert> Oxa_AlertQueue::getAlerts() const
 {
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
     return QList<Oxa_Alert>(d->alerts.begin(), d->alerts.end());
 }
 
 int Oxa_AlertQueue::maxSize() const
 {
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
     return d->maxSize;
 }
 
 void Oxa_AlertQueue::clear()
 {
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
     d->alerts.clear();
 }
 
 void Oxa_AlertQueue::setMaxSize(int maxSize)
 {
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
     d->maxSize = maxSize;
 }
 
 void Oxa_AlertQueue::addListener(boost::weak_ptr<IListener> listener)
 {
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
     d->listeners.push_back(std::move(listener));
 }
 
