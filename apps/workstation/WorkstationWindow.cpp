@@ -44,6 +44,8 @@ struct WorkstationWindow::Impl
 {
     QTreeView* alerts = nullptr;
     message::Oxa_AlertListModel* alertModel = nullptr;
+    Oxa_Alert newestAlert;
+    bool newestAlertPending = false;
     StationSidePanel* side = nullptr;
     FaultInjector* faults = nullptr;
     PlaylistPane* panes[2] = {};
@@ -83,9 +85,21 @@ void WorkstationWindow::setUpAlertView()
     d->alerts->setModel(d->alertModel);
     alertHeader->restoreColumnWidths();
     alertHeader->setStretchLastSection(true);
+    // Scrolling lays the whole view out and the status bar repaints at once: under a flood of alerts
+    // that would be done per alert. The newest alert is shown once the current delivery is over.
     connect(d->alertModel, &message::Oxa_AlertListModel::inserted, this, [this](const Oxa_Alert& alert) {
-        d->alerts->scrollToBottom();
-        appendAlert(alert);
+        d->newestAlert = alert;
+        if (d->newestAlertPending)
+            return;
+        d->newestAlertPending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                d->newestAlertPending = false;
+                d->alerts->scrollToBottom();
+                appendAlert(d->newestAlert);
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -272,5 +286,5 @@ void WorkstationWindow::injectFault(const QString& kind)
 
 void WorkstationWindow::appendAlert(const Oxa_Alert& alert)
 {
-    statusBar()->showMessage(tr("Alert %1: %2").arg(alert.getMessageIndex()).arg(alert.getTitle()), 5000);
+    statusBar()->showMessage(tr("Alert %1: %2").arg(QString::number(alert.getMessageIndex()), alert.getTitle()), 5000);
 }
