@@ -1,5 +1,7 @@
 #include "playlist/CppPlaylistItem.h"
 
+#include "playlist/CppPlaylistNode_p.h"
+
 #include "util/Oxa_JavaString.h"
 
 #include "com/pelk/automation/framework/thumbnail/IThumbnail.h"
@@ -11,6 +13,9 @@
 
 #include <QByteArray>
 #include <QPixmap>
+#include <QSet>
+
+#include <boost/make_shared.hpp>
 
 namespace pelk::oxa::ui::playlist {
 
@@ -55,38 +60,90 @@ enum ItemField
     CurrentPlayCount = 521
 };
 
+// Channel names, channel group names and format texts come from a small set that thousands of items
+// repeat: each thread keeps one copy of each (up to a bound) for its wrappers to share.
+QString pooled(const QString& text)
+{
+    constexpr qsizetype kMaxPooled = 1024;
+    thread_local QSet<QString> pool;
+    if (text.isEmpty())
+        return text;
+    if (const auto found = pool.constFind(text); found != pool.cend())
+        return *found;
+    if (pool.size() < kMaxPooled)
+        pool.insert(text);
+    return text;
+}
+
+// The same text as one the wrapper already holds shares that one's storage.
+QString sharedWith(const QString& text, const QString& held)
+{
+    return text == held ? held : text;
+}
+
+// Values that most items leave empty: only the items that have one (a playing item, a thumbnail, a GPI
+// output) hold this record, so the many that do not stay small.
+struct RareValues
+{
+    QString timeRemainingText = QLatin1String("");
+    QString timeOfDayText = QLatin1String("");
+    QIcon thumbnailIcon;
+    QImage thumbnailImage;
+    QString gpiOutText = QLatin1String("");
+};
+
+const QString& emptyText()
+{
+    static const QString empty = QLatin1String("");
+    return empty;
+}
+
 } // namespace
 
+// Largest members first: a cache holds many of these.
 struct CppPlaylistItem::Values
 {
-    int deviceCategory = -1;
+    CppAutomationID channelGroupId;
     QString itemChannel;
     QString overrideChannel;
     QString edDurText;
     QString edStartText;
-    QString timeOfDayText = QLatin1String("");
     QString slug;
     QString objectId;
+    QString channelGroupName;
+    QString shotboxEffectiveChannel;
+    QString formatText;
+    QString loadedObjectId;
+    std::unique_ptr<RareValues> rare;
     std::int64_t playoutFlags = 0;
+    int deviceCategory = -1;
     int triggerType = 0;
     int loopCount = 1;
-    bool loopItem = false;
     int currentLoopCount = 0;
     int playCount = 0;
     int currentPlayCount = 0;
-    CppAutomationID channelGroupId;
-    QString channelGroupName;
     int transportStatus = 0;
     int playability = 0;
-    QString timeRemainingText;
+    bool loopItem = false;
     bool isBreak = false;
     bool shotboxOverride = false;
-    QString shotboxEffectiveChannel;
-    QIcon thumbnailIcon;
-    QImage thumbnailImage;
-    QString formatText;
-    QString loadedObjectId;
-    QString gpiOutText = QLatin1String("");
+
+    // Empty values of an item without the rare record read as that record's defaults.
+    template <typename T>
+    void setRare(T RareValues::*field, T value, bool empty)
+    {
+        if (!rare) {
+            if (empty)
+                return;
+            rare = std::make_unique<RareValues>();
+        }
+        rare.get()->*field = std::move(value);
+    }
+    void setRareText(QString RareValues::*field, QString text)
+    {
+        const bool empty = text.isEmpty();
+        setRare(field, std::move(text), empty);
+    }
 };
 
 struct CppPlaylistItem::Impl
@@ -99,19 +156,19 @@ struct CppPlaylistItem::Impl
     void readDeviceCategory();
     void readItemChannel()
     {
-        values.itemChannel = toQString(data().getItemChannel());
+        values.itemChannel = pooled(toQString(data().getItemChannel()));
         readShotbox();
     }
     void readOverrideChannel()
     {
-        values.overrideChannel = toQString(data().getOverrideChannel());
+        values.overrideChannel = pooled(toQString(data().getOverrideChannel()));
         readShotbox();
     }
     void readShotbox()
     {
         const auto shotbox = pl::rules::OperatorFactory::getShotboxOperator();
         values.shotboxOverride = shotbox.hasOverrideChannel(item);
-        values.shotboxEffectiveChannel = toQString(shotbox.getEffectiveChannel(item));
+        values.shotboxEffectiveChannel = pooled(toQString(shotbox.getEffectiveChannel(item)));
     }
     void readEdDuration()
     {
@@ -138,7 +195,7 @@ struct CppPlaylistItem::Impl
     void readFormat()
     {
         const auto format = data().getFormat();
-        values.formatText = format == xmog_null ? QString(QLatin1String("")) : toQString(format.toString());
+        values.formatText = format == xmog_null ? QString(QLatin1String("")) : pooled(toQString(format.toString()));
     }
 };
 
@@ -170,7 +227,7 @@ void CppPlaylistItem::Impl::readChannelGroup()
         const auto group = com::pelk::automation::news::framework::channel::ChannelGroupProvider::getInstance()
                                .getChannelGroup(values.channelGroupId.getJavaAutomationID());
         if (group != xmog_null)
-            values.channelGroupName = toQString(group.getName());
+            values.channelGroupName = pooled(toQString(group.getName()));
     }
 }
 
@@ -189,8 +246,8 @@ void CppPlaylistItem::Impl::readTransportStatus()
 
 void CppPlaylistItem::Impl::readThumbnail()
 {
-    values.thumbnailIcon = QIcon();
-    values.thumbnailImage = QImage();
+    values.setRare(&RareValues::thumbnailIcon, QIcon(), true);
+    values.setRare(&RareValues::thumbnailImage, QImage(), true);
     const java::lang::String key = toJavaString(QLatin1String(kThumbnailKey));
     if (!item.containsTransientUserDataKey(key))
         return;
@@ -205,11 +262,23 @@ void CppPlaylistItem::Impl::readThumbnail()
     QPixmap pixmap;
     if (!pixmap.loadFromData(jpeg, "JPEG"))
         return;
-    values.thumbnailIcon = QIcon(pixmap);
-    values.thumbnailImage = pixmap.toImage();
+    QIcon icon(pixmap);
+    values.setRare(&RareValues::thumbnailImage, pixmap.toImage(), false);
+    const bool none = icon.isNull();
+    values.setRare(&RareValues::thumbnailIcon, std::move(icon), none);
 }
 
-CppPlaylistItem::CppPlaylistItem(const pl::IItem& item) : CppPlaylistNode(item), d(std::make_unique<Impl>())
+struct CppPlaylistItem::Block
+{
+    explicit Block(const pl::IItem& item) : wrapper(impl, node, item) {}
+
+    CppPlaylistNode::Impl node;
+    Impl impl;
+    CppPlaylistItem wrapper; // destroyed first
+};
+
+CppPlaylistItem::CppPlaylistItem(Impl& impl, CppPlaylistNode::Impl& nodeImpl, const pl::IItem& item)
+    : CppPlaylistNode(nodeImpl, item), d(&impl)
 {
     v = &d->values;
     d->item = item;
@@ -234,20 +303,22 @@ CppPlaylistItem::CppPlaylistItem(const pl::IItem& item) : CppPlaylistNode(item),
     d->readChannelGroup();
     d->readTransportStatus();
     values.playability = pl::ItemDataHelper::getPlayabilityValue(item);
-    values.timeRemainingText = d->readTransientText(kTimeRemainingKey);
-    values.timeOfDayText = d->readTransientText(kTimeOfDayKey);
+    values.setRareText(&RareValues::timeRemainingText, d->readTransientText(kTimeRemainingKey));
+    values.setRareText(&RareValues::timeOfDayText, d->readTransientText(kTimeOfDayKey));
     d->readThumbnail();
     values.isBreak = item.isBreak();
     d->readFormat();
-    values.loadedObjectId = toQString(d->data().getLoadedObjID());
-    values.gpiOutText = toQString(pl::ItemDataHelper::getGPIOutAsString(item));
+    values.loadedObjectId = sharedWith(toQString(d->data().getLoadedObjID()), values.objectId);
+    values.setRareText(&RareValues::gpiOutText, toQString(pl::ItemDataHelper::getGPIOutAsString(item)));
 }
 
 CppPlaylistItem::~CppPlaylistItem() = default;
 
 boost::shared_ptr<CppPlaylistItem> CppPlaylistItem::makeItem(const pl::IItem& item)
 {
-    return boost::shared_ptr<CppPlaylistItem>(new CppPlaylistItem(item));
+    // One allocation: the shared count, the wrapper and both implementation objects.
+    const auto block = boost::make_shared<Block>(item);
+    return boost::shared_ptr<CppPlaylistItem>(block, &block->wrapper);
 }
 
 void CppPlaylistItem::applyModelChangeEvent(const pl::ModelChangeEvent& event)
@@ -262,11 +333,11 @@ void CppPlaylistItem::applyModelChangeEvent(const pl::ModelChangeEvent& event)
         if (key == xmog_null)
             break;
         if (key.equals(toJavaString(QLatin1String(kTimeRemainingKey))))
-            values.timeRemainingText = d->readTransientText(kTimeRemainingKey);
+            values.setRareText(&RareValues::timeRemainingText, d->readTransientText(kTimeRemainingKey));
         else if (key.equals(toJavaString(QLatin1String(kThumbnailKey))))
             d->readThumbnail();
         else if (key.equals(toJavaString(QLatin1String(kTimeOfDayKey))))
-            values.timeOfDayText = d->readTransientText(kTimeOfDayKey);
+            values.setRareText(&RareValues::timeOfDayText, d->readTransientText(kTimeOfDayKey));
         break;
     }
     case ObjectId:
@@ -324,10 +395,10 @@ void CppPlaylistItem::applyModelChangeEvent(const pl::ModelChangeEvent& event)
         values.currentLoopCount = d->data().getCurrentLoopCount();
         break;
     case LoadedObjectId:
-        values.loadedObjectId = toQString(d->data().getLoadedObjID());
+        values.loadedObjectId = sharedWith(toQString(d->data().getLoadedObjID()), values.objectId);
         break;
     case GpiOut:
-        values.gpiOutText = toQString(pl::ItemDataHelper::getGPIOutAsString(d->item));
+        values.setRareText(&RareValues::gpiOutText, toQString(pl::ItemDataHelper::getGPIOutAsString(d->item)));
         break;
     case CurrentPlayCount:
         values.currentPlayCount = d->data().getCurrentPlayCount();
@@ -394,7 +465,7 @@ const QString& CppPlaylistItem::getFormatAsString() const
 
 const QString& CppPlaylistItem::getGPIOutAsString() const
 {
-    return v->gpiOutText;
+    return v->rare ? v->rare->gpiOutText : emptyText();
 }
 
 int CppPlaylistItem::getItemTriggerTypeValue() const
@@ -476,12 +547,15 @@ QString CppPlaylistItem::getEffectiveChannelAsString() const
 
 const QString& CppPlaylistItem::getTimeRemainingAsString() const
 {
-    return v->timeRemainingText;
+    if (v->rare)
+        return v->rare->timeRemainingText;
+    static const QString none; // a wrapper of a null item has read nothing
+    return d->item == xmog_null ? none : emptyText();
 }
 
 const QString& CppPlaylistItem::getTimeOfDayAsString() const
 {
-    return v->timeOfDayText;
+    return v->rare ? v->rare->timeOfDayText : emptyText();
 }
 
 bool CppPlaylistItem::hasShotboxItemOverrideChannel() const
@@ -496,17 +570,19 @@ const QString& CppPlaylistItem::getShotboxItemEffectiveChannel() const
 
 bool CppPlaylistItem::hasPlaylistThumbnail() const
 {
-    return !v->thumbnailIcon.isNull();
+    return v->rare && !v->rare->thumbnailIcon.isNull();
 }
 
 const QIcon& CppPlaylistItem::getPlaylistThumbnailIcon() const
 {
-    return v->thumbnailIcon;
+    static const QIcon none;
+    return v->rare ? v->rare->thumbnailIcon : none;
 }
 
 const QImage& CppPlaylistItem::getPlaylistThumbnailImage() const
 {
-    return v->thumbnailImage;
+    static const QImage none;
+    return v->rare ? v->rare->thumbnailImage : none;
 }
 
 } // namespace pelk::oxa::ui::playlist

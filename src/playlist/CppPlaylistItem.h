@@ -62,10 +62,13 @@ public:
     struct Values;
 
 private:
-    explicit CppPlaylistItem(const com::pelk::automation::news::framework::playlist::IItem& item);
-
     struct Impl;
-    std::unique_ptr<Impl> d;
+    struct Block; // the wrapper and its implementation objects, in one allocation
+
+    CppPlaylistItem(Impl& impl, CppPlaylistNode::Impl& nodeImpl,
+                    const com::pelk::automation::news::framework::playlist::IItem& item);
+
+    Impl* const d;
     const Values* v; // the cached record inside d, for the getters
 };
 

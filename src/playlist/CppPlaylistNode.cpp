@@ -1,16 +1,10 @@
-#include "playlist/CppPlaylistNode.h"
+#include "playlist/CppPlaylistNode_p.h"
 
 namespace pelk::oxa::ui::playlist {
 
 namespace pl = com::pelk::automation::news::framework::playlist;
 
-struct CppPlaylistNode::Impl
-{
-    pl::IPlaylistNode node;
-    CppAutomationID id;
-};
-
-CppPlaylistNode::CppPlaylistNode(const pl::IPlaylistNode& node) : d(std::make_unique<Impl>())
+CppPlaylistNode::CppPlaylistNode(Impl& impl, const pl::IPlaylistNode& node) : d(&impl)
 {
     d->node = node;
     if (node != xmog_null)

@@ -6,8 +6,6 @@
 
 #include "com/pelk/automation/news/framework/playlist/PlaylistNodes.h"
 
-#include <memory>
-
 namespace com::pelk::automation::news::framework::playlist {
 class ModelChangeEvent;
 }
@@ -31,12 +29,15 @@ public:
     virtual java::lang::Object getTransientUserData(const java::lang::Object& key) const;
 
 protected:
-    explicit CppPlaylistNode(const com::pelk::automation::news::framework::playlist::IPlaylistNode& node);
+    struct Impl; // the node and its identifier (CppPlaylistNode_p.h)
+
+    // A wrapper is made in one allocation with its implementation objects (a cache holds thousands):
+    // the subclass's make function keeps impl beside the wrapper for as long as the wrapper lives.
+    CppPlaylistNode(Impl& impl, const com::pelk::automation::news::framework::playlist::IPlaylistNode& node);
     const com::pelk::automation::news::framework::playlist::IPlaylistNode& getJavaNode() const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    Impl* const d;
 };
 
 } // namespace pelk::oxa::ui::playlist

@@ -4,7 +4,8 @@
 #include "playlist/CppPlaylistPlaylistReference.h"
 #include "playlist/CppPlaylistStory.h"
 
-#include <map>
+#include <memory_resource>
+#include <unordered_map>
 
 namespace pelk::oxa::ui::playlist {
 
@@ -36,7 +37,10 @@ public:
     }
 
     pl::PlaylistNodeLocalIndex index;
-    std::map<int, boost::shared_ptr<CppPlaylistNode>> entries;
+    // A repaint asks for every visible row. The entries' nodes come from a pool of their own: one
+    // allocation each from the heap would cost half as much again as the node.
+    std::pmr::unsynchronized_pool_resource pool;
+    std::pmr::unordered_map<int, boost::shared_ptr<CppPlaylistNode>> entries{&pool};
 };
 
 CppPlaylistNodeCache::CppPlaylistNodeCache(const pl::PlaylistNodeLocalIndex& index)

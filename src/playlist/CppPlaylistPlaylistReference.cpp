@@ -1,5 +1,9 @@
 #include "playlist/CppPlaylistPlaylistReference.h"
 
+#include "playlist/CppPlaylistNode_p.h"
+
+#include <boost/make_shared.hpp>
+
 namespace pelk::oxa::ui::playlist {
 
 namespace pl = com::pelk::automation::news::framework::playlist;
@@ -9,8 +13,18 @@ struct CppPlaylistPlaylistReference::Impl
     pl::IPlaylistReference reference;
 };
 
-CppPlaylistPlaylistReference::CppPlaylistPlaylistReference(const pl::IPlaylistReference& reference)
-    : CppPlaylistNode(reference), d(std::make_unique<Impl>())
+struct CppPlaylistPlaylistReference::Block
+{
+    explicit Block(const pl::IPlaylistReference& reference) : wrapper(impl, node, reference) {}
+
+    CppPlaylistNode::Impl node;
+    Impl impl;
+    CppPlaylistPlaylistReference wrapper; // destroyed first
+};
+
+CppPlaylistPlaylistReference::CppPlaylistPlaylistReference(Impl& impl, CppPlaylistNode::Impl& nodeImpl,
+                                                           const pl::IPlaylistReference& reference)
+    : CppPlaylistNode(nodeImpl, reference), d(&impl)
 {
     d->reference = reference;
 }
@@ -20,7 +34,8 @@ CppPlaylistPlaylistReference::~CppPlaylistPlaylistReference() = default;
 boost::shared_ptr<CppPlaylistPlaylistReference> CppPlaylistPlaylistReference::makePlaylistReference(
     const pl::IPlaylistReference& reference)
 {
-    return boost::shared_ptr<CppPlaylistPlaylistReference>(new CppPlaylistPlaylistReference(reference));
+    const auto block = boost::make_shared<Block>(reference);
+    return boost::shared_ptr<CppPlaylistPlaylistReference>(block, &block->wrapper);
 }
 
 void CppPlaylistPlaylistReference::applyModelChangeEvent(const pl::ModelChangeEvent&) {}

@@ -20,10 +20,13 @@ public:
     virtual com::pelk::automation::news::framework::playlist::IPlaylistReference getJavaPlaylistReference() const;
 
 private:
-    explicit CppPlaylistPlaylistReference(const com::pelk::automation::news::framework::playlist::IPlaylistReference& reference);
-
     struct Impl;
-    std::unique_ptr<Impl> d;
+    struct Block; // the wrapper and its implementation objects, in one allocation
+
+    CppPlaylistPlaylistReference(Impl& impl, CppPlaylistNode::Impl& nodeImpl,
+                                 const com::pelk::automation::news::framework::playlist::IPlaylistReference& reference);
+
+    Impl* const d;
 };
 
 } // namespace pelk::oxa::ui::playlist

@@ -1,8 +1,12 @@
 #include "playlist/CppPlaylistStory.h"
 
+#include "playlist/CppPlaylistNode_p.h"
+
 #include "util/Oxa_JavaString.h"
 
 #include "com/pelk/automation/news/framework/playlist/ModelChangeEvents.h"
+
+#include <boost/make_shared.hpp>
 
 namespace pelk::oxa::ui::playlist {
 
@@ -31,7 +35,17 @@ struct CppPlaylistStory::Impl
     Values values;
 };
 
-CppPlaylistStory::CppPlaylistStory(const pl::IStory& story) : CppPlaylistNode(story), d(std::make_unique<Impl>())
+struct CppPlaylistStory::Block
+{
+    explicit Block(const pl::IStory& story) : wrapper(impl, node, story) {}
+
+    CppPlaylistNode::Impl node;
+    Impl impl;
+    CppPlaylistStory wrapper; // destroyed first
+};
+
+CppPlaylistStory::CppPlaylistStory(Impl& impl, CppPlaylistNode::Impl& nodeImpl, const pl::IStory& story)
+    : CppPlaylistNode(nodeImpl, story), d(&impl)
 {
     v = &d->values;
     d->story = story;
@@ -49,7 +63,8 @@ CppPlaylistStory::~CppPlaylistStory() = default;
 
 boost::shared_ptr<CppPlaylistStory> CppPlaylistStory::makeStory(const pl::IStory& story)
 {
-    return boost::shared_ptr<CppPlaylistStory>(new CppPlaylistStory(story));
+    const auto block = boost::make_shared<Block>(story);
+    return boost::shared_ptr<CppPlaylistStory>(block, &block->wrapper);
 }
 
 void CppPlaylistStory::applyModelChangeEvent(const pl::ModelChangeEvent& event)

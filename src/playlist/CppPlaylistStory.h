@@ -30,10 +30,13 @@ public:
     struct Values;
 
 private:
-    explicit CppPlaylistStory(const com::pelk::automation::news::framework::playlist::IStory& story);
-
     struct Impl;
-    std::unique_ptr<Impl> d;
+    struct Block; // the wrapper and its implementation objects, in one allocation
+
+    CppPlaylistStory(Impl& impl, CppPlaylistNode::Impl& nodeImpl,
+                     const com::pelk::automation::news::framework::playlist::IStory& story);
+
+    Impl* const d;
     const Values* v;
 };
 

@@ -98,6 +98,10 @@ private Q_SLOTS:
         QCOMPARE(wrapper->getLoopCount(), 1);
         QVERIFY(wrapper->getItemSlug().isNull());
         QVERIFY(wrapper->getChannelGroupID().isNull());
+        QVERIFY(wrapper->getTimeRemainingAsString().isNull());
+        QVERIFY(!wrapper->getTimeOfDayAsString().isNull() && wrapper->getTimeOfDayAsString().isEmpty());
+        QVERIFY(!wrapper->getGPIOutAsString().isNull() && wrapper->getGPIOutAsString().isEmpty());
+        QVERIFY(!wrapper->hasPlaylistThumbnail() && wrapper->getPlaylistThumbnailImage().isNull());
         // Events are ignored, whatever node they name: nothing cached changes, nothing is asked.
         fixture::Rundown rundown;
         Playlists::updateItem(rundown.items[0], [](pelk::sim::ItemValues& v) { v.slug = "changed"; });
@@ -203,6 +207,8 @@ private Q_SLOTS:
         item.setTransientUserData(toJavaString("playout.time.ofday"), toJavaString("18:00:00"));
         item.setTransientUserData(toJavaString("something.else"), toJavaString("x"));
 
+        // Read at construction, before the values were set: empty, not null.
+        QVERIFY(!wrapper->getTimeRemainingAsString().isNull() && wrapper->getTimeRemainingAsString().isEmpty());
         const QString before = snapshot(*wrapper);
         wrapper->applyModelChangeEvent(pl::ModelItemFieldChange(item, java::lang::Object(toJavaString("something.else"))));
         QCOMPARE(snapshot(*wrapper), before);
@@ -216,7 +222,8 @@ private Q_SLOTS:
         // A value that is not a string reads as empty.
         item.setTransientUserData(toJavaString("playout.time.remaining"), java::lang::Integer(12));
         wrapper->applyModelChangeEvent(pl::ModelItemFieldChange(item, java::lang::Object(toJavaString("playout.time.remaining"))));
-        QVERIFY(wrapper->getTimeRemainingAsString().isEmpty());
+        QVERIFY(!wrapper->getTimeRemainingAsString().isNull() && wrapper->getTimeRemainingAsString().isEmpty());
+        QCOMPARE(wrapper->getTimeOfDayAsString(), QStringLiteral("18:00:00"));
     }
 
     void shouldLoadThumbnailOnlyFromThumbnailObjects()

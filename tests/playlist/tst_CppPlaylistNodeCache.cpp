@@ -104,6 +104,23 @@ private Q_SLOTS:
         QVERIFY(again.get() != a.get());
     }
 
+    void shouldKeepWrappersAliveAfterTheCacheIsGone()
+    {
+        // A wrapper and its implementation share one allocation, owned by whoever holds the wrapper.
+        fixture::Rundown rundown;
+        const pl::PlaylistNodeLocalIndex index(rundown.playlist);
+        boost::shared_ptr<CppPlaylistNode> item, story;
+        {
+            CppPlaylistNodeCache cache(index);
+            item = cache.getCppPlaylistNode(rundown.items[0]);
+            story = cache.getCppPlaylistNode(rundown.stories[0]);
+        }
+        QCOMPARE(item.use_count(), 1L);
+        QCOMPARE(boost::dynamic_pointer_cast<CppPlaylistItem>(item)->getItemSlug(), QStringLiteral("Item 0.0"));
+        QVERIFY(boost::dynamic_pointer_cast<CppPlaylistStory>(story)->getJavaStory().equals(rundown.stories[0]));
+        QVERIFY(item->getID() == CppAutomationID(rundown.items[0].getID()));
+    }
+
     void shouldDisableCallbackBeforeUnregistering()
     {
         fixture::Rundown rundown;
