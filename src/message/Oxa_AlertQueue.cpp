@@ -43,7 +43,7 @@ struct Oxa_AlertQueue::Impl
 {
     ~Impl()
     {
-        for (WaitingAlert* chain : {incoming.exchange(nullptr), readyHead}) {
+        for (WaitingAlert* chain : {incoming.exchange(nullptr), unturned, turnedHead, readyHead}) {
             while (chain) {
                 WaitingAlert* next = chain->next;
                 delete chain;
@@ -60,8 +60,9 @@ struct Oxa_AlertQueue::Impl
     }
 
     // Moves what waits into the ready list, oldest first, followed by the notice of any alerts dropped
-    // meanwhile. False when nothing waited.
-    bool takeIncoming();
+    // meanwhile. False when nothing waited, or when the slice ended before the backlog was turned round.
+    bool takeIncoming(const QElapsedTimer& slice);
+    bool hasWork() const { return readyHead || unturned || turnedHead; }
     WaitingAlert* popReady()
     {
         WaitingAlert* head = readyHead;
@@ -97,20 +98,33 @@ struct Oxa_AlertQueue::Impl
     // delivery, so that a receiver that throws or runs a nested event loop loses nothing.
     WaitingAlert* readyHead = nullptr;
     WaitingAlert* readyTail = nullptr;
+    // Taken from the stack and being turned round: what is left of it (newest first), and the part
+    // already turned (oldest first, newer than all that is left).
+    WaitingAlert* unturned = nullptr;
+    WaitingAlert* turnedHead = nullptr;
+    WaitingAlert* turnedTail = nullptr;
     std::size_t deliveredBytes = 0;
 };
 
-bool Oxa_AlertQueue::Impl::takeIncoming()
+bool Oxa_AlertQueue::Impl::takeIncoming(const QElapsedTimer& slice)
 {
-    WaitingAlert* newestFirst = incoming.exchange(nullptr, std::memory_order_seq_cst);
-    WaitingAlert* oldestFirst = nullptr;
-    WaitingAlert* last = newestFirst;
-    while (newestFirst) {
-        WaitingAlert* next = newestFirst->next;
-        newestFirst->next = oldestFirst;
-        oldestFirst = newestFirst;
-        newestFirst = next;
+    if (!unturned && !turnedHead)
+        unturned = incoming.exchange(nullptr, std::memory_order_seq_cst);
+    // Turn the stack round to oldest first. A long backlog takes a while to walk, so the walk stops
+    // with the slice and goes on in the next delivery.
+    for (std::size_t walked = 1; unturned; ++walked) {
+        WaitingAlert* node = unturned;
+        unturned = node->next;
+        node->next = turnedHead;
+        turnedHead = node;
+        if (!turnedTail)
+            turnedTail = node;
+        if (walked % 1024 == 0 && unturned && slice.nsecsElapsed() > kDeliverySliceNs)
+            return false;
     }
+    WaitingAlert* oldestFirst = turnedHead;
+    WaitingAlert* last = turnedTail;
+    turnedHead = turnedTail = nullptr;
     if (const quint64 lost = dropped.exchange(0, std::memory_order_relaxed)) {
         auto* notice = new WaitingAlert;
         notice->alert = Oxa_Alert(
@@ -195,7 +209,7 @@ void Oxa_AlertQueue::deliver()
         ~Continuation()
         {
             queue->d->releaseDelivered();
-            if (queue->d->readyHead)
+            if (queue->d->hasWork())
                 queue->wakeUp(Qt::LowEventPriority);
         }
     } continuation{this};
@@ -203,13 +217,13 @@ void Oxa_AlertQueue::deliver()
     QElapsedTimer slice;
     slice.start();
     while (slice.nsecsElapsed() <= kDeliverySliceNs) {
-        if (!d->readyHead && !d->takeIncoming())
+        if (!d->readyHead && !d->takeIncoming(slice))
             return;
         const std::unique_ptr<WaitingAlert> next(d->popReady());
         d->deliveredBytes += next->bytes;
         // A receiver may run a nested event loop (a modal box for a critical alert): the alerts after
         // this one must be delivered from it, so their wake-up is posted before anyone is called.
-        if (d->readyHead)
+        if (d->hasWork())
             wakeUp(Qt::LowEventPriority);
         insert(next->alert);
         Q_EMIT inserted(next->alert);
