@@ -1,5 +1,8 @@
 // Flatten proxy costs on trees of 1,000, 10,000 and 100,000 nodes, playlist-shaped (stories of ten
-// items) and one deep chain:   bench_flatten_proxy [sizes...]
+// items) and one deep chain:
+//   bench_flatten_proxy [--shape=playlist|chain] [--chain-removals=N] [sizes...]
+// Every figure is wall-clock time of one run of the workload on a fresh proxy, with the proxy's own heap
+// use per node measured by the allocator around its construction.
 // Runs on a thread with a large stack: QStandardItemModel frees a deep chain recursively.
 
 #include "base/Oxa_FlattenProxyModel.h"
@@ -12,6 +15,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -19,22 +24,37 @@ using pelk::oxa::ui::base::Oxa_FlattenProxyModel;
 
 namespace {
 
-boost::shared_ptr<QStandardItemModel> playlistShaped(int nodes)
+// A source that can announce a reset of everything it holds, as a playlist does when it is reloaded.
+class Source : public QStandardItemModel
 {
-    auto model = boost::make_shared<QStandardItemModel>();
-    int made = 0;
-    while (made < nodes) {
-        auto* story = new QStandardItem(QStringLiteral("story %1").arg(made++));
-        for (int i = 0; i < 10 && made < nodes; ++i)
-            story->appendRow(new QStandardItem(QStringLiteral("item %1").arg(made++)));
-        model->appendRow(story);
+public:
+    void announceReset()
+    {
+        beginResetModel();
+        endResetModel();
     }
+};
+
+QStandardItem* story(int& made, int items)
+{
+    auto* s = new QStandardItem(QStringLiteral("story %1").arg(made++));
+    for (int i = 0; i < items; ++i)
+        s->appendRow(new QStandardItem(QStringLiteral("item %1").arg(made++)));
+    return s;
+}
+
+boost::shared_ptr<Source> playlistShaped(int nodes)
+{
+    auto model = boost::make_shared<Source>();
+    int made = 0;
+    while (made < nodes)
+        model->appendRow(story(made, std::min(10, nodes - made - 1)));
     return model;
 }
 
-boost::shared_ptr<QStandardItemModel> chain(int nodes)
+boost::shared_ptr<Source> chain(int nodes)
 {
-    auto model = boost::make_shared<QStandardItemModel>();
+    auto model = boost::make_shared<Source>();
     QStandardItem* parent = model->invisibleRootItem();
     for (int i = 0; i < nodes; ++i) {
         auto* child = new QStandardItem(QStringLiteral("link %1").arg(i));
@@ -49,94 +69,128 @@ double ms(const QElapsedTimer& t)
     return t.nsecsElapsed() / 1e6;
 }
 
-// removalCount: in a deep chain every removal makes Qt walk each persistent index up to the root
-// (QAbstractItemModel's own bookkeeping, O(rows x depth)), so large chains get a few removals only.
-void measure(const char* shape, int nodes, const boost::shared_ptr<QStandardItemModel>& source, int removalCount)
+std::size_t heapInUse()
 {
-    QElapsedTimer t;
-    t.start();
-    Oxa_FlattenProxyModel proxy(source);
-    const double build = ms(t);
-
-    std::vector<QModelIndex> sourceIndexes;
-    sourceIndexes.reserve(static_cast<std::size_t>(proxy.rowCount()));
-    for (int r = 0; r < proxy.rowCount(); ++r)
-        sourceIndexes.push_back(proxy.mapToSource(proxy.index(r, 0)));
-    t.restart();
-    long long checksum = 0;
-    for (const QModelIndex& i : sourceIndexes)
-        checksum += proxy.mapFromSource(i).row();
-    const double mapAll = ms(t);
-
-    long long changes = 0;
-    QObject::connect(&proxy, &QAbstractItemModel::dataChanged, [&] { ++changes; });
-    t.restart();
-    for (const QModelIndex& i : sourceIndexes)
-        source->setData(i, QStringLiteral("changed"));
-    const double dataChanged = ms(t);
-
-    // Single-row inserts and removals at random places of the tree.
-    QRandomGenerator random(4711);
-    const auto randomNode = [&]() -> QStandardItem* {
-        const int r = random.bounded(proxy.rowCount());
-        return source->itemFromIndex(proxy.mapToSource(proxy.index(r, 0)));
-    };
-    t.restart();
-    for (int i = 0; i < 1000; ++i) {
-        QStandardItem* at = randomNode();
-        QStandardItem* parent = at->parent() ? at->parent() : source->invisibleRootItem();
-        parent->insertRow(at->row(), new QStandardItem(QStringLiteral("new")));
-    }
-    const double inserts = ms(t);
-    // Random leaves: single rows, not subtrees (picked before the clock runs).
-    std::vector<QPersistentModelIndex> leaves;
-    for (int tries = 0; int(leaves.size()) < removalCount && tries < 1000000; ++tries) {
-        QStandardItem* at = randomNode();
-        const QPersistentModelIndex index(at->index());
-        if (!at->hasChildren() && std::find(leaves.begin(), leaves.end(), index) == leaves.end())
-            leaves.push_back(index);
-    }
-    t.restart();
-    int removed = 0;
-    for (const QPersistentModelIndex& leaf : leaves) {
-        if (!leaf.isValid())
-            continue;
-        source->removeRow(leaf.row(), leaf.parent());
-        ++removed;
-    }
-    const double removals = ms(t);
-    leaves.clear();
-    std::printf("%-9s %7d nodes  build %8.2f ms  mapFromSource(all) %8.2f ms (%6.1f ns/row)  dataChanged(all) %8.2f ms"
-                "  1000 inserts %8.2f ms  %d removals %8.2f ms  [%lld %lld]\n",
-                shape, nodes, build, mapAll, mapAll * 1e6 / nodes, dataChanged, inserts, removed, removals,
-                checksum % 7, changes);
-    std::fflush(stdout);
+    return mallinfo2().uordblks;
 }
 
-// The same inserts on a source that holds one persistent index per node but no proxy: what Qt's own
-// persistent-index bookkeeping costs.
-void baseline(int nodes)
+struct Figures
 {
-    auto source = playlistShaped(nodes);
-    std::vector<QPersistentModelIndex> held;
-    std::vector<QModelIndex> pending{QModelIndex()};
-    while (!pending.empty()) {
-        const QModelIndex n = pending.back();
-        pending.pop_back();
-        for (int r = 0; r < source->rowCount(n); ++r) {
-            held.emplace_back(source->index(r, 0, n));
-            pending.push_back(source->index(r, 0, n));
-        }
-    }
-    QRandomGenerator random(4711);
+    double build = 0, bytesPerNode = 0, mapTo = 0, mapFrom = 0, dataChanged = 0, sort = 0, firstEditAfterSort = 0,
+           inserts = 0, insertsAfterSort = 0, removals = 0, storyInserts = 0, storyRemovals = 0, reset = 0;
+    int removed = 0, storiesRemoved = 0;
+};
+
+Figures measure(const boost::shared_ptr<Source>& source, int removalCount, bool stories)
+{
+    Figures f;
     QElapsedTimer t;
+    const std::size_t before = heapInUse();
     t.start();
-    for (int i = 0; i < 1000; ++i) {
-        const QModelIndex at = held[random.bounded(int(held.size()))];
-        source->insertRow(at.row(), at.parent());
+    auto proxy = std::make_unique<Oxa_FlattenProxyModel>(source);
+    f.build = ms(t);
+    f.bytesPerNode = double(heapInUse() - before) / std::max(1, proxy->rowCount());
+
+    long long checksum = 0;
+    std::vector<QModelIndex> sourceIndexes;
+    sourceIndexes.reserve(static_cast<std::size_t>(proxy->rowCount()));
+    t.restart();
+    for (int r = 0; r < proxy->rowCount(); ++r)
+        sourceIndexes.push_back(proxy->mapToSource(proxy->index(r, 0)));
+    f.mapTo = ms(t);
+    t.restart();
+    for (const QModelIndex& i : sourceIndexes)
+        checksum += proxy->mapFromSource(i).row();
+    f.mapFrom = ms(t);
+
+    long long changes = 0;
+    QObject::connect(proxy.get(), &QAbstractItemModel::dataChanged, [&] { ++changes; });
+    t.restart();
+    for (const QModelIndex& i : sourceIndexes)
+        source->setData(i, QStringLiteral("changed %1").arg(i.row()));
+    f.dataChanged = ms(t);
+    sourceIndexes.clear();
+
+    QRandomGenerator random(4711);
+    const auto randomNode = [&]() -> QStandardItem* {
+        const int r = random.bounded(proxy->rowCount());
+        return source->itemFromIndex(proxy->mapToSource(proxy->index(r, 0)));
+    };
+    const auto insertBefore = [&](QStandardItem* at, QStandardItem* added) {
+        QStandardItem* parent = at->parent() ? at->parent() : source->invisibleRootItem();
+        parent->insertRow(at->row(), added);
+    };
+
+    // Single-row inserts and removals at random places of the tree.
+    t.restart();
+    for (int i = 0; i < 1000; ++i)
+        insertBefore(randomNode(), new QStandardItem(QStringLiteral("new")));
+    f.inserts = ms(t);
+    // Random leaves: single rows, not subtrees, each found before its clock runs. Only the removal is
+    // timed, and no index of the source is held meanwhile (Qt would update each one per removal).
+    for (int i = 0; i < removalCount; ++i) {
+        QStandardItem* leaf = nullptr;
+        for (int tries = 0; !leaf && tries < 100000; ++tries) {
+            QStandardItem* at = randomNode();
+            if (!at->hasChildren())
+                leaf = at;
+        }
+        if (!leaf)
+            break;
+        QStandardItem* parent = leaf->parent() ? leaf->parent() : source->invisibleRootItem();
+        const int row = leaf->row();
+        t.restart();
+        parent->removeRow(row);
+        f.removals += ms(t);
+        ++f.removed;
     }
-    std::printf("baseline  %7d nodes  1000 inserts on the source alone, %zu persistent indexes: %8.2f ms\n", nodes,
-                held.size(), ms(t));
+
+    if (stories) {
+        // Whole stories of ten items in and out at the top level, as a user pastes and deletes them.
+        int made = 0;
+        t.restart();
+        for (int i = 0; i < 100; ++i)
+            source->insertRow(random.bounded(source->rowCount() + 1), story(made, 10));
+        f.storyInserts = ms(t);
+        t.restart();
+        for (int i = 0; i < 100 && source->rowCount() > 0; ++i) {
+            source->removeRow(random.bounded(source->rowCount()));
+            ++f.storiesRemoved;
+        }
+        f.storyRemovals = ms(t);
+    }
+
+    // A sort reorders every level (a layout change); the edit after it is the one a user makes next.
+    t.restart();
+    source->sort(0, Qt::DescendingOrder);
+    f.sort = ms(t);
+    QStandardItem* first = randomNode();
+    t.restart();
+    insertBefore(first, new QStandardItem(QStringLiteral("after sort")));
+    f.firstEditAfterSort = ms(t);
+    t.restart();
+    for (int i = 0; i < 1000; ++i)
+        insertBefore(randomNode(), new QStandardItem(QStringLiteral("new after sort")));
+    f.insertsAfterSort = ms(t);
+
+    t.restart();
+    source->announceReset();
+    f.reset = ms(t);
+    std::fprintf(stderr, "[%lld %lld]\n", checksum % 7, changes);
+    return f;
+}
+
+void report(const char* shape, int nodes, const Figures& f)
+{
+    std::printf("%-8s %6d  build %8.2f ms  %5.1f B/node  mapToSource(all) %7.2f ms  mapFromSource(all) %7.2f ms"
+                "  dataChanged(all) %8.2f ms  1000 inserts %8.2f ms  %d removals %8.2f ms (%.3f ms each)",
+                shape, nodes, f.build, f.bytesPerNode, f.mapTo, f.mapFrom, f.dataChanged, f.inserts, f.removed,
+                f.removals, f.removals / std::max(1, f.removed));
+    if (f.storiesRemoved > 0)
+        std::printf("  100 story inserts %8.2f ms  %d story removals %8.2f ms", f.storyInserts, f.storiesRemoved,
+                    f.storyRemovals);
+    std::printf("  sort %8.2f ms  first edit after sort %8.3f ms  1000 inserts after sort %8.2f ms  reset %8.2f ms\n",
+                f.sort, f.firstEditAfterSort, f.insertsAfterSort, f.reset);
     std::fflush(stdout);
 }
 
@@ -144,12 +198,16 @@ class Runner : public QThread
 {
 public:
     std::vector<int> sizes;
+    int chainRemovals = -1;
+    QByteArray shape; // "playlist" or "chain" for one shape only
     void run() override
     {
         for (int n : sizes) {
-            measure("playlist", n, playlistShaped(n), 1000);
-            measure("chain", n, chain(n), n >= 100000 ? 1 : n >= 10000 ? 10 : 1000);
-            baseline(n);
+            if (shape != "chain")
+                report("playlist", n, measure(playlistShaped(n), 1000, true));
+            const int removals = chainRemovals >= 0 ? chainRemovals : 1000;
+            if (shape != "playlist")
+                report("chain", n, measure(chain(n), removals, false));
         }
     }
 };
@@ -160,8 +218,14 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     Runner runner;
-    for (int i = 1; i < argc; ++i)
-        runner.sizes.push_back(std::atoi(argv[i]));
+    for (int i = 1; i < argc; ++i) {
+        if (qstrncmp(argv[i], "--chain-removals=", 17) == 0)
+            runner.chainRemovals = std::atoi(argv[i] + 17);
+        else if (qstrncmp(argv[i], "--shape=", 8) == 0)
+            runner.shape = QByteArray(argv[i] + 8);
+        else
+            runner.sizes.push_back(std::atoi(argv[i]));
+    }
     if (runner.sizes.empty())
         runner.sizes = {1000, 10000, 100000};
     runner.setStackSize(1u << 30);

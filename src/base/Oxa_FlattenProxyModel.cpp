@@ -8,143 +8,508 @@
 #include <QPersistentModelIndex>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace pelk::oxa::ui::base {
+namespace {
 
-// The flat rows are persistent source indexes, so they follow their nodes through the source's own
-// changes. Looking a node up goes through a position table keyed by (row, internal id), brought up to
-// date from the first changed row on when a lookup needs it, rather than scanned per lookup. After a layout change the flat order
-// no longer follows the source's pre-order, so the next structural change rebuilds instead of
-// computing positions that would no longer be right.
+struct Kids;
+
+// One listed source node. The proxy holds no index of the source per node (Qt would update each one on
+// every insertion and removal of the source): it mirrors the listed tree and the size of every subtree,
+// so a flat row is found by descending the sizes and a node by its path of rows from the root.
+struct Node
+{
+    int size = 1;      // the node and its listed descendants
+    bool open = false; // its children are listed: the source said it had children when they were read
+    std::unique_ptr<Kids> kids; // the listed children; null while there are none
+};
+
+// The order in which a parent's children are listed, where it is no longer the source's: after a source
+// layout change (a sort) the flat rows keep their order, so the n-th listed child is some other source row.
+struct Order
+{
+    std::vector<int> sourceRow; // listed position -> source row
+    std::vector<int> position;  // source row -> listed position, -1 for none
+
+    // rows: how many the source holds (more than are listed while a removal is under way).
+    void index(std::size_t rows)
+    {
+        position.assign(rows, -1);
+        for (std::size_t p = 0; p < sourceRow.size(); ++p)
+            position[static_cast<std::size_t>(sourceRow[p])] = static_cast<int>(p);
+    }
+
+    bool isIdentity() const
+    {
+        for (std::size_t p = 0; p < sourceRow.size(); ++p) {
+            if (sourceRow[p] != static_cast<int>(p))
+                return false;
+        }
+        return true;
+    }
+};
+
+// The listed children of one node, with the running sums of their subtree sizes: a Fenwick tree once
+// there are enough children for a scan of their sizes to cost more.
+struct Kids
+{
+    static constexpr int kScanned = 16;
+
+    std::vector<Node> child;    // in listed order
+    std::vector<int> sums;      // Fenwick tree over child sizes (1-based); empty while a scan is cheaper
+    std::unique_ptr<Order> order; // null while listed order is source order
+
+    Kids() = default;
+    Kids(const Kids&) = delete;
+    Kids& operator=(const Kids&) = delete;
+    // Deep chains are released without recursion: each level hands its children's children to a list.
+    ~Kids()
+    {
+        std::vector<std::unique_ptr<Kids>> pending;
+        for (Node& n : child) {
+            if (n.kids)
+                pending.push_back(std::move(n.kids));
+        }
+        while (!pending.empty()) {
+            std::unique_ptr<Kids> k = std::move(pending.back());
+            pending.pop_back();
+            for (Node& n : k->child) {
+                if (n.kids)
+                    pending.push_back(std::move(n.kids));
+            }
+        }
+    }
+
+    int count() const { return static_cast<int>(child.size()); }
+
+    // Sizes of the listed children before position j.
+    int prefix(int j) const
+    {
+        int s = 0;
+        if (sums.empty()) {
+            for (int i = 0; i < j; ++i)
+                s += child[static_cast<std::size_t>(i)].size;
+            return s;
+        }
+        for (int i = j; i > 0; i -= i & -i)
+            s += sums[static_cast<std::size_t>(i)];
+        return s;
+    }
+
+    // The size of the child at j has grown by delta (the child itself is already updated).
+    void add(int j, int delta)
+    {
+        const int m = count();
+        if (sums.empty())
+            return;
+        for (int i = j + 1; i <= m; i += i & -i)
+            sums[static_cast<std::size_t>(i)] += delta;
+    }
+
+    // After children were inserted or removed.
+    void reindex()
+    {
+        const int m = count();
+        sums.clear();
+        if (m <= kScanned)
+            return;
+        sums.assign(static_cast<std::size_t>(m) + 1, 0);
+        for (int i = 1; i <= m; ++i) {
+            sums[static_cast<std::size_t>(i)] += child[static_cast<std::size_t>(i - 1)].size;
+            const int up = i + (i & -i);
+            if (up <= m)
+                sums[static_cast<std::size_t>(up)] += sums[static_cast<std::size_t>(i)];
+        }
+    }
+
+    // The child whose subtree holds the offset-th row below this node, and the offset within it.
+    std::pair<int, int> find(int offset) const
+    {
+        const int m = count();
+        if (sums.empty()) {
+            for (int j = 0; j < m; ++j) {
+                const int size = child[static_cast<std::size_t>(j)].size;
+                if (offset < size)
+                    return {j, offset};
+                offset -= size;
+            }
+            return {m, offset};
+        }
+        int pos = 0;
+        int step = 1;
+        while (step * 2 <= m)
+            step *= 2;
+        for (; step > 0; step /= 2) {
+            if (pos + step <= m && sums[static_cast<std::size_t>(pos + step)] <= offset) {
+                pos += step;
+                offset -= sums[static_cast<std::size_t>(pos)];
+            }
+        }
+        return {pos, offset};
+    }
+};
+
+// A source change in flight under one parent: while the source has inserted rows the mirror does not
+// hold yet, or the mirror has dropped rows the source still holds, source rows from `first` on are
+// `count` further down than the mirror's numbering says.
+struct Shift
+{
+    const Kids* kids = nullptr;
+    int first = 0;
+    int count = 0;
+};
+
+} // namespace
+
+// The mirror is kept in step by the source's insertions and removals, each costing the depth of the
+// parent times the log of its sibling count plus the rows changed. Source indexes are made when asked for
+// and kept only in a cursor over the last flat row read (views read rows in order), which every
+// structural change drops. A layout change or a move is the only walk over everything.
 class Oxa_FlattenProxyModel::Impl
 {
 public:
-    using Key = QPair<int, quintptr>;
-
     Impl(Oxa_FlattenProxyModel* owner, boost::shared_ptr<QAbstractItemModel> model)
         : q(owner), source(std::move(model))
     {
     }
 
-    // Pre-order below parent, children taken only where the source says it has them.
-    void walk(const QModelIndex& parent, std::vector<QPersistentModelIndex>& out) const
+    struct Step
     {
-        std::vector<QModelIndex> pending;
-        const auto pushChildren = [&](const QModelIndex& node) {
-            if (node.isValid() && !source->hasChildren(node))
-                return;
-            for (int r = source->rowCount(node) - 1; r >= 0; --r)
-                pending.push_back(source->index(r, 0, node));
+        Node* parent;
+        int position; // of the next node on the path among parent's listed children
+    };
+
+    // Listed position and source row of a parent's children, allowing for a change in flight.
+    int sourceRow(const Kids* kids, int position) const
+    {
+        int row = kids->order ? kids->order->sourceRow[static_cast<std::size_t>(position)] : position;
+        if (kids == shift.kids && row >= shift.first)
+            row += shift.count;
+        return row;
+    }
+
+    int position(const Kids* kids, int row) const
+    {
+        if (kids == shift.kids && row >= shift.first) {
+            if (row < shift.first + shift.count)
+                return -1;
+            row -= shift.count;
+        }
+        if (kids->order) {
+            const std::vector<int>& positions = kids->order->position;
+            return row >= 0 && static_cast<std::size_t>(row) < positions.size() ? positions[static_cast<std::size_t>(row)] : -1;
+        }
+        return row >= 0 && row < kids->count() ? row : -1;
+    }
+
+    // The node of a source index, the path to it and its flat row (-1 for the root). False when the
+    // node is not listed (below a closed node, or not in the source). Between structural changes the
+    // path last found is kept, so that reading nodes in order (a dataChanged per row) climbs only to the
+    // first ancestor it shares with the node before.
+    bool locate(const QModelIndex& index, Node** node, int* flatRow, std::vector<Step>* path = nullptr) const
+    {
+        if (path) // a structural change follows, which drops whatever would be kept
+            return locateOnce(index, node, flatRow, path);
+        ancestors.clear();
+        int depth = -1; // of the deepest ancestor on the kept path; -1 for the root
+        for (QModelIndex i = index; i.isValid(); i = i.parent()) {
+            depth = keptDepthOf(i);
+            if (depth >= 0)
+                break;
+            ancestors.push_back(i);
+        }
+        while (static_cast<int>(kept.size()) > depth + 1) {
+            if (kept.size() > kLinear)
+                onPath.remove(kept.back().index);
+            kept.pop_back();
+        }
+        Node* at = depth < 0 ? const_cast<Node*>(&root) : kept.back().node;
+        int flat = depth < 0 ? -1 : kept.back().flat;
+        for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
+            const Kids* kids = at->kids.get();
+            const int p = kids ? position(kids, it->row()) : -1;
+            if (p < 0)
+                return false;
+            flat += 1 + kids->prefix(p);
+            kept.push_back({*it, at, p, &at->kids->child[static_cast<std::size_t>(p)], flat});
+            if (kept.size() > kLinear)
+                onPath.insert(*it, static_cast<int>(kept.size()) - 1);
+            at = kept.back().node;
+        }
+        *node = at;
+        *flatRow = flat;
+        return true;
+    }
+
+    bool locateOnce(const QModelIndex& index, Node** node, int* flatRow, std::vector<Step>* path) const
+    {
+        ancestors.clear();
+        for (QModelIndex i = index; i.isValid(); i = i.parent())
+            ancestors.push_back(i);
+        Node* at = const_cast<Node*>(&root);
+        int flat = -1;
+        for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
+            const Kids* kids = at->kids.get();
+            const int p = kids ? position(kids, it->row()) : -1;
+            if (p < 0)
+                return false;
+            flat += 1 + kids->prefix(p);
+            path->push_back({at, p});
+            at = &at->kids->child[static_cast<std::size_t>(p)];
+        }
+        *node = at;
+        *flatRow = flat;
+        return true;
+    }
+
+    // Shallow paths are searched, deep ones looked up.
+    static constexpr std::size_t kLinear = 8;
+    int keptDepthOf(const QModelIndex& index) const
+    {
+        const std::size_t shallow = std::min(kept.size(), kLinear);
+        for (std::size_t k = 0; k < shallow; ++k) {
+            if (kept[k].index == index)
+                return static_cast<int>(k);
+        }
+        if (kept.size() <= kLinear)
+            return -1;
+        return onPath.value(index, -1);
+    }
+
+    // A node's subtree grew by delta; its ancestors are on the path.
+    static void grow(Node* node, const std::vector<Step>& path, int delta)
+    {
+        node->size += delta;
+        for (auto it = path.rbegin(); it != path.rend(); ++it) {
+            it->parent->kids->add(it->position, delta);
+            it->parent->size += delta;
+        }
+    }
+
+    // The listed subtree of a source node, read in pre-order without recursion.
+    Node read(const QModelIndex& index, bool isRoot = false) const
+    {
+        Node top;
+        struct Pending
+        {
+            Node* node;
+            QModelIndex index;
+            int next;
         };
-        pushChildren(parent);
+        std::vector<Pending> pending;
+        const auto open = [&](Node* node, const QModelIndex& at) {
+            node->open = isRoot || source->hasChildren(at);
+            isRoot = false;
+            if (!node->open)
+                return;
+            const int m = source->rowCount(at);
+            if (m <= 0)
+                return;
+            node->kids = std::make_unique<Kids>();
+            node->kids->child.resize(static_cast<std::size_t>(m));
+            pending.push_back({node, at, 0});
+        };
+        open(&top, index);
         while (!pending.empty()) {
-            const QModelIndex node = pending.back();
-            pending.pop_back();
-            out.emplace_back(node);
-            pushChildren(node);
-        }
-    }
-
-    void walkSubtree(const QModelIndex& node, std::vector<QPersistentModelIndex>& out) const
-    {
-        out.emplace_back(node);
-        walk(node, out);
-    }
-
-    int subtreeSize(const QModelIndex& node) const
-    {
-        int size = 0;
-        std::vector<QModelIndex> pending{node};
-        while (!pending.empty()) {
-            const QModelIndex n = pending.back();
-            pending.pop_back();
-            ++size;
-            if (source->hasChildren(n)) {
-                for (int r = source->rowCount(n) - 1; r >= 0; --r)
-                    pending.push_back(source->index(r, 0, n));
+            Pending& p = pending.back();
+            Kids& kids = *p.node->kids;
+            if (p.next == kids.count()) {
+                kids.reindex();
+                p.node->size = 1 + kids.prefix(kids.count());
+                pending.pop_back();
+                continue;
             }
+            const int r = p.next++;
+            const QModelIndex child = source->index(r, 0, p.index);
+            open(&kids.child[static_cast<std::size_t>(r)], child); // may grow `pending`: p is not used after
         }
-        return size;
+        return top;
     }
 
     void rebuild()
     {
-        rows.clear();
-        walk(QModelIndex(), rows);
-        inPreOrder = true;
-        positions.clear();
-        validUpTo = 0;
+        dropCursor();
+        shift = Shift();
+        root = read(QModelIndex(), true);
     }
 
-    static Key keyOf(const QModelIndex& index) { return Key(index.row(), index.internalId()); }
+    int count() const { return root.size - 1; }
 
-    // The flat position of a source node; -1 when it has none. The table is right for the rows before
-    // `validUpTo`: a change at flat row s leaves the rows before s, and their keys, as they were.
-    // Rows from there on are entered again when a lookup needs them, from where the table stopped.
-    int positionOf(const QModelIndex& sourceIndex) const
+    // Before and after every structural change: source indexes and node addresses no longer hold.
+    void dropCursor() const
     {
-        const Key key = keyOf(sourceIndex);
-        int position = positions.value(key, -1);
-        if (position < 0 || position >= validUpTo || keyOf(rows[static_cast<std::size_t>(position)]) != key) {
-            position = -1;
-            const int count = static_cast<int>(rows.size());
-            while (validUpTo < count) {
-                const int i = validUpTo++;
-                const Key entry = keyOf(rows[static_cast<std::size_t>(i)]);
-                positions.insert(entry, i);
-                if (entry == key) {
-                    position = i;
-                    break;
-                }
+        cursor.clear();
+        cursorRow = -1;
+        kept.clear();
+        onPath.clear();
+    }
+
+    // The cursor: the path to the last flat row read, with the source index of each node on it.
+    struct Frame
+    {
+        const Kids* kids;
+        int position;
+        QModelIndex index;
+    };
+
+    QModelIndex indexOfRow(int row) const
+    {
+        if (cursorRow >= 0) {
+            if (row == cursorRow)
+                return cursor.back().index;
+            if (row == cursorRow + 1 && advance())
+                return cursor.back().index;
+        }
+        descend(row);
+        return cursor.back().index;
+    }
+
+    void descend(int row) const
+    {
+        cursor.clear();
+        const Kids* kids = root.kids.get();
+        QModelIndex parent;
+        int offset = row;
+        for (;;) {
+            const auto [p, within] = kids->find(offset);
+            const QModelIndex index = source->index(sourceRow(kids, p), 0, parent);
+            cursor.push_back({kids, p, index});
+            if (within == 0)
+                break;
+            kids = kids->child[static_cast<std::size_t>(p)].kids.get();
+            offset = within - 1;
+            parent = index;
+        }
+        cursorRow = row;
+    }
+
+    // To the next row in pre-order.
+    bool advance() const
+    {
+        const Frame& at = cursor.back();
+        const Kids* below = at.kids->child[static_cast<std::size_t>(at.position)].kids.get();
+        if (below && below->count() > 0) {
+            const QModelIndex parent = at.index;
+            cursor.push_back({below, 0, source->index(sourceRow(below, 0), 0, parent)});
+            ++cursorRow;
+            return true;
+        }
+        while (!cursor.empty()) {
+            Frame& f = cursor.back();
+            if (f.position + 1 < f.kids->count()) {
+                ++f.position;
+                const QModelIndex parent = cursor.size() >= 2 ? cursor[cursor.size() - 2].index : QModelIndex();
+                f.index = source->index(sourceRow(f.kids, f.position), 0, parent);
+                ++cursorRow;
+                return true;
             }
+            cursor.pop_back();
         }
-        return position >= sourceIndex.row() ? position : -1;
+        cursorRow = -1;
+        return false;
     }
 
-    // Rows from s on have moved or changed their keys.
-    void invalidateFrom(int s)
+    // Whether a sort has reordered the listed children of a source node.
+    bool reordered(const QModelIndex& parent) const
     {
-        validUpTo = std::min(validUpTo, s);
-        // Keys of nodes that are gone stay behind; start afresh before they outnumber the rows.
-        if (positions.size() > 2 * static_cast<qsizetype>(rows.size()) + 1024) {
-            positions.clear();
-            validUpTo = 0;
-        }
+        Node* node = nullptr;
+        int flat = -1;
+        return locate(parent, &node, &flat, nullptr) && node->kids && node->kids->order;
     }
 
-    // Whether the children of parent are flat rows: every node from parent up to the root must say it
-    // has children. Rows below a closed node were never listed, so their changes show nothing.
-    bool childrenShown(QModelIndex parent) const
+    // The node shown at a flat row, with its source index.
+    const Node& nodeOfRow(int row, QModelIndex* index) const
     {
-        for (; parent.isValid(); parent = parent.parent()) {
-            if (!source->hasChildren(parent))
+        *index = indexOfRow(row);
+        const Frame& f = cursor.back();
+        return f.kids->child[static_cast<std::size_t>(f.position)];
+    }
+
+    // Source layout changes: every listed node is held by a persistent index while the source reorders,
+    // then each parent's listed order is matched to its new source rows.
+    void track()
+    {
+        dropCursor();
+        tracked.clear();
+        tracked.reserve(static_cast<std::size_t>(count()));
+        for (int r = 0; r < count(); ++r)
+            tracked.emplace_back(indexOfRow(r));
+        dropCursor();
+    }
+
+    // False when the source's tree is no longer the mirror's (a node went to another parent, or away).
+    bool follow()
+    {
+        struct Pending
+        {
+            Node* node;
+            QModelIndex index;
+            int next;
+            std::vector<int> rows;
+        };
+        std::size_t t = 0;
+        std::vector<Pending> pending;
+        const auto enter = [&](Node* node, const QModelIndex& index) -> bool {
+            const int listed = node->kids ? node->kids->count() : 0;
+            const bool shows = node == &root || source->hasChildren(index);
+            if ((shows ? source->rowCount(index) : 0) != listed)
+                return false;
+            node->open = shows;
+            if (listed > 0)
+                pending.push_back({node, index, 0, {}});
+            return true;
+        };
+        if (!enter(&root, QModelIndex()))
+            return false;
+        while (!pending.empty()) {
+            Pending& p = pending.back();
+            Kids& kids = *p.node->kids;
+            if (p.next == kids.count()) {
+                std::unique_ptr<Order> order = std::make_unique<Order>();
+                order->sourceRow = std::move(p.rows);
+                order->index(order->sourceRow.size());
+                if (std::count(order->position.begin(), order->position.end(), -1) != 0)
+                    return false;
+                if (order->isIdentity())
+                    order.reset();
+                kids.order = std::move(order);
+                pending.pop_back();
+                continue;
+            }
+            const int position = p.next++;
+            if (t >= tracked.size())
+                return false;
+            const QModelIndex now = tracked[t++];
+            if (!now.isValid() || now.parent() != p.index || now.row() >= kids.count())
+                return false;
+            p.rows.push_back(now.row());
+            if (!enter(&kids.child[static_cast<std::size_t>(position)], now)) // may grow `pending`
                 return false;
         }
-        return true;
-    }
-
-    // Where the subtree of child `first` of parent starts in the flat list, or -1 when unknown.
-    int startOf(const QModelIndex& parent, int first) const
-    {
-        if (first > 0) {
-            const QModelIndex previous = source->index(first - 1, 0, parent);
-            const int p = positionOf(previous);
-            return p < 0 ? -1 : p + subtreeSize(previous);
-        }
-        if (!parent.isValid())
-            return 0;
-        const int p = positionOf(parent);
-        return p < 0 ? -1 : p + 1;
+        return t == tracked.size();
     }
 
     Oxa_FlattenProxyModel* q;
     boost::shared_ptr<QAbstractItemModel> source;
-    std::vector<QPersistentModelIndex> rows;
-    mutable QHash<Key, int> positions;
-    mutable int validUpTo = 0;
-    bool inPreOrder = true;
+    Node root;
+    Shift shift;
+    std::vector<QPersistentModelIndex> tracked; // only while the source's layout changes
     bool resetPending = false; // a reset begun before a source change and ended after it
+    mutable std::vector<Frame> cursor;
+    mutable int cursorRow = -1;
+    struct Kept
+    {
+        QModelIndex index;
+        Node* parent;
+        int position;
+        Node* node;
+        int flat;
+    };
+    mutable std::vector<Kept> kept; // the path last located, from the top level down
+    mutable QHash<QModelIndex, int> onPath; // its indexes, to their depth on it
+    mutable std::vector<QModelIndex> ancestors; // scratch of locate
 };
 
 Oxa_FlattenProxyModel::Oxa_FlattenProxyModel(const boost::shared_ptr<QAbstractItemModel>& source, QObject* parent)
@@ -164,8 +529,11 @@ Oxa_FlattenProxyModel::Oxa_FlattenProxyModel(const boost::shared_ptr<QAbstractIt
     connect(s, &QAbstractItemModel::rowsInserted, this, &Oxa_FlattenProxyModel::handleSourceRowsInserted);
     connect(s, &QAbstractItemModel::rowsAboutToBeRemoved, this, &Oxa_FlattenProxyModel::handleSourceRowsAboutToBeRemoved);
     connect(s, &QAbstractItemModel::rowsRemoved, this, &Oxa_FlattenProxyModel::handleSourceRowsRemoved);
+    connect(s, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] {
+        Q_EMIT layoutAboutToBeChanged();
+        d->track();
+    });
     // Moves are no insertion or removal the flat rows could follow piecewise: a move is a reset.
-    connect(s, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { Q_EMIT layoutAboutToBeChanged(); });
     connect(s, &QAbstractItemModel::rowsAboutToBeMoved, this, [this] {
         beginResetModel();
         d->resetPending = true;
@@ -186,9 +554,10 @@ QAbstractItemModel* Oxa_FlattenProxyModel::sourceModel() const
 
 QModelIndex Oxa_FlattenProxyModel::mapToSource(const QModelIndex& proxyIndex) const
 {
-    if (!proxyIndex.isValid() || proxyIndex.row() < 0 || static_cast<std::size_t>(proxyIndex.row()) >= d->rows.size())
+    Q_ASSERT(checkIndex(proxyIndex));
+    if (!proxyIndex.isValid() || proxyIndex.row() < 0 || proxyIndex.row() >= d->count())
         return QModelIndex();
-    const QModelIndex entry = d->rows[static_cast<std::size_t>(proxyIndex.row())];
+    const QModelIndex entry = d->indexOfRow(proxyIndex.row());
     return proxyIndex.column() == entry.column() ? entry : siblingInSameSourceRow(entry, proxyIndex.column());
 }
 
@@ -199,10 +568,14 @@ QModelIndex Oxa_FlattenProxyModel::siblingInSameSourceRow(const QModelIndex& sou
 
 QModelIndex Oxa_FlattenProxyModel::mapFromSource(const QModelIndex& sourceIndex) const
 {
-    if (!sourceIndex.isValid() || static_cast<std::size_t>(sourceIndex.row()) >= d->rows.size())
+    if (!sourceIndex.isValid())
         return QModelIndex();
-    const int position = d->positionOf(sourceIndex);
-    return position < 0 ? QModelIndex() : createIndex(position, sourceIndex.column());
+    Q_ASSERT(sourceIndex.model() == d->source.get());
+    Node* node = nullptr;
+    int flat = -1;
+    if (!d->locate(sourceIndex, &node, &flat, nullptr))
+        return QModelIndex();
+    return createIndex(flat, sourceIndex.column());
 }
 
 QModelIndex Oxa_FlattenProxyModel::index(int row, int column, const QModelIndex& parent) const
@@ -220,7 +593,7 @@ QModelIndex Oxa_FlattenProxyModel::parent(const QModelIndex&) const
 
 int Oxa_FlattenProxyModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(d->rows.size());
+    return parent.isValid() ? 0 : d->count();
 }
 
 int Oxa_FlattenProxyModel::columnCount(const QModelIndex& parent) const
@@ -230,16 +603,19 @@ int Oxa_FlattenProxyModel::columnCount(const QModelIndex& parent) const
 
 QVariant Oxa_FlattenProxyModel::data(const QModelIndex& index, int role) const
 {
+    Q_ASSERT(checkIndex(index));
     return d->source->data(mapToSource(index), role);
 }
 
 bool Oxa_FlattenProxyModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
+    Q_ASSERT(checkIndex(index));
     return d->source->setData(mapToSource(index), value, role);
 }
 
 Qt::ItemFlags Oxa_FlattenProxyModel::flags(const QModelIndex& index) const
 {
+    Q_ASSERT(checkIndex(index));
     return d->source->flags(mapToSource(index));
 }
 
@@ -270,7 +646,7 @@ Qt::DropActions Oxa_FlattenProxyModel::supportedDropActions() const
 bool Oxa_FlattenProxyModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                                          const QModelIndex& parent)
 {
-    const int count = static_cast<int>(d->rows.size());
+    const int count = d->count();
     if (data) {
         using namespace playlist;
         const QString type = data->hasFormat(mime::INVENTORY_OBJECT) ? mime::INVENTORY_OBJECT
@@ -292,9 +668,10 @@ bool Oxa_FlattenProxyModel::dropMimeData(const QMimeData* data, Qt::DropAction a
         return d->source->dropMimeData(data, action, row, column, parent);
 
     int pos = 0;
-    QModelIndex cur = d->rows[0];
+    QModelIndex cur;
+    const Node* node = &d->nodeOfRow(0, &cur);
     for (;;) {
-        const int n = d->subtreeSize(cur);
+        const int n = node->size;
         int c = 0;
         if (pos + n >= row) {
             c = d->source->rowCount(cur) + 1;
@@ -306,9 +683,13 @@ bool Oxa_FlattenProxyModel::dropMimeData(const QMimeData* data, Qt::DropAction a
         pos += c > 0 ? 1 : n;
         if (pos >= count) // past the last row: append at the source's top level
             return d->source->dropMimeData(data, action, d->source->rowCount(), column, QModelIndex());
-        cur = d->rows[static_cast<std::size_t>(pos)];
+        node = &d->nodeOfRow(pos, &cur);
     }
-    return d->source->dropMimeData(data, action, row - pos - 1, column, cur);
+    // The row among cur's listed children, in the source's numbering where a sort has reordered them.
+    int childRow = row - pos - 1;
+    if (node->kids && childRow >= 0 && childRow < node->kids->count())
+        childRow = d->sourceRow(node->kids.get(), childRow);
+    return d->source->dropMimeData(data, action, childRow, column, cur);
 }
 
 void Oxa_FlattenProxyModel::reset()
@@ -330,20 +711,37 @@ void Oxa_FlattenProxyModel::handleSourceColumnsAboutToBeRemoved(const QModelInde
 
 void Oxa_FlattenProxyModel::handleSourceColumnsInserted(const QModelIndex&, int, int)
 {
+    d->dropCursor();
     endInsertColumns();
 }
 
 void Oxa_FlattenProxyModel::handleSourceColumnsRemoved(const QModelIndex&, int, int)
 {
+    d->dropCursor();
     endRemoveColumns();
 }
 
 void Oxa_FlattenProxyModel::handleSourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
 {
-    const QModelIndex from = mapFromSource(topLeft);
-    const QModelIndex to = mapFromSource(bottomRight);
-    if (from.isValid() && to.isValid())
-        Q_EMIT dataChanged(from, to);
+    QModelIndex from = mapFromSource(topLeft);
+    QModelIndex to = mapFromSource(bottomRight);
+    if (!from.isValid() || !to.isValid())
+        return;
+    if (topLeft.row() != bottomRight.row() && d->reordered(topLeft.parent())) {
+        // After a sort the rows between may be listed anywhere: cover them all.
+        int low = std::min(from.row(), to.row());
+        int high = std::max(from.row(), to.row());
+        for (int r = topLeft.row() + 1; r < bottomRight.row(); ++r) {
+            const QModelIndex between = mapFromSource(topLeft.sibling(r, topLeft.column()));
+            if (between.isValid()) {
+                low = std::min(low, between.row());
+                high = std::max(high, between.row());
+            }
+        }
+        from = index(low, topLeft.column());
+        to = index(high, bottomRight.column());
+    }
+    Q_EMIT dataChanged(from, to);
 }
 
 void Oxa_FlattenProxyModel::handleSourceHeaderDataChanged(Qt::Orientation orientation, int first, int last)
@@ -353,8 +751,26 @@ void Oxa_FlattenProxyModel::handleSourceHeaderDataChanged(Qt::Orientation orient
 
 void Oxa_FlattenProxyModel::handleSourceLayoutChanged()
 {
-    d->inPreOrder = false;
-    d->invalidateFrom(0);
+    // The flat order stays; each listed node follows its source row. Only where the source's tree itself
+    // changed is the list read again in the source's order, the views' rows following their nodes.
+    d->dropCursor();
+    if (!d->follow()) {
+        std::vector<QPersistentModelIndex> nodes = std::move(d->tracked);
+        d->rebuild();
+        const QModelIndexList before = persistentIndexList();
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const QModelIndex& old : before) {
+            const QModelIndex node = old.row() < static_cast<int>(nodes.size())
+                                         ? QModelIndex(nodes[static_cast<std::size_t>(old.row())])
+                                         : QModelIndex();
+            const QModelIndex now = mapFromSource(node);
+            after.append(now.isValid() ? index(now.row(), old.column()) : QModelIndex());
+        }
+        changePersistentIndexList(before, after);
+    }
+    d->tracked.clear();
+    d->dropCursor();
     Q_EMIT layoutChanged();
 }
 
@@ -367,44 +783,137 @@ void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeInserted(const QModelIndex&
 
 void Oxa_FlattenProxyModel::handleSourceRowsInserted(const QModelIndex& parent, int first, int last)
 {
-    if (!d->childrenShown(parent))
+    if (d->resetPending)
         return;
-    const int s = d->inPreOrder ? d->startOf(parent, first) : -1;
-    if (s < 0) {
-        reset();
+    d->dropCursor();
+    std::vector<Impl::Step> path;
+    Node* node = nullptr;
+    int flat = -1;
+    if (!d->locate(parent, &node, &flat, &path))
+        return; // below a closed node: nothing of it is listed
+    int from = first;
+    int to = last;
+    const int listed = node->kids ? node->kids->count() : 0;
+    if (!node->open) {
+        if (!d->source->hasChildren(parent))
+            return;
+        // Opened by the insertion: every child is listed now, the ones held back before included.
+        node->open = true;
+        from = 0;
+        to = d->source->rowCount(parent) - 1;
+        if (listed != 0) {
+            reset();
+            return;
+        }
+    } else if (listed + (last - first + 1) != d->source->rowCount(parent)) {
+        reset(); // the source changed without telling: nothing to follow
         return;
     }
-    std::vector<QPersistentModelIndex> added;
-    for (int r = first; r <= last; ++r)
-        d->walkSubtree(d->source->index(r, 0, parent), added);
-    beginInsertRows(QModelIndex(), s, s + static_cast<int>(added.size()) - 1);
-    d->rows.insert(d->rows.begin() + s, added.begin(), added.end());
-    d->invalidateFrom(s);
+
+    std::vector<Node> added;
+    added.reserve(static_cast<std::size_t>(to - from + 1));
+    int n = 0;
+    for (int r = from; r <= to; ++r) {
+        added.push_back(d->read(d->source->index(r, 0, parent)));
+        n += added.back().size;
+    }
+    if (!node->kids)
+        node->kids = std::make_unique<Kids>();
+    Kids& kids = *node->kids;
+    // After a sort, new children are listed after the one that precedes them in the source.
+    const int at = !kids.order ? from : from == 0 ? 0 : kids.order->position[static_cast<std::size_t>(from - 1)] + 1;
+    const int s = flat + 1 + kids.prefix(at);
+    const int k = to - from + 1;
+
+    // Until the mirror holds them, the source's new rows must not be mistaken for listed ones.
+    d->shift = Shift{&kids, from, k};
+    beginInsertRows(QModelIndex(), s, s + n - 1);
+    d->shift = Shift();
+    d->dropCursor();
+    kids.child.insert(kids.child.begin() + at, std::make_move_iterator(added.begin()),
+                      std::make_move_iterator(added.end()));
+    if (kids.order) {
+        std::vector<int>& rows = kids.order->sourceRow;
+        for (int& r : rows) {
+            if (r >= from)
+                r += k;
+        }
+        std::vector<int> fresh(static_cast<std::size_t>(k));
+        for (int i = 0; i < k; ++i)
+            fresh[static_cast<std::size_t>(i)] = from + i;
+        rows.insert(rows.begin() + at, fresh.begin(), fresh.end());
+        kids.order->index(rows.size());
+    }
+    kids.reindex();
+    Impl::grow(node, path, n);
     endInsertRows();
 }
 
 void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
 {
-    if (!d->childrenShown(parent))
+    if (d->resetPending)
         return;
-    const int s = d->inPreOrder ? d->startOf(parent, first) : -1;
-    if (s < 0) {
+    d->dropCursor();
+    std::vector<Impl::Step> path;
+    Node* node = nullptr;
+    int flat = -1;
+    if (!d->locate(parent, &node, &flat, &path) || !node->kids)
+        return; // nothing below parent is listed
+    Kids& kids = *node->kids;
+    if (kids.count() != d->source->rowCount(parent) || last >= kids.count()) {
         // Nothing to compute positions from: start a reset the removal will complete.
         beginResetModel();
         d->resetPending = true;
         return;
     }
-    int n = 0;
+
+    // The listed positions of the rows, as runs of neighbours (one run unless a sort reordered them).
+    std::vector<int> positions;
+    positions.reserve(static_cast<std::size_t>(last - first + 1));
     for (int r = first; r <= last; ++r)
-        n += d->subtreeSize(d->source->index(r, 0, parent));
-    beginRemoveRows(QModelIndex(), s, s + n - 1);
-    d->rows.erase(d->rows.begin() + s, d->rows.begin() + s + n);
-    d->invalidateFrom(s);
-    endRemoveRows();
+        positions.push_back(d->position(&kids, r));
+    if (kids.order)
+        std::sort(positions.begin(), positions.end());
+    const int k = last - first + 1;
+    const auto rowsBefore = static_cast<std::size_t>(kids.count());
+    std::size_t end = positions.size();
+    while (end > 0) {
+        std::size_t begin = end - 1;
+        while (begin > 0 && positions[begin - 1] == positions[begin] - 1)
+            --begin;
+        const int a = positions[begin];
+        const int b = positions[end - 1];
+        const int start = flat + 1 + kids.prefix(a);
+        const int n = kids.prefix(b + 1) - kids.prefix(a);
+        beginRemoveRows(QModelIndex(), start, start + n - 1);
+        d->dropCursor();
+        kids.child.erase(kids.child.begin() + a, kids.child.begin() + b + 1);
+        if (kids.order)
+            kids.order->sourceRow.erase(kids.order->sourceRow.begin() + a, kids.order->sourceRow.begin() + b + 1);
+        kids.reindex();
+        Impl::grow(node, path, -n);
+        if (begin == 0) {
+            // The last run: renumber to the source's rows after the removal, which is still to come.
+            if (kids.order) {
+                for (int& r : kids.order->sourceRow) {
+                    if (r > last)
+                        r -= k;
+                }
+                kids.order->index(kids.order->sourceRow.size());
+            }
+            d->shift = Shift{&kids, first, k};
+        } else if (kids.order) {
+            kids.order->index(rowsBefore); // the source's rows are all still there
+        }
+        endRemoveRows();
+        end = begin;
+    }
 }
 
 void Oxa_FlattenProxyModel::handleSourceRowsRemoved(const QModelIndex&, int, int)
 {
+    d->shift = Shift();
+    d->dropCursor();
     if (!d->resetPending)
         return;
     d->rebuild();

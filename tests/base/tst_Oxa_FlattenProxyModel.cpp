@@ -6,6 +6,7 @@
 #include <QAbstractItemModelTester>
 #include <QMimeData>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStringListModel>
@@ -98,6 +99,174 @@ public:
         return QStandardItemModel::hasChildren(parent);
     }
 };
+
+// A tree of named nodes whose indexes point at the node itself (QStandardItemModel's point at the parent),
+// with every structural change a tree model can announce: insertions, removals, moves, layout changes
+// that reorder or reparent, resets. A node named "closed..." says it has no children.
+class TreeModel : public QAbstractItemModel
+{
+public:
+    struct Node
+    {
+        QString name;
+        Node* parent = nullptr;
+        std::vector<std::unique_ptr<Node>> kids;
+    };
+
+    Node root;
+
+    static std::unique_ptr<Node> make(const QString& name)
+    {
+        auto n = std::make_unique<Node>();
+        n->name = name;
+        return n;
+    }
+    Node* nodeOf(const QModelIndex& index) const
+    {
+        return index.isValid() ? static_cast<Node*>(index.internalPointer()) : const_cast<Node*>(&root);
+    }
+    static int rowOf(const Node* n)
+    {
+        const auto& siblings = n->parent->kids;
+        for (std::size_t r = 0; r < siblings.size(); ++r) {
+            if (siblings[r].get() == n)
+                return int(r);
+        }
+        return -1;
+    }
+    QModelIndex indexOf(Node* n) const { return n == &root ? QModelIndex() : createIndex(rowOf(n), 0, n); }
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override
+    {
+        const Node* p = nodeOf(parent);
+        if (row < 0 || column != 0 || row >= int(p->kids.size()))
+            return QModelIndex();
+        return createIndex(row, 0, p->kids[std::size_t(row)].get());
+    }
+    QModelIndex parent(const QModelIndex& child) const override
+    {
+        Node* p = child.isValid() ? nodeOf(child)->parent : nullptr;
+        return !p || p == &root ? QModelIndex() : createIndex(rowOf(p), 0, p);
+    }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.column() > 0 ? 0 : int(nodeOf(parent)->kids.size());
+    }
+    int columnCount(const QModelIndex& = QModelIndex()) const override { return 1; }
+    bool hasChildren(const QModelIndex& parent = QModelIndex()) const override
+    {
+        if (parent.isValid() && nodeOf(parent)->name.startsWith("closed"))
+            return false;
+        return rowCount(parent) > 0;
+    }
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override
+    {
+        return index.isValid() && role == Qt::DisplayRole ? QVariant(nodeOf(index)->name) : QVariant();
+    }
+
+    void insert(Node* parent, int row, std::unique_ptr<Node> subtree)
+    {
+        beginInsertRows(indexOf(parent), row, row);
+        subtree->parent = parent;
+        parent->kids.insert(parent->kids.begin() + row, std::move(subtree));
+        endInsertRows();
+    }
+    void remove(Node* parent, int row, int count)
+    {
+        beginRemoveRows(indexOf(parent), row, row + count - 1);
+        parent->kids.erase(parent->kids.begin() + row, parent->kids.begin() + row + count);
+        endRemoveRows();
+    }
+    // False where Qt refuses the move (onto itself or into its own subtree).
+    bool move(Node* from, int row, int count, Node* to, int destination)
+    {
+        if (!beginMoveRows(indexOf(from), row, row + count - 1, indexOf(to), destination))
+            return false;
+        std::vector<std::unique_ptr<Node>> moved;
+        for (int i = 0; i < count; ++i)
+            moved.push_back(std::move(from->kids[std::size_t(row + i)]));
+        from->kids.erase(from->kids.begin() + row, from->kids.begin() + row + count);
+        if (from == to && destination > row)
+            destination -= count;
+        for (auto& m : moved)
+            m->parent = to;
+        to->kids.insert(to->kids.begin() + destination, std::make_move_iterator(moved.begin()),
+                        std::make_move_iterator(moved.end()));
+        endMoveRows();
+        return true;
+    }
+    // A layout change: the change rearranges nodes (none is created or destroyed); every persistent
+    // index follows its node.
+    template<typename Change>
+    void relayout(Change change)
+    {
+        Q_EMIT layoutAboutToBeChanged();
+        const QModelIndexList before = persistentIndexList();
+        change();
+        QModelIndexList after;
+        for (const QModelIndex& i : before)
+            after << createIndex(rowOf(nodeOf(i)), i.column(), nodeOf(i));
+        changePersistentIndexList(before, after);
+        Q_EMIT layoutChanged();
+    }
+    void sortChildren(Node* parent, bool descending)
+    {
+        relayout([&] {
+            std::stable_sort(parent->kids.begin(), parent->kids.end(), [&](const auto& a, const auto& b) {
+                return descending ? a->name > b->name : a->name < b->name;
+            });
+        });
+    }
+    // Moves a node under another parent by a layout change rather than a move.
+    void reparent(Node* node, Node* to, int destination)
+    {
+        relayout([&] {
+            Node* from = node->parent;
+            auto owned = std::move(from->kids[std::size_t(rowOf(node))]);
+            from->kids.erase(std::find(from->kids.begin(), from->kids.end(), nullptr));
+            owned->parent = to;
+            to->kids.insert(to->kids.begin() + std::min(destination, int(to->kids.size())), std::move(owned));
+        });
+    }
+    template<typename Change>
+    void resetWith(Change change)
+    {
+        beginResetModel();
+        change();
+        endResetModel();
+    }
+};
+
+// The flat rows are a pre-order walk of the source in which each listed parent's children may come in
+// any order (a layout change keeps the order the rows had): every shown node exactly once, each right
+// below its parent's subtree, and nothing below a closed node. Empty when so, else what is wrong.
+QString misplaced(const Oxa_FlattenProxyModel& proxy)
+{
+    const QAbstractItemModel& source = *proxy.sourceModel();
+    QStringList walk;
+    preOrder(source, QModelIndex(), walk);
+    if (proxy.rowCount() != walk.size())
+        return QString("%1 rows for %2 nodes").arg(proxy.rowCount()).arg(walk.size());
+    std::vector<QModelIndex> open; // the chain of listed ancestors of the row being read
+    QSet<QPersistentModelIndex> seen;
+    for (int r = 0; r < proxy.rowCount(); ++r) {
+        const QModelIndex node = proxy.mapToSource(proxy.index(r, 0));
+        if (!node.isValid() || node.model() != &source)
+            return QString("row %1 maps to nothing").arg(r);
+        if (seen.contains(node))
+            return QString("row %1 repeats %2").arg(r).arg(node.data().toString());
+        seen.insert(node);
+        while (!open.empty() && open.back() != node.parent())
+            open.pop_back();
+        if (open.empty() && node.parent().isValid())
+            return QString("row %1 (%2) is not below its parent").arg(r).arg(node.data().toString());
+        if (proxy.mapFromSource(node).row() != r)
+            return QString("row %1 (%2) maps back to %3").arg(r).arg(node.data().toString()).arg(proxy.mapFromSource(node).row());
+        if (source.hasChildren(node))
+            open.push_back(node);
+    }
+    return QString();
+}
 
 // Groups A (A1, A2) and B over a source that records the drop.
 boost::shared_ptr<DropRecorder> dropSource()
@@ -230,6 +399,7 @@ private Q_SLOTS:
                     pending.push_back(it->child(r));
             }
         };
+        bool sorted = false; // the flat order is the source's pre-order until the first sort
         for (int step = 0; step < 400; ++step) {
             collect();
             QStandardItem* parent = items[random.bounded(int(items.size()))];
@@ -246,11 +416,137 @@ private Q_SLOTS:
                 const int n = 1 + random.bounded(qMin(2, parent->rowCount() - at));
                 parent->removeRows(at, n);
             }
-            QCOMPARE(flat(proxy), expected(*source));
+            if (random.bounded(40) == 0) {
+                // A sort keeps the flat order; the edits after it are followed all the same.
+                const QString before = flat(proxy);
+                source->sort(0, random.bounded(2) ? Qt::AscendingOrder : Qt::DescendingOrder);
+                QCOMPARE(flat(proxy), before);
+                sorted = true;
+            }
+            QCOMPARE(misplaced(proxy), QString());
+            if (!sorted)
+                QCOMPARE(flat(proxy), expected(*source));
             // Nodes map to their rows and back, wherever the last change was.
             for (int probe = 0; probe < 3 && proxy.rowCount(); ++probe) {
                 const int r = random.bounded(proxy.rowCount());
                 QCOMPARE(proxy.mapFromSource(proxy.mapToSource(proxy.index(r, 0))).row(), r);
+            }
+        }
+    }
+
+    void shouldStayInStepThroughEveryKindOfChange_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 1; seed <= 40; ++seed)
+            QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
+    }
+
+    // Insertions, removals, moves, sorts, reparenting layout changes and resets in random order, checked
+    // after each against a fresh walk of the source, with views' persistent rows following their nodes.
+    void shouldStayInStepThroughEveryKindOfChange()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        // No tester on this source: its closed nodes hold rows while saying they have no children.
+        auto source = boost::make_shared<TreeModel>();
+        int counter = 0;
+        const auto name = [&] { return QString(random.bounded(6) == 0 ? "closed n%1" : "n%1").arg(++counter); };
+        const auto subtree = [&] {
+            auto top = TreeModel::make(name());
+            for (int c = random.bounded(4); c > 0; --c) {
+                auto child = TreeModel::make(name());
+                if (random.bounded(2))
+                    child->kids.push_back(TreeModel::make(name()));
+                for (auto& k : child->kids)
+                    k->parent = child.get();
+                child->parent = top.get();
+                top->kids.push_back(std::move(child));
+            }
+            return top;
+        };
+        for (int i = 0; i < 5; ++i)
+            source->insert(&source->root, i, subtree());
+        Oxa_FlattenProxyModel proxy(source);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(&proxy, &QAbstractItemModel::modelReset);
+
+        std::vector<TreeModel::Node*> nodes;
+        const auto collect = [&] {
+            nodes.clear();
+            std::vector<TreeModel::Node*> pending{&source->root};
+            while (!pending.empty()) {
+                TreeModel::Node* n = pending.back();
+                pending.pop_back();
+                nodes.push_back(n);
+                for (auto& k : n->kids)
+                    pending.push_back(k.get());
+            }
+        };
+        // Rows a view holds (its selection, its current row), each with the node it showed.
+        std::vector<std::pair<QPersistentModelIndex, QPersistentModelIndex>> held;
+        bool reordered = false;
+        for (int step = 0; step < 300; ++step) {
+            while (held.size() < 6 && proxy.rowCount() > 0) {
+                const QModelIndex row = proxy.index(random.bounded(proxy.rowCount()), 0);
+                held.emplace_back(row, proxy.mapToSource(row));
+            }
+            collect();
+            TreeModel::Node* parent = nodes[random.bounded(int(nodes.size()))];
+            const int rows = int(parent->kids.size());
+            const int what = random.bounded(100);
+            const int resetsBefore = int(resets.count());
+            QString flatBefore = flat(proxy);
+            bool layout = false;
+            if (what < 40 || rows == 0) {
+                source->insert(parent, random.bounded(rows + 1), subtree());
+            } else if (what < 70) {
+                const int at = random.bounded(rows);
+                source->remove(parent, at, 1 + random.bounded(qMin(3, rows - at)));
+            } else if (what < 78) {
+                TreeModel::Node* to = nodes[random.bounded(int(nodes.size()))];
+                const int at = random.bounded(rows);
+                source->move(parent, at, 1, to, random.bounded(int(to->kids.size()) + 1));
+            } else if (what < 90) {
+                source->sortChildren(parent, random.bounded(2));
+                layout = true;
+            } else if (what < 96 && parent != &source->root) {
+                // Reparent somewhere outside its own subtree (or leave it where it is).
+                TreeModel::Node* to = nodes[random.bounded(int(nodes.size()))];
+                bool inside = false;
+                for (TreeModel::Node* n = to; n; n = n->parent)
+                    inside = inside || n == parent;
+                if (!inside) {
+                    source->reparent(parent, to, random.bounded(int(to->kids.size()) + 1));
+                    reordered = true; // the rows are read again in the source's order: some may move
+                    flatBefore.clear();
+                }
+                layout = true;
+            } else if (what < 98) {
+                source->resetWith([&] { source->root.kids.erase(source->root.kids.begin()); });
+            } else {
+                source->resetWith([] {});
+            }
+            if (layout && !flatBefore.isEmpty()) {
+                QCOMPARE(flat(proxy), flatBefore); // a sort keeps the flat order
+                reordered = true;
+            }
+            if (int(resets.count()) != resetsBefore)
+                reordered = false;
+            QCOMPARE(misplaced(proxy), QString());
+            if (!reordered)
+                QCOMPARE(flat(proxy), expected(*source));
+            // Unless the proxy was reset, every held row still shows its node, or is gone with it.
+            const bool wasReset = int(resets.count()) != resetsBefore;
+            for (auto it = held.begin(); it != held.end();) {
+                if (wasReset) {
+                    QVERIFY(!it->first.isValid());
+                } else if (!it->second.isValid() || !proxy.mapFromSource(it->second).isValid()) {
+                    QVERIFY(!it->first.isValid());
+                } else {
+                    QVERIFY(it->first.isValid());
+                    QCOMPARE(proxy.mapToSource(it->first), QModelIndex(it->second));
+                }
+                it = it->first.isValid() ? std::next(it) : held.erase(it);
             }
         }
     }
@@ -271,20 +567,65 @@ private Q_SLOTS:
         QCOMPARE(proxy.mapFromSource(source->index(3)).row(), 3);
     }
 
-    void shouldKeepFlatOrderOnLayoutChangeAndStaySound()
+    void shouldKeepTheFlatOrderThroughASortAndFollowEditsAfterIt()
     {
         auto source = boost::make_shared<QStandardItemModel>();
         source->appendRow(node("B", {node("B2"), node("B1")}));
         source->appendRow(node("A"));
+        source->appendRow(node("C", {node("C1")}));
         Oxa_FlattenProxyModel proxy(source);
         QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        source->sort(0); // layoutChanged: A, B(B1, B2) in the source
-        QCOMPARE(flat(proxy), QStringLiteral("B,B2,B1,A")); // the flat order waits for the next reset
-        // A structural change now must not use positions computed from the sorted source.
-        source->item(1)->appendRow(node("B3"));
-        QCOMPARE(flat(proxy), expected(*source));
-        source->removeRow(0);
-        QCOMPARE(flat(proxy), expected(*source));
+        QSignalSpy resets(&proxy, &QAbstractItemModel::modelReset);
+        QSignalSpy layouts(&proxy, &QAbstractItemModel::layoutChanged);
+        const QPersistentModelIndex b1(proxy.index(2, 0));
+        const QPersistentModelIndex a(proxy.index(3, 0));
+        source->sort(0); // the source now reads A, B (B1, B2), C (C1)
+        QCOMPARE(layouts.count(), 1);
+        QCOMPARE(flat(proxy), QStringLiteral("B,B2,B1,A,C,C1")); // the rows stay where they were
+        QCOMPARE(proxy.mapFromSource(source->item(0)->index()).row(), 3);
+        QCOMPARE(proxy.mapToSource(proxy.index(2, 0)), source->item(1)->child(0)->index());
+        QCOMPARE(misplaced(proxy), QString());
+
+        // New rows are listed after the node that precedes them in the source, or first.
+        QStandardItem* b = source->item(1);
+        b->appendRow(node("B3"));
+        QCOMPARE(flat(proxy), QStringLiteral("B,B2,B3,B1,A,C,C1"));
+        b->insertRow(0, node("B0"));
+        QCOMPARE(flat(proxy), QStringLiteral("B,B0,B2,B3,B1,A,C,C1"));
+        QCOMPARE(misplaced(proxy), QString());
+        // Source rows 1 and 2 (B1, B2) are listed apart: each run goes on its own.
+        QSignalSpy removed(&proxy, &QAbstractItemModel::rowsRemoved);
+        b->removeRows(1, 2);
+        QCOMPARE(removed.count(), 2);
+        QCOMPARE(flat(proxy), QStringLiteral("B,B0,B3,A,C,C1"));
+        QCOMPARE(misplaced(proxy), QString());
+        source->item(0)->appendRow(node("A1"));
+        source->removeRow(2); // C
+        QCOMPARE(flat(proxy), QStringLiteral("B,B0,B3,A,A1"));
+        QCOMPARE(misplaced(proxy), QString());
+
+        QCOMPARE(resets.count(), 0);
+        QVERIFY(!b1.isValid());
+        QCOMPARE(a.row(), 3);
+        QCOMPARE(a.data().toString(), QStringLiteral("A"));
+    }
+
+    void shouldReadTheSourceAfreshWhenALayoutChangeMovesNodesBetweenParents()
+    {
+        auto source = boost::make_shared<TreeModel>();
+        QAbstractItemModelTester sourceTester(source.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        source->insert(&source->root, 0, TreeModel::make("A"));
+        source->insert(source->root.kids[0].get(), 0, TreeModel::make("A1"));
+        source->insert(&source->root, 1, TreeModel::make("B"));
+        Oxa_FlattenProxyModel proxy(source);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QPersistentModelIndex a1(proxy.index(1, 0));
+        QSignalSpy resets(&proxy, &QAbstractItemModel::modelReset);
+        source->reparent(source->root.kids[0]->kids[0].get(), source->root.kids[1].get(), 0);
+        QCOMPARE(flat(proxy), QStringLiteral("A,B,A1"));
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(a1.row(), 2);
+        QCOMPARE(a1.data().toString(), QStringLiteral("A1"));
     }
 
     void shouldFollowALazySource()
