@@ -11,12 +11,15 @@
 #include "playlist/Oxa_RecordListCodec.h"
 #include "util/Oxa_JavaString.h"
 
+#include "com/pelk/automation/news/framework/playlist/ModelChangeEvents.h"
 #include "java/lang/Throwable.h"
 #include "java/util/LinkedList.h"
 
 #include <QFont>
 #include <QMimeData>
 
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace pl = com::pelk::automation::news::framework::playlist;
@@ -36,6 +39,9 @@ struct PlaylistTreeModel::Impl
         int key = 0;
         quintptr parent = kNoRow;
         int rowInParent = 0;
+        // The Channel column on every repaint: the wrapper computes it with framework calls, so the row
+        // keeps it until the node's next change.
+        mutable std::optional<QString> effectiveChannel;
         std::vector<quintptr> children;
     };
 
@@ -43,6 +49,7 @@ struct PlaylistTreeModel::Impl
     pl::PlaylistNodeLocalIndex index;
     std::unique_ptr<CppPlaylistNodeCache> cache;
     std::vector<Row> rows;
+    std::unordered_map<int, quintptr> rowOfKey;
     std::vector<quintptr> topLevel;
 
     void walk(const pl::IPlaylistNode& node, quintptr parent, std::vector<quintptr>& siblings)
@@ -56,6 +63,7 @@ struct PlaylistTreeModel::Impl
             row.parent = parent;
             row.rowInParent = static_cast<int>(siblings.size());
             const quintptr id = rows.size();
+            rowOfKey.emplace(row.key, id);
             rows.push_back(row);
             siblings.push_back(id);
             if (child.getPlaylistNodeTypeValue() == 1) {
@@ -85,6 +93,7 @@ void PlaylistTreeModel::setPlaylist(const pl::IPlaylist& playlist)
     if (playlist != xmog_null)
         d->cache = std::make_unique<CppPlaylistNodeCache>(d->index);
     d->rows.clear();
+    d->rowOfKey.clear();
     d->topLevel.clear();
     if (playlist != xmog_null)
         d->walk(playlist, kNoRow, d->topLevel);
@@ -165,8 +174,12 @@ QVariant PlaylistTreeModel::data(const QModelIndex& index, int role) const
         switch (index.column()) {
         case SlugColumn:
             return QString(QLatin1String("    ") + item->getItemSlug());
-        case ChannelColumn:
-            return item->getEffectiveChannelAsString();
+        case ChannelColumn: {
+            const Impl::Row& row = d->rows[index.internalId()];
+            if (!row.effectiveChannel)
+                row.effectiveChannel = item->getEffectiveChannelAsString();
+            return *row.effectiveChannel;
+        }
         case DurationColumn:
             return item->getItemEdDurAsString();
         case StatusColumn:
@@ -176,6 +189,25 @@ QVariant PlaylistTreeModel::data(const QModelIndex& index, int role) const
         }
     }
     return {};
+}
+
+void PlaylistTreeModel::applyModelChangeEvent(const pl::ModelChangeEvent& event)
+{
+    if (!d->cache)
+        return;
+    const pl::IPlaylistNode node = event.getNode();
+    const java::lang::Integer key = node == xmog_null ? java::lang::Integer() : d->index.getKey(node);
+    if (key == xmog_null)
+        return;
+    const auto found = d->rowOfKey.find(key.intValue());
+    if (found == d->rowOfKey.end())
+        return;
+    if (const auto wrapper = d->cache->getCppPlaylistNode(key.intValue()))
+        wrapper->applyModelChangeEvent(event);
+    Impl::Row& row = d->rows[found->second];
+    row.effectiveChannel.reset();
+    const QModelIndex first = createIndex(row.rowInParent, 0, found->second);
+    Q_EMIT dataChanged(first, first.siblingAtColumn(ColumnCount - 1));
 }
 
 QVariant PlaylistTreeModel::headerData(int section, Qt::Orientation orientation, int role) const

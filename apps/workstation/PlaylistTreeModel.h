@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace com::pelk::automation::news::framework::playlist {
+class ModelChangeEvent;
+}
+
 class QMimeData;
 
 // A playlist's stories and items as a tree, each row a wrapper from the library's node cache. Drags
@@ -48,6 +52,10 @@ public:
                          const QModelIndex& parent) const override;
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
+
+    // A change the framework reports for a node of this playlist: the node's wrapper refreshes what the
+    // change names and the node's row repaints.
+    void applyModelChangeEvent(const com::pelk::automation::news::framework::playlist::ModelChangeEvent& event);
 
     // Creates copies of the records' stories and items at the drop position; returns how many nodes.
     int insertRecords(const QMimeData* data, const QModelIndex& parent, int row);

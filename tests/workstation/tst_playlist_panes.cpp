@@ -9,6 +9,8 @@
 #include "playlist/Oxa_PlaylistMimeTypes.h"
 #include "playlist/Oxa_RecordListCodec.h"
 
+#include "com/pelk/automation/news/framework/playlist/ModelChangeEvents.h"
+
 #include <QAbstractItemModelTester>
 #include <QMimeData>
 #include <QtTest>
@@ -17,6 +19,7 @@
 
 using pelk::oxa::ui::base::Oxa_FlattenProxyModel;
 using pelk::sim::Playlists;
+namespace pl = com::pelk::automation::news::framework::playlist;
 
 namespace {
 
@@ -46,6 +49,43 @@ private Q_SLOTS:
         Oxa_FlattenProxyModel proxy(tree);
         QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(flat(proxy), QStringLiteral("A1  Story 0,Item 0.0,Item 0.1,A2  Story 1,Item 1.0,Item 1.1"));
+    }
+
+    void shouldAskTheFrameworkForTheChannelColumnOnlyAfterAChange()
+    {
+        fixture::Rundown rundown;
+        Playlists::updateItem(rundown.items[1], [](pelk::sim::ItemValues& v) { v.overrideChannel = "VT2"; });
+        Playlists::setPlaylistControllerSettings(true, true);
+        PlaylistTreeModel tree;
+        QAbstractItemModelTester tester(&tree, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        tree.setPlaylist(rundown.playlist);
+        const QModelIndex story = tree.index(0, 0);
+        const QModelIndex channel = tree.index(1, PlaylistTreeModel::ChannelColumn, story);
+        QCOMPARE(channel.data().toString(), QStringLiteral("<VT2>"));
+        QCOMPARE(tree.index(0, PlaylistTreeModel::ChannelColumn, story).data().toString(), QStringLiteral("VT1"));
+
+        // Repaints ask the framework nothing, though the effective channel is computed from it.
+        const long long calls = pelk::sim::Journal::callCount();
+        for (int repaint = 0; repaint < 3; ++repaint) {
+            QCOMPARE(channel.data().toString(), QStringLiteral("<VT2>"));
+            QCOMPARE(tree.index(0, PlaylistTreeModel::ChannelColumn, story).data().toString(), QStringLiteral("VT1"));
+        }
+        QCOMPARE(pelk::sim::Journal::callCount() - calls, 0LL);
+
+        // The framework reports the override channel's change: that row, and only it, repaints anew.
+        Playlists::updateItem(rundown.items[1], [](pelk::sim::ItemValues& v) { v.overrideChannel = "VT3"; });
+        QSignalSpy changed(&tree, &PlaylistTreeModel::dataChanged);
+        tree.applyModelChangeEvent(pl::ModelItemFieldChange(rundown.items[1], 78));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).value<QModelIndex>(), tree.index(1, 0, story));
+        QCOMPARE(changed.at(0).at(1).value<QModelIndex>(), tree.index(1, PlaylistTreeModel::ColumnCount - 1, story));
+        QCOMPARE(channel.data().toString(), QStringLiteral("<VT3>"));
+
+        // A change of a node outside the playlist, or of none, repaints nothing.
+        fixture::Rundown other;
+        tree.applyModelChangeEvent(pl::ModelItemFieldChange(other.items[0], 78));
+        tree.applyModelChangeEvent(pl::ModelItemFieldChange(pl::IPlaylistNode(), 78));
+        QCOMPARE(changed.count(), 1);
     }
 
     void shouldDropACopyWhereTheFlatRowSays()
