@@ -109,8 +109,12 @@ private Q_SLOTS:
 
     void shouldNumberAlertsConsecutivelyAndKeepNumbersInCopies()
     {
+        const QDateTime before = QDateTime::currentDateTime();
         const Oxa_Alert first = makeAlert("a");
         const Oxa_Alert second = makeAlert("b");
+        // The time of construction, read as local time.
+        QCOMPARE(second.getDateTime().timeSpec(), Qt::LocalTime);
+        QVERIFY(second.getDateTime() >= before.addMSecs(-1) && second.getDateTime() <= QDateTime::currentDateTime());
         QCOMPARE(second.getMessageIndex(), first.getMessageIndex() + 1);
         Oxa_Alert copy;
         copy = second;
