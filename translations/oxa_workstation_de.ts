@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ChannelStrip</name>
+    <message>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="26"/>
+        <source>not reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="28"/>
+        <source>idle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="30"/>
+        <source>cueing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="32"/>
+        <source>cued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="34"/>
+        <source>playing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="36"/>
+        <source>off line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="38"/>
+        <source>in error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="46"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="175"/>
+        <source>Primary %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="179"/>
+        <source>Mirror %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="183"/>
+        <source>Preview %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InventoryExplorerPanel</name>
+    <message>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="92"/>
+        <source>Search ID or slug</source>
+        <translation>ID oder Slug suchen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="126"/>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="128"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="130"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="247"/>
+        <source>&amp;Protect</source>
+        <translation>&amp;Schützen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="247"/>
+        <source>Un&amp;protect</source>
+        <translation>Schutz &amp;aufheben</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="251"/>
+        <source>No media selected</source>
+        <translation>Kein Medium ausgewählt</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="266"/>
+        <source>Loading picture...</source>
+        <translation>Bild wird geladen...</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="285"/>
+        <source>No picture</source>
+        <translation>Kein Bild</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="302"/>
+        <source>Rename %1</source>
+        <translation>%1 umbenennen</translation>
+    </message>
+</context>
+<context>
     <name>PlaylistTreeModel</name>
     <message>
         <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="159"/>
@@ -29,17 +136,17 @@
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="280"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="284"/>
         <source>Pasted items</source>
         <translation>Eingefügte Elemente</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="290"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="294"/>
         <source>Paste failed</source>
         <translation>Einfügen fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="290"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="294"/>
         <source>The playlist refused a pasted node: %1</source>
         <translation>Die Playlist hat einen eingefügten Knoten abgelehnt: %1</translation>
     </message>
@@ -55,19 +162,14 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="99"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="225"/>
         <source>Station online</source>
         <translation>Station verbunden</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="99"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="225"/>
         <source>Connected to %1.</source>
         <translation>Verbunden mit %1.</translation>
-    </message>
-    <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="40"/>
-        <source>Remove this tile</source>
-        <translation>Diese Kachel entfernen</translation>
     </message>
 </context>
 <context>
@@ -81,42 +183,42 @@
 <context>
     <name>StationSidePanel</name>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="80"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="56"/>
         <source>Channels</source>
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="87"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="63"/>
         <source>Check All Playlists</source>
         <translation>Alle Playlists prüfen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="94"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="70"/>
         <source>Operations</source>
         <translation>Vorgänge</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="117"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="98"/>
         <source>Checking playlists</source>
         <translation>Playlists werden geprüft</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="123"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="104"/>
         <source>Checking %1</source>
         <translation>Prüfe %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="141"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="122"/>
         <source>%1 checked</source>
         <translation>%1 geprüft</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="143"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="124"/>
         <source>%1 items checked, %2 skipped</source>
         <translation>%1 Elemente geprüft, %2 übersprungen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="145"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="126"/>
         <source>Playlist check</source>
         <translation>Playlist-Prüfung</translation>
     </message>
@@ -204,12 +306,27 @@
         <translation>Playlists neu laden</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="66"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="67"/>
+        <source>Stop or Restart the Inventory Manager Service</source>
+        <translation>Inventarverwaltungsdienst anhalten oder neu starten</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="68"/>
+        <source>Simulate Inventory Changes</source>
+        <translation>Inventaränderungen simulieren</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="69"/>
+        <source>The station changes its media for ten seconds</source>
+        <translation>Die Station ändert zehn Sekunden lang ihre Medien</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="70"/>
         <source>Take Next (GPI)</source>
         <translation>Nächstes übernehmen (GPI)</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="67"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="71"/>
         <source>Tally Red (GPI)</source>
         <translation>Tally rot (GPI)</translation>
     </message>
@@ -217,82 +334,102 @@
 <context>
     <name>WorkstationWindow</name>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="59"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="63"/>
         <source>Newsroom Automation Workstation</source>
         <translation>Newsroom-Automations-Workstation</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="100"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="106"/>
         <source>Playlist views</source>
         <translation>Playlist-Ansichten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="104"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="110"/>
         <source>First view of %1 opened</source>
         <translation>Erste Ansicht von %1 geöffnet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="105"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="111"/>
         <source>Last view of %1 closed</source>
         <translation>Letzte Ansicht von %1 geschlossen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="108"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="114"/>
         <source>Playlist A</source>
         <translation>Playlist A</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="109"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="115"/>
         <source>Playlist B</source>
         <translation>Playlist B</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="157"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="163"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="158"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="164"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="161"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="167"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="164"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="170"/>
         <source>&amp;Diagnostics</source>
         <translation>D&amp;iagnose</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="168"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="174"/>
         <source>&amp;Playout</source>
         <translation>&amp;Sendeablauf</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="170"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="176"/>
         <source>Diagnostic actions hidden</source>
         <translation>Diagnoseaktionen ausgeblendet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="180"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="186"/>
         <source>Station: %1</source>
         <translation>Station: %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="186"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="192"/>
         <source>%1  elapsed %2  remaining %3  show %4</source>
         <translation>%1  vergangen %2  verbleibend %3  Sendung %4</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="187"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="193"/>
         <source>(no channel)</source>
         <translation>(kein Kanal)</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="258"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="213"/>
+        <source>The clock follows the channel that played last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="214"/>
+        <source>The clock follows %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="228"/>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="241"/>
+        <source>&amp;Inventory</source>
+        <translation>&amp;Inventar</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="311"/>
         <source>Alert %1: %2</source>
         <translation>Meldung %1: %2</translation>
     </message>

@@ -240,7 +240,7 @@ Qt::ItemFlags PlaylistTreeModel::flags(const QModelIndex& index) const
 
 QStringList PlaylistTreeModel::mimeTypes() const
 {
-    return {mime::PLAYLIST_NODES};
+    return {mime::PLAYLIST_NODES, mime::INVENTORY_OBJECT};
 }
 
 QMimeData* PlaylistTreeModel::mimeData(const QModelIndexList& indexes) const
@@ -262,7 +262,8 @@ Qt::DropActions PlaylistTreeModel::supportedDropActions() const
 
 bool PlaylistTreeModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int, int, const QModelIndex&) const
 {
-    return d->playlist != xmog_null && data && data->hasFormat(mime::PLAYLIST_NODES);
+    return d->playlist != xmog_null && data
+           && (data->hasFormat(mime::PLAYLIST_NODES) || data->hasFormat(mime::INVENTORY_OBJECT));
 }
 
 bool PlaylistTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int, const QModelIndex& parent)
@@ -277,7 +278,10 @@ int PlaylistTreeModel::insertRecords(const QMimeData* data, const QModelIndex& p
     if (d->playlist == xmog_null)
         return 0;
     Oxa_PlaylistMimeFactory factory;
-    const Oxa_NodeRecordList records = factory.toMimeTypePlaylistNodes(data);
+    // Inventory media become items: their records carry item keys (object ID, slug, format, style).
+    const bool media = data && !data->hasFormat(mime::PLAYLIST_NODES) && data->hasFormat(mime::INVENTORY_OBJECT);
+    const Oxa_NodeRecordList records = media ? Oxa_RecordListCodec::decode(data->data(mime::INVENTORY_OBJECT))
+                                             : factory.toMimeTypePlaylistNodes(data);
     if (records.isEmpty())
         return 0;
 
@@ -299,7 +303,7 @@ int PlaylistTreeModel::insertRecords(const QMimeData* data, const QModelIndex& p
     int created = 0;
     try {
         for (const Oxa_NodeRecord& record : records) {
-            const QString type = record.value(key::NODE_TYPE);
+            const QString type = media ? value::NODE_ITEM : record.value(key::NODE_TYPE);
             if (type == value::NODE_STORY) {
                 story = SimulatedStation::createStory(d->playlist, storyRow);
                 if (storyRow >= 0)

@@ -6,6 +6,7 @@
 #include "java/lang/Throwable.h"
 #include "pelk/sim/ChannelStatusSim.h"
 #include "pelk/sim/FrameworkThreads.h"
+#include "pelk/sim/InventorySim.h"
 #include "pelk/sim/Journal.h"
 #include "pelk/sim/NativeLog.h"
 #include "pelk/sim/Playout.h"
@@ -13,6 +14,7 @@
 #include "pelk/sim/Station.h"
 
 #include <QMutex>
+#include <QCoreApplication>
 #include <QObject>
 #include <QTime>
 
@@ -116,6 +118,78 @@ FollowedClock& followed()
     return *f;
 }
 
+const char kProtectedMedia[] = "CLIP-0001";
+const char kClipMedia[] = "CLIP-0201";
+const char kRenameableMedia[] = "CLIP-0301";
+const char kActiveMedia[] = "CLIP-0101";
+const char kBrokenThumbnailMedia[] = "CLIP-0999";
+
+// The clips the rundowns play and a few graphics, with the states an operator meets: protected,
+// partially available, transferring, on air, and one whose picture is damaged.
+void addDemoMedia()
+{
+    using pelk::sim::Inventory;
+    using pelk::sim::InventoryGroupCapabilities;
+    using pelk::sim::MediaState;
+    using pelk::sim::MediaValues;
+    Inventory::addChannelGroup("Video A", 3, false, true);
+    Inventory::addChannelGroup("Video B", 2, false, false);
+    InventoryGroupCapabilities graphics;
+    graphics.renameSlug = false;
+    graphics.transferStatus = false;
+    Inventory::addChannelGroup("Graphics", 2, true, false, graphics);
+    const auto clip = [](const char* id, const char* slug, int seconds, const char* group = "Video A") {
+        MediaValues v;
+        v.objectId = id;
+        v.slug = slug;
+        v.channelGroup = group;
+        v.format = 3;
+        v.frameRate = "25";
+        v.startFrames = 10 * 3600 * 25LL;
+        v.durationFrames = seconds * 25LL;
+        v.lastModifiedMs = 1766390400000LL + seconds * 60000LL;
+        return v;
+    };
+    MediaValues v = clip(kProtectedMedia, "OPENER", 12);
+    v.devicesProtected = 3;
+    Inventory::addMedia(v);
+    Inventory::addMedia(clip("CLIP-0002", "HEADLINE MONTAGE", 45));
+    v = clip(kActiveMedia, "FLOOD WARNING PKG", 95);
+    v.state = MediaState::Playing;
+    Inventory::addMedia(v);
+    v = clip("CLIP-0102", "FLOOD LIVE SHOT", 60);
+    v.devicesHolding = 2;
+    Inventory::addMedia(v);
+    v = clip(kClipMedia, "WEATHER FORECAST", 80);
+    v.format = 5;
+    v.frameRate = "29.97";
+    v.dropFrame = true;
+    v.startFrames = 10 * 3600 * 30LL;
+    v.durationFrames = 80 * 30LL;
+    Inventory::addMedia(v);
+    Inventory::addMedia(clip(kRenameableMedia, "TOP STORY SUMMARY", 30, "Video B"));
+    v = clip("CLIP-0401", "SPORTS HIGHLIGHTS", 120, "Video B");
+    v.devicesHolding = 1;
+    v.mismatch = true;
+    Inventory::addMedia(v);
+    v = clip("CLIP-0402", "SPORTS INTERVIEW", 75, "Video B");
+    v.transferring = true;
+    Inventory::addMedia(v);
+    v = clip(kBrokenThumbnailMedia, "DAMAGED TAPE", 20);
+    v.brokenThumbnail = true;
+    Inventory::addMedia(v);
+    int serial = 1;
+    for (const char* slug : {"LOWER THIRD NAME", "FULLSCREEN MAP", "WEATHER MAP"}) {
+        MediaValues g;
+        g.kind = pelk::sim::MediaKind::Graphics;
+        g.objectId = "CG-000" + std::to_string(serial++);
+        g.slug = slug;
+        g.channelGroup = "Graphics";
+        g.lastModifiedMs = 1766390400000LL;
+        Inventory::addMedia(g);
+    }
+}
+
 } // namespace
 
 void SimulatedStation::populate()
@@ -130,6 +204,8 @@ void SimulatedStation::populate()
         pelk::sim::ChannelStatuses::defineChannel(channel.devices);
     addRundown("Late News", "RO-2200", studio,
                {{"Top story", {{"Summary", "VT1", "CLIP-0301", 30}}}, {"Sports", {{"Highlights", "VT2", "CLIP-0401", 120}}}});
+    addDemoMedia();
+    pelk::sim::Inventory::populate(400, 2026);
 }
 
 void SimulatedStation::start()
@@ -221,6 +297,7 @@ QString SimulatedStation::followedClock()
 
 void SimulatedStation::stop()
 {
+    pelk::sim::Inventory::stopChanges();
     pelk::sim::Playout::stop();
     pelk::sim::Station::stop();
 }
@@ -254,4 +331,90 @@ QStringList SimulatedStation::journal()
     for (const std::string& entry : pelk::sim::Journal::entries())
         lines << QString::fromStdString(entry);
     return lines;
+}
+
+void SimulatedStation::discardLog()
+{
+    pelk::sim::NativeLog::setSink({});
+}
+
+void SimulatedStation::settle()
+{
+    for (int round = 0; round < 2; ++round) {
+        pelk::sim::FrameworkThreads::drain();
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
+void SimulatedStation::populateInventory(int count)
+{
+    pelk::sim::Inventory::populate(count, 1);
+}
+
+int SimulatedStation::inventorySize()
+{
+    return pelk::sim::Inventory::mediaCount();
+}
+
+QStringList SimulatedStation::inventoryObjectIds()
+{
+    QStringList ids;
+    for (const std::string& id : pelk::sim::Inventory::objectIds())
+        ids << QString::fromStdString(id);
+    return ids;
+}
+
+void SimulatedStation::setInventoryServiceAvailable(bool available)
+{
+    pelk::sim::Inventory::setServiceAvailable(available);
+}
+
+bool SimulatedStation::isInventoryServiceAvailable()
+{
+    return pelk::sim::Inventory::isServiceAvailable();
+}
+
+void SimulatedStation::startInventoryChanges(int perSecond, int durationMs)
+{
+    pelk::sim::Inventory::startChanges(perSecond, durationMs);
+}
+
+bool SimulatedStation::inventoryChangesRunning()
+{
+    return pelk::sim::Inventory::changesRunning();
+}
+
+long long SimulatedStation::inventoryApplyCount()
+{
+    return pelk::sim::Inventory::applyCount();
+}
+
+long long SimulatedStation::inventoryEmptyApplyCount()
+{
+    return pelk::sim::Inventory::emptyApplyCount();
+}
+
+QString SimulatedStation::protectedMediaId()
+{
+    return QString::fromLatin1(kProtectedMedia);
+}
+
+QString SimulatedStation::clipMediaId()
+{
+    return QString::fromLatin1(kClipMedia);
+}
+
+QString SimulatedStation::renameableMediaId()
+{
+    return QString::fromLatin1(kRenameableMedia);
+}
+
+QString SimulatedStation::activeMediaId()
+{
+    return QString::fromLatin1(kActiveMedia);
+}
+
+QString SimulatedStation::brokenThumbnailMediaId()
+{
+    return QString::fromLatin1(kBrokenThumbnailMedia);
 }

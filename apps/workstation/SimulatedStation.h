@@ -48,5 +48,29 @@ createItem(const com::pelk::automation::news::framework::playlist::IStory& story
 
 // The station's journal of observable operations, one line each.
 QStringList journal();
+// Readable log lines go nowhere (benchmarks).
+void discardLog();
+// Lets the station's threads finish what they started and the GUI thread take what they posted.
+void settle();
+
+// The media inventory: the demonstration media of populate(), and count more of a station's usual mix.
+void populateInventory(int count);
+int inventorySize();
+QStringList inventoryObjectIds();
+void setInventoryServiceAvailable(bool available);
+bool isInventoryServiceAvailable();
+// The station changes media at random from its threads: perSecond changes for durationMs.
+void startInventoryChanges(int perSecond, int durationMs);
+bool inventoryChangesRunning();
+// How often inventory models applied pending changes, and how often they found nothing left.
+long long inventoryApplyCount();
+long long inventoryEmptyApplyCount();
+// Demonstration media of populate(): a clip protected on every device, an idle clip, another idle
+// clip to rename, a clip on air (active), and a clip whose thumbnail is no picture.
+QString protectedMediaId();
+QString clipMediaId();
+QString renameableMediaId();
+QString activeMediaId();
+QString brokenThumbnailMediaId();
 
 } // namespace SimulatedStation

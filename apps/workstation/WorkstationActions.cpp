@@ -63,6 +63,10 @@ void WorkstationActions::registerAll()
           Oxa_ActionData::DIAGNOSTIC);
     enter(ReloadPlaylists, "Workstation.Diagnostics.Reload Playlists", tr("Reload Playlists"), QString(),
           Oxa_ActionData::DIAGNOSTIC);
+    enter(ToggleInventoryService, "Workstation.Diagnostics.Toggle Inventory Service",
+          tr("Stop or Restart the Inventory Manager Service"), QString(), Oxa_ActionData::DIAGNOSTIC);
+    enter(InventoryChanges, "Workstation.Diagnostics.Inventory Changes", tr("Simulate Inventory Changes"),
+          tr("The station changes its media for ten seconds"), Oxa_ActionData::DIAGNOSTIC);
     enter(GpiTakeNext, "GPI.Take Next", tr("Take Next (GPI)"), QString(), 0, QKeySequence(Qt::Key_F9), 1);
     enter(GpiTallyRed, "GPI.Tally.Red", tr("Tally Red (GPI)"), QString(), 0, {}, 2);
 }

@@ -16,6 +16,8 @@ inline const std::string ThrowCpp = "workstation::diagnostics::throwcpp";
 inline const std::string ThrowJava = "workstation::diagnostics::throwjava";
 inline const std::string WriteJournal = "workstation::diagnostics::writejournal";
 inline const std::string ReloadPlaylists = "workstation::diagnostics::reloadplaylists";
+inline const std::string ToggleInventoryService = "workstation::diagnostics::inventoryservice";
+inline const std::string InventoryChanges = "workstation::diagnostics::inventorychanges";
 inline const std::string GpiTakeNext = "workstation::gpi::takenext";
 inline const std::string GpiTallyRed = "workstation::gpi::tally::red";
 

@@ -35,7 +35,11 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
                        "preferences (the Preferences dialog), panels (open the side panels), check-playlists (the "
                        "stepped playlist check), "
                        "diagnostics (show the diagnostic actions), channels (open the side panels and click the VT3 tile, "
-                       "whose clock the status bar then shows)."),
+                       "whose clock the status bar then shows), inventory (select a clip in the inventory explorer "
+                       "and show its thumbnail), inventory-search (search the inventory for \"flood\"), "
+                       "inventory-rename (the rename dialog of a clip), inventory-delete (delete a clip on air: "
+                       "refused with an alert), inventory-service (the inventory service goes away and comes "
+                       "back), inventory-drop (a clip dropped into pane A after its selected row)."),
         QStringLiteral("step"));
     const QCommandLineOption optionsFile(QStringLiteral("options"),
                                          QStringLiteral("The options file (default: options.ini in the user's "
@@ -56,7 +60,10 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
         static const QStringList known{QStringLiteral("copy-paste"), QStringLiteral("views"),
                                        QStringLiteral("shortcuts"), QStringLiteral("preferences"),
                                        QStringLiteral("panels"), QStringLiteral("check-playlists"),
-                                       QStringLiteral("diagnostics"), QStringLiteral("channels")};
+                                       QStringLiteral("diagnostics"), QStringLiteral("channels"),
+                                       QStringLiteral("inventory"), QStringLiteral("inventory-search"),
+                                       QStringLiteral("inventory-rename"), QStringLiteral("inventory-delete"),
+                                       QStringLiteral("inventory-service"), QStringLiteral("inventory-drop")};
         if (!known.contains(step)) {
             qCritical("--demo takes one of: %s", qPrintable(known.join(QLatin1String(", "))));
             ::exit(2);

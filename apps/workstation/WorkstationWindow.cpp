@@ -1,6 +1,7 @@
 #include "WorkstationWindow.h"
 
 #include "FaultInjector.h"
+#include "InventoryExplorerPanel.h"
 #include "PlaylistPane.h"
 #include "PlaylistTreeModel.h"
 #include "PreferencesDialog.h"
@@ -24,6 +25,7 @@
 #include "util/Oxa_JavaString.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -48,6 +50,7 @@ struct WorkstationWindow::Impl
     bool newestAlertPending = false;
     StationSidePanel* side = nullptr;
     FaultInjector* faults = nullptr;
+    InventoryExplorerPanel* inventory = nullptr;
     PlaylistPane* panes[2] = {};
     PlaylistPane* activePane = nullptr;
     QLabel* clock = nullptr;
@@ -68,6 +71,7 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
     setUpMenus();
     setUpClocks();
     setUpChannels();
+    setUpInventory();
     setUpOptions(); // last: it lays out what the steps before built
 }
 
@@ -226,6 +230,33 @@ void WorkstationWindow::setUpChannels()
     });
 }
 
+// The inventory explorer in a dock below the playlists. Media dragged from it land after the row the
+// operator selected in the active playlist pane. Its own menu holds the station's inventory controls.
+void WorkstationWindow::setUpInventory()
+{
+    d->inventory = new InventoryExplorerPanel;
+    d->inventory->setDropRowHint([this] {
+        const QModelIndex current = d->activePane ? d->activePane->view()->currentIndex() : QModelIndex();
+        return current.isValid() ? current.row() : -1;
+    });
+    auto* dock = new QDockWidget(tr("Inventory"), this);
+    dock->setObjectName(QStringLiteral("m_inventoryDock"));
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    dock->setWidget(d->inventory);
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+    resize(qMax(width(), 1280), qMax(height(), 900));
+
+    auto* store = action::Oxa_ActionStore::getInstance();
+    connect(store->getAction(WorkstationActions::ToggleInventoryService), &QAction::triggered, this,
+            [] { SimulatedStation::setInventoryServiceAvailable(!SimulatedStation::isInventoryServiceAvailable()); });
+    connect(store->getAction(WorkstationActions::InventoryChanges), &QAction::triggered, this,
+            [] { SimulatedStation::startInventoryChanges(200, 10000); });
+    action::Oxa_ActionMenuFactory().addActions(
+        menuBar()->addMenu(tr("&Inventory")),
+        {action::Oxa_ActionMenuFactory::DIAGNOSTICS_SEPARATOR, WorkstationActions::ToggleInventoryService,
+         WorkstationActions::InventoryChanges});
+}
+
 // The layout the operator left: applied now and whenever options change, captured before a save.
 void WorkstationWindow::setUpOptions()
 {
@@ -250,6 +281,11 @@ PlaylistPane* WorkstationWindow::pane(int which) const
 StationSidePanel* WorkstationWindow::sidePanel() const
 {
     return d->side;
+}
+
+InventoryExplorerPanel* WorkstationWindow::inventoryPanel() const
+{
+    return d->inventory;
 }
 
 QTreeView* WorkstationWindow::alertList() const

@@ -9,7 +9,8 @@ class Oxa_Alert;
 }
 
 // The workstation's main window: two flat playlist panes, the side panels, the alert window, the
-// station's status and the menus.
+// inventory explorer, the station's status and the menus.
+class InventoryExplorerPanel;
 class PlaylistPane;
 class QTreeView;
 class StationSidePanel;
@@ -26,6 +27,7 @@ public:
     PlaylistPane* pane(int which) const;
     QTreeView* alertList() const;
     StationSidePanel* sidePanel() const;
+    InventoryExplorerPanel* inventoryPanel() const;
 
     // The layout options: apply them to the window, or capture the window's layout into them.
     void applyOptions();
@@ -38,6 +40,7 @@ private:
     void setUpMenus();
     void setUpClocks();
     void setUpChannels();
+    void setUpInventory();
     void setUpOptions();
 
     void appendAlert(const pelk::oxa::ui::message::Oxa_Alert& alert);

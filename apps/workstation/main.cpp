@@ -1,6 +1,7 @@
 // The workstation program: the library's start-up order over the simulated station.
 
 #include "ChannelStrip.h"
+#include "InventoryExplorerPanel.h"
 #include "PlaylistPane.h"
 #include "PlaylistTreeModel.h"
 #include "SimulatedStation.h"
@@ -13,12 +14,15 @@
 #include "action/Oxa_ActionStore.h"
 #include "base/Oxa_FlattenProxyModel.h"
 #include "base/Oxa_ApplicationBase.h"
+#include "inventory/Oxa_InventoryModel.h"
 #include "channel/Oxa_PlayoutChannelStatusWidget.h"
 #include "util/Oxa_Resource.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMimeData>
 #include <QTreeView>
 #include <QTimer>
 #include <QTranslator>
@@ -48,6 +52,21 @@ void installTranslations(QCoreApplication& app, const WorkstationOptions& option
         QCoreApplication::installTranslator(qtTranslator);
 }
 
+// Selects the media with that object ID in the inventory explorer.
+void selectMedia(WorkstationWindow& window, const QString& id)
+{
+    InventoryExplorerPanel* panel = window.inventoryPanel();
+    const auto* model = panel->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 2).data().toString() == id) {
+            panel->view()->selectionModel()->setCurrentIndex(
+                model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            panel->view()->scrollTo(model->index(row, 0));
+            return;
+        }
+    }
+}
+
 void runDemoStep(WorkstationWindow& window, const QString& step)
 {
     auto* store = action::Oxa_ActionStore::getInstance();
@@ -71,6 +90,26 @@ void runDemoStep(WorkstationWindow& window, const QString& step)
         window.sidePanel()->checkAllPlaylists(0, 5);
     } else if (step == QLatin1String("diagnostics")) {
         store->getAction(WorkstationActions::ShowDiagnostics)->trigger();
+    } else if (step == QLatin1String("inventory")) {
+        selectMedia(window, SimulatedStation::clipMediaId());
+    } else if (step == QLatin1String("inventory-search")) {
+        window.inventoryPanel()->searchBox()->setText(QStringLiteral("flood"));
+    } else if (step == QLatin1String("inventory-rename")) {
+        selectMedia(window, SimulatedStation::renameableMediaId());
+        QTimer::singleShot(0, window.inventoryPanel(), &InventoryExplorerPanel::renameSelected);
+    } else if (step == QLatin1String("inventory-delete")) {
+        selectMedia(window, SimulatedStation::activeMediaId());
+        window.inventoryPanel()->deleteSelected();
+    } else if (step == QLatin1String("inventory-service")) {
+        store->getAction(WorkstationActions::ToggleInventoryService)->trigger();
+        QTimer::singleShot(300, &window, [store] { store->getAction(WorkstationActions::ToggleInventoryService)->trigger(); });
+    } else if (step == QLatin1String("inventory-drop")) {
+        // The operator picks the row to insert after in pane A, then drops the selected media on the pane.
+        PlaylistPane* pane = window.pane(0);
+        pane->view()->setCurrentIndex(pane->flatModel()->index(1, 0));
+        selectMedia(window, SimulatedStation::clipMediaId());
+        std::unique_ptr<QMimeData> drag(window.inventoryPanel()->dragData());
+        pane->flatModel()->dropMimeData(drag.get(), Qt::CopyAction, pane->flatModel()->rowCount(), 0, QModelIndex());
     } else if (step == QLatin1String("channels")) {
         window.sidePanel()->expandAll();
         if (auto* tile = window.sidePanel()->channelStrip()->tile(QStringLiteral("VT3")))

@@ -717,10 +717,10 @@ private Q_SLOTS:
         Inventory::populate(2000, 11);
         Oxa_InventoryModel model(QStringLiteral("*"), nullptr);
         Tester tester(&model, Tester::FailureReportingMode::QtTest);
+        // A view follows every signal (bench_inventory_flood shows one on screen, for the timings).
         QTableView view;
         view.setModel(&model);
         view.resize(800, 400);
-        view.show();
         model.initialize();
         Inventory::startChanges(1000, 1000, 5);
         QTRY_VERIFY_WITH_TIMEOUT(!Inventory::changesRunning(), 10000);

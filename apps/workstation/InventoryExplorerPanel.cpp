@@ -1,0 +1,352 @@
+#include "InventoryExplorerPanel.h"
+
+#include "base/options/Oxa_ColumnHelper.h"
+#include "dialog/Oxa_MediaItemMetadataEditor.h"
+#include "inventory/Oxa_InventoryModel.h"
+#include "inventory/explorer/Oxa_InventoryExplorerOptionsProvider.h"
+#include "inventory/thumbnailclient/Oxa_ThumbnailClient.h"
+#include "playlist/Oxa_PlaylistMimeTypes.h"
+#include "playlist/Oxa_RecordListCodec.h"
+#include "util/Oxa_JavaString.h"
+
+#include "com/pelk/automation/framework/device/CGInventoryItem.h"
+#include "com/pelk/automation/news/framework/channel/ChannelGroupProvider.h"
+#include "java/util/ArrayList.h"
+
+#include <QDrag>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTimer>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace pelk::oxa::ui;
+using inventory::Oxa_InventoryModel;
+using inventory::explorer::Oxa_InventoryExplorerOptionsProvider;
+using inventory::thumbnailclient::Oxa_ThumbnailClient;
+
+namespace {
+
+constexpr int kIdColumn = 2;
+constexpr int kSlugColumn = 3;
+constexpr int kThumbnailWidth = 192;
+constexpr int kThumbnailHeight = 108;
+// Searches both the IDs and the slugs.
+constexpr int kSearchAllFields = -1;
+
+// A table whose drags carry the panel's records, hint included.
+class InventoryView : public QTreeView
+{
+public:
+    explicit InventoryView(const InventoryExplorerPanel* panel) : m_panel(panel) {}
+
+protected:
+    void startDrag(Qt::DropActions) override
+    {
+        QMimeData* data = m_panel->dragData();
+        if (!data)
+            return;
+        auto* drag = new QDrag(this);
+        drag->setMimeData(data);
+        drag->exec(Qt::CopyAction, Qt::CopyAction);
+    }
+
+private:
+    const InventoryExplorerPanel* const m_panel;
+};
+
+} // namespace
+
+struct InventoryExplorerPanel::Impl
+{
+    Oxa_InventoryModel* model = nullptr;
+    QLineEdit* search = nullptr;
+    QTreeView* view = nullptr;
+    QSplitter* splitter = nullptr;
+    QLabel* thumbnail = nullptr;
+    QLabel* details = nullptr;
+    QPushButton* rename = nullptr;
+    QPushButton* remove = nullptr;
+    QPushButton* protect = nullptr;
+    QTimer searchDelay;
+    // Created without a parent, as the client wants; deleted with the panel.
+    std::unique_ptr<Oxa_ThumbnailClient> thumbnails;
+    QString wantedThumbnail;
+    std::function<int()> dropRowHint;
+};
+
+InventoryExplorerPanel::InventoryExplorerPanel(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>())
+{
+    setObjectName(QStringLiteral("m_inventoryExplorer"));
+    d->model = new Oxa_InventoryModel(QStringLiteral("*"), nullptr, this);
+
+    d->search = new QLineEdit(this);
+    d->search->setObjectName(QStringLiteral("m_searchEdit"));
+    d->search->setPlaceholderText(tr("Search ID or slug"));
+    d->search->setClearButtonEnabled(true);
+    d->searchDelay.setSingleShot(true);
+    d->searchDelay.setInterval(250);
+    connect(d->search, &QLineEdit::textChanged, &d->searchDelay, qOverload<>(&QTimer::start));
+    connect(&d->searchDelay, &QTimer::timeout, this, &InventoryExplorerPanel::searchChanged);
+
+    d->view = new InventoryView(this);
+    d->view->setObjectName(QStringLiteral("m_inventoryView"));
+    d->view->setRootIsDecorated(false);
+    d->view->setUniformRowHeights(true);
+    d->view->setAllColumnsShowFocus(true);
+    d->view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    d->view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    d->view->setDragEnabled(true);
+    d->view->setDragDropMode(QAbstractItemView::DragOnly);
+    d->view->setModel(d->model);
+    connect(d->view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &InventoryExplorerPanel::selectionChanged);
+    // A reset (a search, the service coming back) clears the selection without telling the selection model's
+    // listeners; the details must not go on showing what is gone.
+    connect(d->model, &QAbstractItemModel::modelReset, this, &InventoryExplorerPanel::selectionChanged);
+
+    d->thumbnail = new QLabel(this);
+    d->thumbnail->setObjectName(QStringLiteral("m_thumbnail"));
+    d->thumbnail->setFixedSize(kThumbnailWidth, kThumbnailHeight);
+    d->thumbnail->setAlignment(Qt::AlignCenter);
+    d->thumbnail->setFrameShape(QFrame::StyledPanel);
+    d->details = new QLabel(this);
+    d->details->setObjectName(QStringLiteral("m_details"));
+    d->details->setWordWrap(true);
+    d->details->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    d->details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    d->rename = new QPushButton(tr("&Rename..."), this);
+    d->rename->setObjectName(QStringLiteral("m_renameButton"));
+    d->remove = new QPushButton(tr("&Delete"), this);
+    d->remove->setObjectName(QStringLiteral("m_deleteButton"));
+    d->protect = new QPushButton(tr("&Protect"), this);
+    d->protect->setObjectName(QStringLiteral("m_protectButton"));
+    connect(d->rename, &QPushButton::clicked, this, &InventoryExplorerPanel::renameSelected);
+    connect(d->remove, &QPushButton::clicked, this, &InventoryExplorerPanel::deleteSelected);
+    connect(d->protect, &QPushButton::clicked, this, [this] {
+        const int row = selectedRow();
+        protectSelected(row < 0 || d->model->getCompositeProtection(row) <= 0);
+    });
+
+    auto* detailBox = new QWidget(this);
+    auto* detailLayout = new QVBoxLayout(detailBox);
+    detailLayout->setContentsMargins(4, 0, 0, 0);
+    detailLayout->addWidget(d->thumbnail);
+    detailLayout->addWidget(d->details, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(d->rename);
+    buttons->addWidget(d->remove);
+    buttons->addWidget(d->protect);
+    detailLayout->addLayout(buttons);
+
+    d->splitter = new QSplitter(Qt::Horizontal, this);
+    d->splitter->setObjectName(QStringLiteral("m_inventorySplitter"));
+    d->splitter->addWidget(d->view);
+    d->splitter->addWidget(detailBox);
+    d->splitter->setStretchFactor(0, 1);
+    d->splitter->setStretchFactor(1, 0);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(d->search);
+    layout->addWidget(d->splitter, 1);
+
+    d->thumbnails = std::make_unique<Oxa_ThumbnailClient>();
+    connect(d->thumbnails.get(), &Oxa_ThumbnailClient::receivedThumbnail, this, &InventoryExplorerPanel::showThumbnail);
+
+    auto& options = Oxa_InventoryExplorerOptionsProvider::instance();
+    connect(&options, &Oxa_InventoryExplorerOptionsProvider::applyUpdatedOptions, this,
+            &InventoryExplorerPanel::applyOptions);
+    connect(&options, &Oxa_InventoryExplorerOptionsProvider::gatherOptions, this,
+            &InventoryExplorerPanel::captureOptions);
+    applyOptions();
+    selectionChanged();
+    d->model->initialize();
+}
+
+InventoryExplorerPanel::~InventoryExplorerPanel()
+{
+    disconnect(&Oxa_InventoryExplorerOptionsProvider::instance(), nullptr, this, nullptr);
+}
+
+Oxa_InventoryModel* InventoryExplorerPanel::model() const
+{
+    return d->model;
+}
+
+QTreeView* InventoryExplorerPanel::view() const
+{
+    return d->view;
+}
+
+QLineEdit* InventoryExplorerPanel::searchBox() const
+{
+    return d->search;
+}
+
+QLabel* InventoryExplorerPanel::thumbnail() const
+{
+    return d->thumbnail;
+}
+
+QLabel* InventoryExplorerPanel::details() const
+{
+    return d->details;
+}
+
+void InventoryExplorerPanel::setDropRowHint(std::function<int()> hint)
+{
+    d->dropRowHint = std::move(hint);
+}
+
+QMimeData* InventoryExplorerPanel::dragData() const
+{
+    QModelIndexList rows = d->view->selectionModel()->selectedRows(0);
+    std::sort(rows.begin(), rows.end());
+    QMimeData* data = d->model->mimeData(rows);
+    const int hint = d->dropRowHint ? d->dropRowHint() : -1;
+    if (!data || hint < 0)
+        return data;
+    using namespace playlist;
+    Oxa_NodeRecordList records = Oxa_RecordListCodec::decode(data->data(mime::INVENTORY_OBJECT));
+    if (records.isEmpty())
+        return data;
+    records.last().insert(key::INVENTORY_DROP_ROW, QString::number(hint));
+    data->setData(mime::INVENTORY_OBJECT, Oxa_RecordListCodec::encode(records));
+    return data;
+}
+
+int InventoryExplorerPanel::selectedRow() const
+{
+    const QModelIndex current = d->view->selectionModel()->currentIndex();
+    return current.isValid() && d->view->selectionModel()->isRowSelected(current.row(), QModelIndex()) ? current.row()
+                                                                                                       : -1;
+}
+
+void InventoryExplorerPanel::searchChanged()
+{
+    d->model->setSearchString(d->search->text().trimmed(), kSearchAllFields);
+}
+
+void InventoryExplorerPanel::selectionChanged()
+{
+    const int row = selectedRow();
+    const bool any = row >= 0;
+    const auto group = any ? d->model->getChannelGroupID(row) : Oxa_InventoryModel::AutomationID();
+    d->rename->setEnabled(any && d->model->supportsRename(group));
+    d->remove->setEnabled(any && d->model->supportsDelete(group));
+    d->protect->setEnabled(any && d->model->supportsDeleteProtect(group));
+    d->protect->setText(any && d->model->getCompositeProtection(row) > 0 ? tr("Un&protect") : tr("&Protect"));
+    if (!any) {
+        d->wantedThumbnail.clear();
+        d->thumbnail->setPixmap(QPixmap());
+        d->thumbnail->setText(tr("No media selected"));
+        d->details->clear();
+        return;
+    }
+    const auto cell = [this, row](int column, int role) { return d->model->index(row, column).data(role); };
+    d->details->setText(QStringLiteral("<b>%1</b> %2<br>%3<br>%4<br>%5")
+                            .arg(cell(kIdColumn, Qt::DisplayRole).toString().toHtmlEscaped(),
+                                 cell(kSlugColumn, Qt::DisplayRole).toString().toHtmlEscaped(),
+                                 cell(0, Qt::UserRole + 3).toString().toHtmlEscaped(),
+                                 cell(0, Qt::UserRole + 2).toString().toHtmlEscaped(),
+                                 cell(1, Qt::UserRole + 2).toString().toHtmlEscaped()));
+
+    // The picture comes later; an older answer must not replace it.
+    d->wantedThumbnail = cell(kIdColumn, Qt::DisplayRole).toString();
+    d->thumbnail->setPixmap(QPixmap());
+    d->thumbnail->setText(tr("Loading picture..."));
+    auto media = d->model->getMediaItem(row);
+    auto channelGroup =
+        com::pelk::automation::news::framework::channel::ChannelGroupProvider::getInstance().getChannelGroup(group);
+    if (com::pelk::automation::framework::device::CGInventoryItem::dyna_cast(media) != xmog_null) {
+        java::util::List everyDevice;
+        d->thumbnails->requestCGInventoryThumbnail(media, everyDevice, channelGroup, kThumbnailWidth,
+                                                   kThumbnailHeight);
+    } else {
+        d->thumbnails->requestThumbnail(media, channelGroup, kThumbnailWidth, kThumbnailHeight);
+    }
+}
+
+void InventoryExplorerPanel::showThumbnail(const QPixmap& pixmap, const QString& itemID)
+{
+    if (itemID != d->wantedThumbnail)
+        return;
+    if (pixmap.isNull()) {
+        d->thumbnail->setPixmap(QPixmap());
+        d->thumbnail->setText(tr("No picture"));
+    } else {
+        d->thumbnail->setPixmap(pixmap.scaled(d->thumbnail->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    Q_EMIT thumbnailShown(itemID);
+}
+
+void InventoryExplorerPanel::renameSelected()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    const auto group = d->model->getChannelGroupID(row);
+    if (!d->model->supportsRename(group))
+        return;
+    const QString id = d->model->index(row, kIdColumn).data().toString();
+    const QString slug = d->model->index(row, kSlugColumn).data().toString();
+    dialog::Oxa_MediaItemMetadataEditor editor(tr("Rename %1").arg(id), this);
+    editor.setID(id);
+    editor.setSlug(slug);
+    editor.supportRenameSlug(d->model->supportsRenameSlug(group));
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    const QString newId = editor.getID().isEmpty() ? id : editor.getID();
+    d->model->renameItem(id, newId, editor.getSlug(), group);
+}
+
+void InventoryExplorerPanel::deleteSelected()
+{
+    auto ids = java::util::ArrayList::create();
+    auto groups = java::util::ArrayList::create();
+    for (const QModelIndex& index : d->view->selectionModel()->selectedRows(kIdColumn)) {
+        ids.add(pelk::oxa::ui::util::toJavaString(index.data().toString()));
+        groups.add(d->model->getChannelGroupID(index.row()));
+    }
+    if (!ids.isEmpty())
+        d->model->deleteItems(ids, groups);
+}
+
+void InventoryExplorerPanel::protectSelected(bool protect)
+{
+    auto ids = java::util::ArrayList::create();
+    auto groups = java::util::ArrayList::create();
+    for (const QModelIndex& index : d->view->selectionModel()->selectedRows(kIdColumn)) {
+        ids.add(pelk::oxa::ui::util::toJavaString(index.data().toString()));
+        groups.add(d->model->getChannelGroupID(index.row()));
+    }
+    if (!ids.isEmpty())
+        d->model->deleteProtectItems(ids, groups, protect);
+}
+
+void InventoryExplorerPanel::applyOptions()
+{
+    auto& options = Oxa_InventoryExplorerOptionsProvider::instance();
+    options.columnHelper.applyOptionsToTreeView(d->view);
+    d->view->setFont(options.getOption(QStringLiteral("inventoryexplorer/font"), QVariant()).value<QFont>());
+    base::options::SetSplitterSizes(
+        d->splitter, options.getOption(QStringLiteral("inventoryexplorer/splittersizes"), QVariant()).toStringList());
+    // The warning icon option is read at each repaint.
+    d->view->viewport()->update();
+}
+
+void InventoryExplorerPanel::captureOptions()
+{
+    auto& options = Oxa_InventoryExplorerOptionsProvider::instance();
+    options.columnHelper.captureOptionsFromTreeView(d->view);
+    options.setOption(QStringLiteral("inventoryexplorer/splittersizes"), base::options::CaptureSplitterSizes(d->splitter));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QMimeData;
+class QPushButton;
+class QSplitter;
+class QTreeView;
+
+namespace pelk::oxa::ui::inventory {
+class Oxa_InventoryModel;
+}
+
+// The inventory explorer: the station's media in the library's inventory model, found with a search
+// box, shown with their availability, protection and transfer icons and the thumbnail of the selected
+// media; renamed through the library's rename dialog, deleted, and dragged into a playlist pane. The
+// table's columns, the font and the splitter are the inventory explorer's options.
+class InventoryExplorerPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit InventoryExplorerPanel(QWidget* parent = nullptr);
+    ~InventoryExplorerPanel() override;
+
+    pelk::oxa::ui::inventory::Oxa_InventoryModel* model() const;
+    QTreeView* view() const;
+    QLineEdit* searchBox() const;
+    QLabel* thumbnail() const;
+    QLabel* details() const;
+
+    // The flat row after which dragged media should land in a playlist pane (the row the operator
+    // selected there), or -1 to land where they are dropped.
+    void setDropRowHint(std::function<int()> hint);
+    // What a drag of the selected rows carries: the model's inventory records, the last one with the
+    // drop-row hint when there is one.
+    QMimeData* dragData() const;
+
+    // Renames the selected media through the rename dialog; deletes the selected media.
+    void renameSelected();
+    void deleteSelected();
+    void protectSelected(bool protect);
+
+    void applyOptions();
+    void captureOptions();
+
+Q_SIGNALS:
+    // The thumbnail of the selected media arrived (null when the service sent no picture).
+    void thumbnailShown(const QString& objectId);
+
+private:
+    void searchChanged();
+    void selectionChanged();
+    void showThumbnail(const QPixmap& pixmap, const QString& itemID);
+    int selectedRow() const;
+
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};

@@ -1,0 +1,129 @@
+// The inventory explorer under a flood of changes: the workstation's window over an inventory of many
+// media while the framework changes them from its threads, each change its own notification. Reports
+// the worst lateness of a 50 ms GUI timer, the memory, how often the GUI thread applied changes (and how
+// often it found nothing left), whether every media the framework reports is shown at the end, and what
+// the model tester said.
+//   QT_QPA_PLATFORM=offscreen bench_inventory_flood [seconds] [media] [changes per second]
+
+#include "InventoryExplorerPanel.h"
+#include "SimulatedStation.h"
+#include "WorkstationActions.h"
+#include "WorkstationStartup.h"
+#include "WorkstationWindow.h"
+
+#include "base/Oxa_ApplicationBase.h"
+#include "inventory/Oxa_InventoryModel.h"
+#include "util/Oxa_Resource.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+#include <QTreeView>
+
+#include <atomic>
+#include <cstdio>
+#include <set>
+
+namespace {
+
+std::atomic<int> g_testerComplaints{0};
+QtMessageHandler g_previousHandler = nullptr;
+
+void countTesterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtDebugMsg && context.category && qstrcmp(context.category, "qt.modeltest") == 0)
+        ++g_testerComplaints;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    pelk::oxa::ui::base::Oxa_ApplicationBase app(argc, argv);
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
+    const int media = argc > 2 ? std::atoi(argv[2]) : 50000;
+    const int perSecond = argc > 3 ? std::atoi(argv[3]) : 1000;
+    g_previousHandler = qInstallMessageHandler(countTesterMessages);
+
+    Oxa_Resource::setResourcePath(QStringLiteral(OXA_BENCH_RESOURCE_DIR));
+    SimulatedStation::start();
+    SimulatedStation::discardLog();
+    SimulatedStation::populate();
+    SimulatedStation::populateInventory(media);
+    WorkstationActions::registerAll();
+    WorkstationStartup::loadModules();
+    const long before = residentKiB();
+
+    WorkstationWindow window;
+    window.resize(1280, 900);
+    window.show();
+    InventoryExplorerPanel* panel = window.inventoryPanel();
+    QAbstractItemModelTester tester(panel->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    SimulatedStation::settle();
+    const long loaded = residentKiB();
+    const long long appliesBefore = SimulatedStation::inventoryApplyCount();
+    const long long emptyBefore = SimulatedStation::inventoryEmptyApplyCount();
+    std::printf("inventory of %d media shown: %d rows; resident %ld KiB before the window, %ld KiB after\n",
+                SimulatedStation::inventorySize(), panel->model()->rowCount(), before, loaded);
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 worstLateness = 0;
+    long long ticks = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        if (ticks++ > 0)
+            worstLateness = qMax(worstLateness, now - last - 50);
+        last = now;
+        // Scroll as an operator would, so the view keeps asking for fresh rows.
+        panel->view()->scrollTo(panel->model()->index(int(ticks * 37 % qMax(1, panel->model()->rowCount())), 0));
+    });
+    tick.start(50);
+    SimulatedStation::startInventoryChanges(perSecond, seconds * 1000);
+    QTimer done;
+    QObject::connect(&done, &QTimer::timeout, [&] {
+        if (!SimulatedStation::inventoryChangesRunning())
+            app.quit();
+    });
+    done.start(100);
+    app.exec();
+    tick.stop();
+    SimulatedStation::settle();
+    const qint64 elapsed = clock.elapsed();
+
+    const auto ids = SimulatedStation::inventoryObjectIds();
+    std::set<QString> reported(ids.begin(), ids.end());
+    std::set<QString> shown;
+    for (int r = 0; r < panel->model()->rowCount(); ++r)
+        shown.insert(panel->model()->index(r, 2).data().toString());
+    const long long applies = SimulatedStation::inventoryApplyCount() - appliesBefore;
+    const long long empty = SimulatedStation::inventoryEmptyApplyCount() - emptyBefore;
+    std::printf("changes at %d/s for %d s (ran %.1f s): worst lateness of the 50 ms timer %lld ms over %lld ticks\n",
+                perSecond, seconds, elapsed / 1000.0, static_cast<long long>(worstLateness), ticks);
+    std::printf("applies on the GUI thread: %lld, of which %lld found nothing left\n", applies, empty);
+    std::printf("resident at the end: %ld KiB\n", residentKiB());
+    std::printf("framework reports %zu media, the view shows %d rows (%zu distinct): %s\n", reported.size(),
+                panel->model()->rowCount(), shown.size(), shown == reported ? "every row shown" : "MISMATCH");
+    std::printf("model tester complaints: %d\n", g_testerComplaints.load());
+    SimulatedStation::stop();
+    return shown == reported && g_testerComplaints == 0 ? 0 : 1;
+}
