@@ -334,102 +334,102 @@
 <context>
     <name>WorkstationWindow</name>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="63"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="65"/>
         <source>Newsroom Automation Workstation</source>
         <translation>Newsroom-Automations-Workstation</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="106"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="120"/>
         <source>Playlist views</source>
         <translation>Playlist-Ansichten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="110"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="124"/>
         <source>First view of %1 opened</source>
         <translation>Erste Ansicht von %1 geöffnet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="111"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="125"/>
         <source>Last view of %1 closed</source>
         <translation>Letzte Ansicht von %1 geschlossen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="114"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="128"/>
         <source>Playlist A</source>
         <translation>Playlist A</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="115"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="129"/>
         <source>Playlist B</source>
         <translation>Playlist B</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="163"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="177"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="164"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="178"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="167"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="181"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="170"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="184"/>
         <source>&amp;Diagnostics</source>
         <translation>D&amp;iagnose</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="174"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="188"/>
         <source>&amp;Playout</source>
         <translation>&amp;Sendeablauf</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="176"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="190"/>
         <source>Diagnostic actions hidden</source>
         <translation>Diagnoseaktionen ausgeblendet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="186"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="200"/>
         <source>Station: %1</source>
         <translation>Station: %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="192"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="206"/>
         <source>%1  elapsed %2  remaining %3  show %4</source>
         <translation>%1  vergangen %2  verbleibend %3  Sendung %4</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="193"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="207"/>
         <source>(no channel)</source>
         <translation>(kein Kanal)</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="213"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="227"/>
         <source>The clock follows the channel that played last</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="214"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="228"/>
         <source>The clock follows %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="228"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="242"/>
         <source>Inventory</source>
         <translation>Inventar</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="241"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="255"/>
         <source>&amp;Inventory</source>
         <translation>&amp;Inventar</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="311"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="325"/>
         <source>Alert %1: %2</source>
         <translation>Meldung %1: %2</translation>
     </message>

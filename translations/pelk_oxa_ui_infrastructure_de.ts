@@ -337,7 +337,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/base/options/Oxa_ColumnHelper.cpp" line="160"/>
+        <location filename="../src/base/options/Oxa_ColumnHelper.cpp" line="161"/>
         <source>%1, %2 pt%3%4</source>
         <translation>%1, %2 pt%3%4</translation>
     </message>
@@ -561,12 +561,12 @@
 <context>
     <name>pelk::oxa::ui::message::Oxa_AlertQueue</name>
     <message>
-        <location filename="../src/message/Oxa_AlertQueue.cpp" line="116"/>
+        <location filename="../src/message/Oxa_AlertQueue.cpp" line="117"/>
         <source>Alerts dropped</source>
         <translation>Meldungen verworfen</translation>
     </message>
     <message>
-        <location filename="../src/message/Oxa_AlertQueue.cpp" line="117"/>
+        <location filename="../src/message/Oxa_AlertQueue.cpp" line="118"/>
         <source>%1 alerts arrived faster than they could be shown and were dropped here; the native log holds them.</source>
         <translation>%1 Meldungen kamen schneller, als sie angezeigt werden konnten, und wurden hier verworfen; das native Protokoll enthält sie.</translation>
     </message>
@@ -588,7 +588,7 @@ Bitte senden Sie die folgenden Angaben an den Pelk-Kundendienst.
 </translation>
     </message>
     <message>
-        <location filename="../src/util/Oxa_Assert.cpp" line="28"/>
+        <location filename="../src/util/Oxa_Assert.cpp" line="27"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

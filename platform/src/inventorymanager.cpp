@@ -948,10 +948,10 @@ void QTModel::deleteItems(java::util::ArrayList& objectIds, java::util::ArrayLis
             continue;
         xmog_detail::inventory::removeMedia(*r->values.objectId);
     }
-    if (!failed.isEmpty()) {
+    // The outcome of every delete is told, an empty list when nothing was refused.
+    if (!failed.isEmpty())
         Journal::record("inventory", "delete refused: " + describeList(failed));
-        notifyFromFramework(model, [failed](Listener* l) { l->deleteFailed(failed); });
-    }
+    notifyFromFramework(model, [failed](Listener* l) { l->deleteFailed(failed); });
 }
 
 void QTModel::refreshMetadata(java::util::ArrayList& objectIds, java::util::ArrayList& channelGroupIds,

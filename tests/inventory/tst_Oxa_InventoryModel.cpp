@@ -513,7 +513,7 @@ private Q_SLOTS:
         model.deleteItems(ids, groups);
         settle();
         QCOMPARE(column(model, 2), QStringLiteral("CLIP1,CLIP2"));
-        QVERIFY(alertsRaised(inserted, 0).isEmpty()); // nothing failed, nothing to tell
+        QVERIFY(alertsRaised(inserted, 0).isEmpty()); // an empty list of failures tells nothing
 
         for (const char* id : {"CLIP1", "CLIP2"}) {
             ids.add(util::toJavaString(id));

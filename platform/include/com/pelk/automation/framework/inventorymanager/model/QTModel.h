@@ -27,7 +27,8 @@ public:
     virtual void reset() = 0;
     // Changes wait to be applied; call applyPendingChanges on the thread that shows the rows.
     virtual void changesPending() = 0;
-    // A java.util.List of the names of the items that could not be deleted.
+    // After every deleteItems: a java.util.List of the names (object IDs) of the items that could not be
+    // deleted, empty when none was refused.
     virtual void deleteFailed(const java::lang::Object& itemNames) = 0;
     virtual void renameFailed(const java::lang::String& itemName) = 0;
     virtual void serviceAvailabilityChanged(bool available) = 0;
