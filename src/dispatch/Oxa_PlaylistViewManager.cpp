@@ -10,7 +10,7 @@ namespace pl = com::pelk::automation::news::framework::playlist;
 namespace {
 QString keyOf(const pl::IPlaylist& playlist)
 {
-    return util::toQString(playlist.getID().toString());
+    return util::identifierText(playlist.getID());
 }
 } // namespace
 
@@ -60,7 +60,7 @@ int Oxa_PlaylistViewManager::countViews(const pl::IPlaylist& playlist) const
 
 bool Oxa_PlaylistViewManager::isViewOpen(const com::pelk::automation::news::framework::AutomationID& playlistId) const
 {
-    return m_viewCounts.contains(util::toQString(playlistId.toString()));
+    return m_viewCounts.contains(util::identifierText(playlistId));
 }
 
 bool Oxa_PlaylistViewManager::showExistingViewOfPlaylist(const com::pelk::automation::news::framework::AutomationID& playlistId)

@@ -27,7 +27,7 @@ QString CppAutomationDeviceCategory::toLocalizedString(Value value)
 QString CppAutomationDeviceCategory::toIconFilename(Value value)
 {
     if (value < 0)
-        return QString(QLatin1String(""));
+        return util::nonNullText();
     return detail::iconFilename(toString(value));
 }
 

@@ -22,6 +22,7 @@ namespace pelk::oxa::ui::playlist {
 namespace pl = com::pelk::automation::news::framework::playlist;
 namespace dev = com::pelk::automation::framework::device;
 using com::pelk::workgroup::media::timecode::TimecodeStringFormat;
+using util::nonNullText;
 using util::toJavaString;
 using util::toQString;
 
@@ -85,16 +86,16 @@ QString sharedWith(const QString& text, const QString& held)
 // output) hold this record, so the many that do not stay small.
 struct RareValues
 {
-    QString timeRemainingText = QLatin1String("");
-    QString timeOfDayText = QLatin1String("");
+    QString timeRemainingText = nonNullText();
+    QString timeOfDayText = nonNullText();
     QIcon thumbnailIcon;
     QImage thumbnailImage;
-    QString gpiOutText = QLatin1String("");
+    QString gpiOutText = nonNullText();
 };
 
 const QString& emptyText()
 {
-    static const QString empty = QLatin1String("");
+    static const QString empty = nonNullText();
     return empty;
 }
 
@@ -173,13 +174,13 @@ struct CppPlaylistItem::Impl
     void readEdDuration()
     {
         const auto tc = data().getItemEdDur();
-        values.edDurText = tc == xmog_null ? QString(QLatin1String(""))
+        values.edDurText = tc == xmog_null ? nonNullText()
                                            : toQString(tc.withStringFormat(TimecodeStringFormat::LITERAL()).toString());
     }
     void readEdStart()
     {
         const auto tc = data().getItemEdStart();
-        values.edStartText = tc == xmog_null ? QString(QLatin1String("")) : toQString(tc.toString());
+        values.edStartText = nonNullText(tc);
     }
     void readChannelGroup();
     void readTransportStatus();
@@ -188,14 +189,14 @@ struct CppPlaylistItem::Impl
     {
         const java::lang::String javaKey = toJavaString(QLatin1String(key));
         if (!item.containsTransientUserDataKey(javaKey))
-            return QLatin1String("");
+            return nonNullText();
         const auto text = java::lang::String::dyna_cast(item.getTransientUserData(javaKey));
-        return text == xmog_null ? QString(QLatin1String("")) : toQString(text);
+        return nonNullText(text);
     }
     void readFormat()
     {
         const auto format = data().getFormat();
-        values.formatText = format == xmog_null ? QString(QLatin1String("")) : pooled(toQString(format.toString()));
+        values.formatText = format == xmog_null ? nonNullText() : pooled(toQString(format.toString()));
     }
 };
 
@@ -222,7 +223,7 @@ void CppPlaylistItem::Impl::readDeviceCategory()
 void CppPlaylistItem::Impl::readChannelGroup()
 {
     values.channelGroupId = CppAutomationID(data().getChannelGroupID());
-    values.channelGroupName = QLatin1String("");
+    values.channelGroupName = nonNullText();
     if (!values.channelGroupId.isNull()) {
         const auto group = com::pelk::automation::news::framework::channel::ChannelGroupProvider::getInstance()
                                .getChannelGroup(values.channelGroupId.getJavaAutomationID());

@@ -1,6 +1,8 @@
 #pragma once
 // Lookups shared by the enumeration holders: a fixed text table indexed by value.
 
+#include "util/Oxa_JavaString.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -17,7 +19,7 @@ const char* textAt(const char* const (&table)[N], int value)
 
 inline QString localized(const char* context, const char* text)
 {
-    return *text ? QCoreApplication::translate(context, text) : QString(QLatin1String(""));
+    return *text ? QCoreApplication::translate(context, text) : util::nonNullText();
 }
 
 inline QString iconFilename(const char* text)

@@ -20,6 +20,8 @@ namespace dev = com::pelk::automation::framework::device;
 using com::pelk::workgroup::media::timecode::Timecode;
 using com::pelk::workgroup::media::timecode::TimecodeStringFormat;
 using util::toJavaString;
+using util::identifierText;
+using util::nonNullText;
 using util::toQString;
 
 namespace {
@@ -32,21 +34,11 @@ enum NodeType
     PlaylistNode = 3
 };
 
-QString idText(const fw::AutomationID& id)
-{
-    return id == xmog_null ? QString(QLatin1String("")) : toQString(id.toString());
-}
-
 // The identifier text of a node's parent; empty when it has none.
 QString parentIdText(const pl::IPlaylistNode& node)
 {
     const pl::IPlaylistNode parent = node.getParent();
-    return parent == xmog_null ? QString(QLatin1String("")) : idText(parent.getID());
-}
-
-QString text(const java::lang::String& s)
-{
-    return s == xmog_null ? QString(QLatin1String("")) : toQString(s);
+    return parent == xmog_null ? nonNullText() : identifierText(parent.getID());
 }
 
 const QString& boolText(bool b)
@@ -73,47 +65,47 @@ Oxa_NodeRecord Oxa_PlaylistMimeFactory::toMimeDataPartItem(const pl::IItem& item
     const pl::IItemData data = item.getItemData();
     Oxa_NodeRecord record;
     record.insert(key::NODE_TYPE, value::NODE_ITEM);
-    record.insert(key::ITEM_AUTO_ID, idText(item.getID()));
+    record.insert(key::ITEM_AUTO_ID, identifierText(item.getID()));
     const pl::IPlaylistNode story = item.getParent();
-    record.insert(key::STORY_AUTO_ID, story == xmog_null ? QString(QLatin1String("")) : idText(story.getID()));
-    record.insert(key::PLAYLIST_AUTO_ID, story == xmog_null ? QString(QLatin1String("")) : parentIdText(story));
-    record.insert(key::BREAK, item.isBreak() ? value::BREAK : QString(QLatin1String("")));
+    record.insert(key::STORY_AUTO_ID, story == xmog_null ? nonNullText() : identifierText(story.getID()));
+    record.insert(key::PLAYLIST_AUTO_ID, story == xmog_null ? nonNullText() : parentIdText(story));
+    record.insert(key::BREAK, item.isBreak() ? value::BREAK : nonNullText());
     const pl::ItemTransportStatus status = item.getTransportStatus();
     record.insert(key::TRANSPORT_STATUS, QString::number(status == xmog_null ? 1 : status.getValue()));
 
     if (const auto objectId = data.getObjID(); objectId != xmog_null)
         record.insert(key::OBJECT_ID, toQString(objectId));
-    record.insert(key::CHANNEL_NAME, text(data.getItemChannel()));
+    record.insert(key::CHANNEL_NAME, nonNullText(data.getItemChannel()));
     if (const auto overrideChannel = data.getOverrideChannel(); overrideChannel != xmog_null)
         record.insert(key::OVERRIDE_CHANNEL_NAME, toQString(overrideChannel));
     if (const auto groupId = data.getChannelGroupID(); groupId != xmog_null)
-        record.insert(key::CHANNEL_GROUP_ID, idText(groupId));
-    record.insert(key::SLUG, text(data.getItemSlug()));
+        record.insert(key::CHANNEL_GROUP_ID, identifierText(groupId));
+    record.insert(key::SLUG, nonNullText(data.getItemSlug()));
     if (pl::FollowOnTrigger::dyna_cast(data.getItemTrigger()) != xmog_null)
         record.insert(key::ITEM_TRIGGER, value::FOLLOW_TRIGGER);
-    record.insert(key::STYLE, text(data.getStyle()));
+    record.insert(key::STYLE, nonNullText(data.getStyle()));
 
     QString styleData; // null: no style data
     if (const java::util::List fields = data.getStyleData(); fields != xmog_null && fields.size() > 0) {
         QStringList texts;
         for (auto it = fields.iterator(); it.hasNext();) {
             const java::lang::Object field = it.next();
-            texts << (field == xmog_null ? QString(QLatin1String("")) : toQString(field.toString()));
+            texts << nonNullText(field);
         }
         styleData = texts.join(QLatin1Char('|'));
     }
     record.insert(key::STYLE_DATA, styleData);
     record.insert(key::STYLE_DATA_UPDATED,
                   boolText((data.getPlayoutFlags() & CppItemConstants::CG_FULFILLMENT_UPDATED()) != 0));
-    record.insert(key::MOS_EXTERNAL_METADATA, text(data.getMosExternalMetadata()));
+    record.insert(key::MOS_EXTERNAL_METADATA, nonNullText(data.getMosExternalMetadata()));
 
     const Timecode edStart = data.getItemEdStart();
     if (edStart != xmog_null)
         record.insert(key::TIME_CODE_FORMAT, toQString(edStart.getStringFormat().toString()));
     putTimecode(record, key::ITEM_ED_START, edStart);
     putTimecode(record, key::ITEM_ED_DUR, data.getItemEdDur());
-    record.insert(key::RAW_ITEM_ED_START, text(data.getRawItemEdStart()));
-    record.insert(key::RAW_ITEM_ED_DUR, text(data.getRawItemEdDur()));
+    record.insert(key::RAW_ITEM_ED_START, nonNullText(data.getRawItemEdStart()));
+    record.insert(key::RAW_ITEM_ED_DUR, nonNullText(data.getRawItemEdDur()));
     putTimecode(record, key::ITEM_OBJ_START, data.getObjStart());
     putTimecode(record, key::ITEM_OBJ_DUR, data.getObjDur());
     if (const dev::VideoFormat format = data.getFormat(); format != xmog_null)
@@ -126,13 +118,13 @@ Oxa_NodeRecord Oxa_PlaylistMimeFactory::toMimeDataPartStory(const pl::IStory& st
     const pl::IStoryData data = story.getStoryData();
     Oxa_NodeRecord record;
     record.insert(key::NODE_TYPE, value::NODE_STORY);
-    record.insert(key::STORY_AUTO_ID, idText(story.getID()));
+    record.insert(key::STORY_AUTO_ID, identifierText(story.getID()));
     record.insert(key::PLAYLIST_AUTO_ID, parentIdText(story));
     if (const auto slug = data.getStorySlug(); slug != xmog_null)
         record.insert(key::SLUG, toQString(slug));
     if (const auto number = data.getStoryNum(); number != xmog_null)
         record.insert(key::STORY_NUM, toQString(number));
-    record.insert(key::BREAK, story.isBreak() ? value::BREAK : QString(QLatin1String("")));
+    record.insert(key::BREAK, story.isBreak() ? value::BREAK : nonNullText());
     return record;
 }
 
@@ -140,12 +132,12 @@ Oxa_NodeRecord Oxa_PlaylistMimeFactory::toMimeDataPartPlaylistReference(const pl
 {
     Oxa_NodeRecord record;
     record.insert(key::NODE_TYPE, value::NODE_PLAYLIST_REFERENCE);
-    record.insert(key::REFERENCE_AUTO_ID, idText(reference.getID()));
+    record.insert(key::REFERENCE_AUTO_ID, identifierText(reference.getID()));
     const pl::IPlaylist owner = reference.getPlaylist();
-    record.insert(key::PLAYLIST_AUTO_ID, owner == xmog_null ? QString(QLatin1String("")) : idText(owner.getID()));
+    record.insert(key::PLAYLIST_AUTO_ID, owner == xmog_null ? nonNullText() : identifierText(owner.getID()));
     const pl::IPlaylist embedded = reference.getReferencedPlaylist();
-    record.insert(key::REFERENCE_PLAYLIST_ID, idText(embedded.getID()));
-    record.insert(key::SLUG, text(embedded.getPlaylistInfo().getRoSlug()));
+    record.insert(key::REFERENCE_PLAYLIST_ID, identifierText(embedded.getID()));
+    record.insert(key::SLUG, nonNullText(embedded.getPlaylistInfo().getRoSlug()));
     return record;
 }
 
@@ -182,14 +174,14 @@ Oxa_NodeRecordList Oxa_PlaylistMimeFactory::toMimeVector(java::util::LinkedList&
             continue;
         selection.push_back(node);
         if (node.getPlaylistNodeTypeValue() != ItemNode)
-            containers.insert(idText(node.getID()));
+            containers.insert(identifierText(node.getID()));
     }
 
     Oxa_NodeRecordList records;
     for (const pl::IPlaylistNode& node : selection) {
         bool covered = false;
         for (pl::IPlaylistNode a = node.getParent(); a != xmog_null && !covered; a = a.getParent())
-            covered = containers.contains(idText(a.getID()));
+            covered = containers.contains(identifierText(a.getID()));
         if (covered)
             continue;
         if (const auto reference = pl::IPlaylistReference::dyna_cast(node); reference != xmog_null) {

@@ -14,4 +14,24 @@ java::lang::String toJavaString(const QString& text)
     return java::lang::String(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<int>(text.size()));
 }
 
+QString nonNullText()
+{
+    return QString(QLatin1String(""));
+}
+
+QString nonNullText(const java::lang::String& text)
+{
+    return text == xmog_null ? nonNullText() : toQString(text);
+}
+
+QString nonNullText(const java::lang::Object& value)
+{
+    return value == xmog_null ? nonNullText() : toQString(value.toString());
+}
+
+QString identifierText(const com::pelk::automation::news::framework::AutomationID& id)
+{
+    return nonNullText(id);
+}
+
 } // namespace pelk::oxa::ui::util

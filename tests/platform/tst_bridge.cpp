@@ -25,6 +25,8 @@
 #include <thread>
 
 using namespace java::lang;
+using pelk::oxa::ui::util::identifierText;
+using pelk::oxa::ui::util::nonNullText;
 using pelk::oxa::ui::util::toJavaString;
 using pelk::oxa::ui::util::toQString;
 
@@ -99,6 +101,23 @@ private Q_SLOTS:
     {
         const QString q = toQString(String());
         QVERIFY(q.isEmpty());
+    }
+
+    void shouldGiveTextThatIsNeverNull()
+    {
+        namespace fw = com::pelk::automation::news::framework;
+        QVERIFY(toQString(String()).isNull()); // the plain conversion keeps null apart
+        const QList<QString> empties{nonNullText(), nonNullText(String()), nonNullText(Object()),
+                                     identifierText(fw::AutomationID()), nonNullText(toJavaString(QString()))};
+        for (const QString& text : empties) {
+            QVERIFY(text.isEmpty());
+            QVERIFY(!text.isNull());
+        }
+        QCOMPARE(nonNullText(String::fromUtf8("Evening News")), QStringLiteral("Evening News"));
+        QCOMPARE(nonNullText(Object(Integer(42))), QStringLiteral("42"));
+        const fw::AutomationID id(0x0123456789abcdefLL, 0x0fedcba987654321LL);
+        QCOMPARE(identifierText(id), QStringLiteral("01234567-89ab-cdef-0fed-cba987654321"));
+        QCOMPARE(identifierText(id), toQString(id.toString()));
     }
 
     void shouldReadValues()
