@@ -6,6 +6,7 @@
 #include "playlist/CppItemTransportStatus.h"
 #include "playlist/CppPlaylistItem.h"
 #include "playlist/CppPlaylistNodeCache.h"
+#include "playlist/CppPlaylistNodeType.h"
 #include "playlist/CppPlaylistStory.h"
 #include "playlist/Oxa_PlaylistMimeFactory.h"
 #include "playlist/Oxa_RecordListCodec.h"
@@ -66,7 +67,7 @@ struct PlaylistTreeModel::Impl
             rowOfKey.emplace(row.key, id);
             rows.push_back(row);
             siblings.push_back(id);
-            if (child.getPlaylistNodeTypeValue() == 1) {
+            if (child.getPlaylistNodeTypeValue() == CppPlaylistNodeType::STORY) {
                 std::vector<quintptr> grandChildren;
                 walk(child, id, grandChildren);
                 rows[id].children = std::move(grandChildren);
@@ -233,7 +234,7 @@ Qt::ItemFlags PlaylistTreeModel::flags(const QModelIndex& index) const
     if (!index.isValid())
         return Qt::ItemIsDropEnabled;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
-    if (d->rows[index.internalId()].node.getPlaylistNodeTypeValue() == 1)
+    if (d->rows[index.internalId()].node.getPlaylistNodeTypeValue() == CppPlaylistNodeType::STORY)
         f |= Qt::ItemIsDropEnabled;
     return f;
 }

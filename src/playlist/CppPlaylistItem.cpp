@@ -2,6 +2,8 @@
 
 #include "playlist/CppPlaylistNode_p.h"
 
+#include "playlist/CppItemTransportStatus.h"
+#include "playlist/CppPlaylistNodeType.h"
 #include "util/Oxa_JavaString.h"
 
 #include "com/pelk/automation/framework/thumbnail/IThumbnail.h"
@@ -31,8 +33,6 @@ namespace {
 const char kTimeRemainingKey[] = "playout.time.remaining";
 const char kThumbnailKey[] = "playlist.thumbnail";
 const char kTimeOfDayKey[] = "playout.time.ofday";
-constexpr int kPlaying = 6;
-constexpr int kPlaylistNodeType = 3;
 
 // Framework field numbers of an item.
 enum ItemField
@@ -235,13 +235,13 @@ void CppPlaylistItem::Impl::readChannelGroup()
 void CppPlaylistItem::Impl::readTransportStatus()
 {
     values.transportStatus = pl::ItemDataHelper::getTransportStatusValue(item);
-    if (values.transportStatus != kPlaying)
+    if (values.transportStatus != CppItemTransportStatus::PLAYING)
         return;
     // The item has started playing: let the framework recompute the playlist's times of day from it.
     pl::IPlaylistNode root = item;
     for (pl::IPlaylistNode parent = root.getParent(); parent != xmog_null; parent = parent.getParent())
         root = parent;
-    if (root.getPlaylistNodeTypeValue() == kPlaylistNodeType)
+    if (root.getPlaylistNodeTypeValue() == CppPlaylistNodeType::PLAYLIST)
         pl::PlaylistTraverser::traverse(root, pl::TimeOfDayUpdater(item));
 }
 
@@ -411,7 +411,7 @@ void CppPlaylistItem::applyModelChangeEvent(const pl::ModelChangeEvent& event)
 
 int CppPlaylistItem::getPlaylistNodeTypeValue() const
 {
-    return 0;
+    return CppPlaylistNodeType::ITEM;
 }
 
 pl::IItem CppPlaylistItem::getJavaItem() const

@@ -1,6 +1,7 @@
 #include "playlist/CppPlaylistNodeCache.h"
 
 #include "playlist/CppPlaylistItem.h"
+#include "playlist/CppPlaylistNodeType.h"
 #include "playlist/CppPlaylistPlaylistReference.h"
 #include "playlist/CppPlaylistStory.h"
 
@@ -25,11 +26,11 @@ public:
     boost::shared_ptr<CppPlaylistNode> make(const pl::IPlaylistNode& node)
     {
         switch (node.getPlaylistNodeTypeValue()) {
-        case 0:
+        case CppPlaylistNodeType::ITEM:
             return CppPlaylistItem::makeItem(pl::IItem::dyna_cast(node));
-        case 1:
+        case CppPlaylistNodeType::STORY:
             return CppPlaylistStory::makeStory(pl::IStory::dyna_cast(node));
-        case 2:
+        case CppPlaylistNodeType::PLAYLIST_REFERENCE:
             return CppPlaylistPlaylistReference::makePlaylistReference(pl::IPlaylistReference::dyna_cast(node));
         default:
             return {};

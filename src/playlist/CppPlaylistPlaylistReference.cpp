@@ -1,6 +1,7 @@
 #include "playlist/CppPlaylistPlaylistReference.h"
 
 #include "playlist/CppPlaylistNode_p.h"
+#include "playlist/CppPlaylistNodeType.h"
 
 #include <boost/make_shared.hpp>
 
@@ -42,7 +43,7 @@ void CppPlaylistPlaylistReference::applyModelChangeEvent(const pl::ModelChangeEv
 
 int CppPlaylistPlaylistReference::getPlaylistNodeTypeValue() const
 {
-    return 2;
+    return CppPlaylistNodeType::PLAYLIST_REFERENCE;
 }
 
 pl::IPlaylistReference CppPlaylistPlaylistReference::getJavaPlaylistReference() const

@@ -1,7 +1,7 @@
 #include "playlist/CppPlaylistStory.h"
 
 #include "playlist/CppPlaylistNode_p.h"
-
+#include "playlist/CppPlaylistNodeType.h"
 #include "util/Oxa_JavaString.h"
 
 #include "com/pelk/automation/news/framework/playlist/ModelChangeEvents.h"
@@ -93,7 +93,7 @@ void CppPlaylistStory::applyModelChangeEvent(const pl::ModelChangeEvent& event)
 
 int CppPlaylistStory::getPlaylistNodeTypeValue() const
 {
-    return 1;
+    return CppPlaylistNodeType::STORY;
 }
 
 pl::IStory CppPlaylistStory::getJavaStory() const

@@ -1,6 +1,7 @@
 #include "playlist/Oxa_PlaylistMimeFactory.h"
 
 #include "playlist/CppItemConstants.h"
+#include "playlist/CppPlaylistNodeType.h"
 #include "playlist/Oxa_RecordListCodec.h"
 #include "util/Oxa_JavaString.h"
 
@@ -25,14 +26,6 @@ using util::nonNullText;
 using util::toQString;
 
 namespace {
-
-enum NodeType
-{
-    ItemNode = 0,
-    StoryNode = 1,
-    ReferenceNode = 2,
-    PlaylistNode = 3
-};
 
 // The identifier text of a node's parent; empty when it has none.
 QString parentIdText(const pl::IPlaylistNode& node)
@@ -151,13 +144,13 @@ Oxa_NodeRecord Oxa_PlaylistMimeFactory::toMimeDataPartPlaylist(const pl::IPlayli
 Oxa_NodeRecord Oxa_PlaylistMimeFactory::toMimeDataPart(const pl::IPlaylistNode& node)
 {
     switch (node.getPlaylistNodeTypeValue()) {
-    case ItemNode:
+    case CppPlaylistNodeType::ITEM:
         return toMimeDataPartItem(pl::IItem::dyna_cast(node));
-    case StoryNode:
+    case CppPlaylistNodeType::STORY:
         return toMimeDataPartStory(pl::IStory::dyna_cast(node));
-    case ReferenceNode:
+    case CppPlaylistNodeType::PLAYLIST_REFERENCE:
         return toMimeDataPartPlaylistReference(pl::IPlaylistReference::dyna_cast(node));
-    case PlaylistNode:
+    case CppPlaylistNodeType::PLAYLIST:
         return toMimeDataPartPlaylist(pl::IPlaylist::dyna_cast(node));
     default:
         return {};
@@ -173,7 +166,7 @@ Oxa_NodeRecordList Oxa_PlaylistMimeFactory::toMimeVector(java::util::LinkedList&
         if (node == xmog_null)
             continue;
         selection.push_back(node);
-        if (node.getPlaylistNodeTypeValue() != ItemNode)
+        if (node.getPlaylistNodeTypeValue() != CppPlaylistNodeType::ITEM)
             containers.insert(identifierText(node.getID()));
     }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace pelk::oxa::ui::playlist {
+
+// The kinds of playlist node. The numbers are the framework's (getPlaylistNodeTypeValue).
+class CppPlaylistNodeType
+{
+public:
+    enum Value : int
+    {
+        ITEM = 0,
+        STORY = 1,
+        PLAYLIST_REFERENCE = 2,
+        PLAYLIST = 3
+    };
+};
+
+} // namespace pelk::oxa::ui::playlist
