@@ -1,5 +1,7 @@
 #include "base/options/Oxa_OptionsPanelProviderFactory.h"
 
+#include "base/options/CreatorRegistry_p.h"
+
 namespace pelk::oxa::ui::base::options {
 
 Oxa_OptionsPanelProviderFactory* Oxa_OptionsPanelProviderFactory::instance()
@@ -25,18 +27,18 @@ QStringList Oxa_OptionsPanelProviderFactory::registeredIds()
 
 bool Oxa_OptionsPanelProviderFactory::reg(const QString& name, Creator creator)
 {
-    return m_creators.add(name, creator);
+    return detail::addCreator(m_creators, name, creator);
 }
 
 Oxa_AbstractOptionsPanelProvider* Oxa_OptionsPanelProviderFactory::getProv(const QString& name) const
 {
-    const Creator creator = m_creators.find(name);
+    const Creator creator = detail::findCreator(m_creators, name);
     return creator ? creator() : nullptr;
 }
 
 QStringList Oxa_OptionsPanelProviderFactory::regIds() const
 {
-    return m_creators.names();
+    return m_creators.keys();
 }
 
 } // namespace pelk::oxa::ui::base::options

@@ -2,9 +2,8 @@
 
 #include "base/options/Oxa_AbstractOptionsPanelProvider.h"
 
+#include <QHash>
 #include <QStringList>
-
-#include "base/options/CreatorRegistry.h"
 
 namespace pelk::oxa::ui::base::options {
 
@@ -29,7 +28,7 @@ private:
     Oxa_AbstractOptionsPanelProvider* getProv(const QString& name) const;
     QStringList regIds() const;
 
-    detail::CreatorRegistry<Creator> m_creators;
+    QHash<QString, Creator> m_creators;
 };
 
 } // namespace pelk::oxa::ui::base::options

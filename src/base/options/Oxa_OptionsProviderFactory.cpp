@@ -1,5 +1,7 @@
 #include "base/options/Oxa_OptionsProviderFactory.h"
 
+#include "base/options/CreatorRegistry_p.h"
+
 namespace pelk::oxa::ui::base::options {
 
 Oxa_OptionsProviderFactory& Oxa_OptionsProviderFactory::instance()
@@ -30,12 +32,12 @@ QStringList Oxa_OptionsProviderFactory::registeredIds()
 
 bool Oxa_OptionsProviderFactory::reg(const QString& name, Creator creator)
 {
-    return m_creators.add(name, creator);
+    return detail::addCreator(m_creators, name, creator);
 }
 
 Oxa_AbstractOptionsProvider* Oxa_OptionsProviderFactory::getProv(const QString& name) const
 {
-    const Creator creator = m_creators.find(name);
+    const Creator creator = detail::findCreator(m_creators, name);
     return creator ? creator() : nullptr;
 }
 
@@ -46,7 +48,7 @@ bool Oxa_OptionsProviderFactory::hasProv(const QString& name) const
 
 QStringList Oxa_OptionsProviderFactory::regIds() const
 {
-    return m_creators.names();
+    return m_creators.keys();
 }
 
 } // namespace pelk::oxa::ui::base::options

@@ -2,9 +2,8 @@
 
 #include "base/options/Oxa_AbstractOptionsProvider.h"
 
+#include <QHash>
 #include <QStringList>
-
-#include "base/options/CreatorRegistry.h"
 
 namespace pelk::oxa::ui::base::options {
 
@@ -32,7 +31,7 @@ private:
     bool hasProv(const QString& name) const;
     QStringList regIds() const;
 
-    detail::CreatorRegistry<Creator> m_creators;
+    QHash<QString, Creator> m_creators;
 };
 
 } // namespace pelk::oxa::ui::base::options
