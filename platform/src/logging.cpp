@@ -62,10 +62,19 @@ public:
 // every record carries a process-wide sequence number that puts the shards back in order.
 constexpr std::size_t kShardCount = 16;
 
+// What logNative was given, kept as handles: the texts are turned into the record's UTF-8 only when a
+// test reads the journal, not on the logging thread.
 struct JournalEntry
 {
-    std::uint64_t sequence;
-    pelk::sim::NativeLogRecord record;
+    std::uint64_t sequence = 0;
+    const NativeLoggerBody* logger = nullptr; // loggers live until process exit
+    const char* level = "null";
+    java::lang::String englishMessage;
+    java::lang::String alternativeMessage;
+    int threadId = 0;
+    bool sourceClassNull = true;
+    bool sourceMethodNull = true;
+    java::lang::Throwable cause;
 };
 
 struct JournalShard
@@ -109,13 +118,14 @@ JournalShard& shardOfThisThread(LogState& s)
     return *shard;
 }
 
-void journal(LogState& s, pelk::sim::NativeLogRecord record)
+void journal(LogState& s, JournalEntry entry)
 {
     JournalShard& shard = shardOfThisThread(s);
     const std::size_t capacity = s.capacity.load(std::memory_order_relaxed);
     std::optional<JournalEntry> evicted; // freed outside the lock
     std::lock_guard<std::mutex> lock(shard.mutex);
-    shard.entries.push_back({s.sequence.fetch_add(1, std::memory_order_relaxed), std::move(record)});
+    entry.sequence = s.sequence.fetch_add(1, std::memory_order_relaxed);
+    shard.entries.push_back(std::move(entry));
     if (shard.entries.size() > capacity) {
         evicted.emplace(std::move(shard.entries.front()));
         shard.entries.pop_front();
@@ -200,6 +210,16 @@ std::string escapedForLine(const std::string& text)
         }
     }
     return out;
+}
+
+// The level's name without a string made for it: the three levels are constants with static names.
+const char* levelConstantName(const java::util::logging::Level& level)
+{
+    if (level == xmog_null)
+        return "null";
+    if (const auto* body = dynamic_cast<const LevelBody*>(level.xmog_body().get()))
+        return body->name;
+    return "null";
 }
 
 std::string levelName(const java::util::logging::Level& level)
@@ -303,25 +323,26 @@ void NativeLogger::logNative(const java::util::logging::Level& level, const java
                              const java::lang::Throwable& cause, xmog_localenv*, int) const
 {
     requireNonNull("logNative");
-    ::pelk::sim::NativeLogRecord record;
-    record.logger = toUtf8(bodyAs<NativeLoggerBody>()->name);
-    record.level = levelName(level);
-    record.englishMessage = englishMessage == xmog_null ? std::string() : englishMessage.toUtf8();
-    record.alternativeMessage = alternativeMessage == xmog_null ? std::string() : alternativeMessage.toUtf8();
-    record.threadId = threadId;
-    record.sourceClassNull = sourceClass == xmog_null;
-    record.sourceMethodNull = sourceMethod == xmog_null;
-    record.cause = cause;
+    JournalEntry entry;
+    entry.logger = bodyAs<NativeLoggerBody>();
+    entry.level = levelConstantName(level);
+    entry.englishMessage = englishMessage;
+    entry.alternativeMessage = alternativeMessage;
+    entry.threadId = threadId;
+    entry.sourceClassNull = sourceClass == xmog_null;
+    entry.sourceMethodNull = sourceMethod == xmog_null;
+    entry.cause = cause;
 
     auto& s = logState();
     std::string line;
     if (s.hasSink.load(std::memory_order_relaxed)) {
-        line = timestamp() + " " + record.level + " [" + escapedForLine(record.logger) + "] (thread "
-               + std::to_string(threadId) + ") " + escapedForLine(record.englishMessage);
+        line = timestamp() + " " + entry.level + " [" + escapedForLine(toUtf8(entry.logger->name)) + "] (thread "
+               + std::to_string(threadId) + ") "
+               + escapedForLine(englishMessage == xmog_null ? std::string() : englishMessage.toUtf8());
         if (cause != xmog_null)
             line += " | cause: " + escapedForLine(toUtf8(cause.xmog_body()->toText()));
     }
-    journal(s, std::move(record));
+    journal(s, std::move(entry));
     if (!line.empty())
         emitLine(s, line);
 }
@@ -346,7 +367,19 @@ std::vector<NativeLogRecord> NativeLog::records()
     std::vector<NativeLogRecord> out;
     out.reserve(entries.size() - skip);
     for (std::size_t i = skip; i < entries.size(); ++i)
-        out.push_back(std::move(entries[i].record));
+    {
+        JournalEntry& e = entries[i];
+        NativeLogRecord r;
+        r.logger = toUtf8(e.logger->name);
+        r.level = e.level;
+        r.englishMessage = e.englishMessage == xmog_null ? std::string() : e.englishMessage.toUtf8();
+        r.alternativeMessage = e.alternativeMessage == xmog_null ? std::string() : e.alternativeMessage.toUtf8();
+        r.threadId = e.threadId;
+        r.sourceClassNull = e.sourceClassNull;
+        r.sourceMethodNull = e.sourceMethodNull;
+        r.cause = std::move(e.cause);
+        out.push_back(std::move(r));
+    }
     return out;
 }
 
