@@ -429,13 +429,21 @@ public:
 
     // Source layout changes: every listed node is held by a persistent index while the source reorders,
     // then each parent's listed order is matched to its new source rows.
-    void track()
+    // A sort (Qt's vertical sort hint) only reorders siblings: an only child needs no index to be found
+    // again, and the tree's shape needs no checking.
+    void track(bool sortOnly)
     {
         dropCursor();
+        sorting = sortOnly;
         tracked.clear();
         tracked.reserve(static_cast<std::size_t>(count()));
-        for (int r = 0; r < count(); ++r)
-            tracked.emplace_back(indexOfRow(r));
+        for (int r = 0; r < count(); ++r) {
+            const QModelIndex index = indexOfRow(r);
+            if (sortOnly && cursor.back().kids->count() == 1)
+                tracked.emplace_back();
+            else
+                tracked.emplace_back(index);
+        }
         dropCursor();
     }
 
@@ -453,6 +461,11 @@ public:
         std::vector<Pending> pending;
         const auto enter = [&](Node* node, const QModelIndex& index) -> bool {
             const int listed = node->kids ? node->kids->count() : 0;
+            if (sorting) {
+                if (listed > 0)
+                    pending.push_back({node, index, 0, {}});
+                return true;
+            }
             const bool shows = node == &root || source->hasChildren(index);
             if ((shows ? source->rowCount(index) : 0) != listed)
                 return false;
@@ -481,8 +494,10 @@ public:
             const int position = p.next++;
             if (t >= tracked.size())
                 return false;
-            const QModelIndex now = tracked[t++];
-            if (!now.isValid() || now.parent() != p.index || now.row() >= kids.count())
+            const QPersistentModelIndex& held = tracked[t++];
+            const bool only = sorting && kids.count() == 1;
+            const QModelIndex now = only ? source->index(0, 0, p.index) : QModelIndex(held);
+            if (!now.isValid() || (!sorting && now.parent() != p.index) || now.row() >= kids.count())
                 return false;
             p.rows.push_back(now.row());
             if (!enter(&kids.child[static_cast<std::size_t>(position)], now)) // may grow `pending`
@@ -496,6 +511,7 @@ public:
     Node root;
     Shift shift;
     std::vector<QPersistentModelIndex> tracked; // only while the source's layout changes
+    bool sorting = false; // the layout change is a sort
     bool resetPending = false; // a reset begun before a source change and ended after it
     mutable std::vector<Frame> cursor;
     mutable int cursorRow = -1;
@@ -529,10 +545,11 @@ Oxa_FlattenProxyModel::Oxa_FlattenProxyModel(const boost::shared_ptr<QAbstractIt
     connect(s, &QAbstractItemModel::rowsInserted, this, &Oxa_FlattenProxyModel::handleSourceRowsInserted);
     connect(s, &QAbstractItemModel::rowsAboutToBeRemoved, this, &Oxa_FlattenProxyModel::handleSourceRowsAboutToBeRemoved);
     connect(s, &QAbstractItemModel::rowsRemoved, this, &Oxa_FlattenProxyModel::handleSourceRowsRemoved);
-    connect(s, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] {
-        Q_EMIT layoutAboutToBeChanged();
-        d->track();
-    });
+    connect(s, &QAbstractItemModel::layoutAboutToBeChanged, this,
+            [this](const QList<QPersistentModelIndex>&, QAbstractItemModel::LayoutChangeHint hint) {
+                Q_EMIT layoutAboutToBeChanged();
+                d->track(hint == QAbstractItemModel::VerticalSortHint);
+            });
     // Moves are no insertion or removal the flat rows could follow piecewise: a move is a reset.
     connect(s, &QAbstractItemModel::rowsAboutToBeMoved, this, [this] {
         beginResetModel();

@@ -198,16 +198,16 @@ public:
     // A layout change: the change rearranges nodes (none is created or destroyed); every persistent
     // index follows its node.
     template<typename Change>
-    void relayout(Change change)
+    void relayout(Change change, LayoutChangeHint hint = NoLayoutChangeHint)
     {
-        Q_EMIT layoutAboutToBeChanged();
+        Q_EMIT layoutAboutToBeChanged({}, hint);
         const QModelIndexList before = persistentIndexList();
         change();
         QModelIndexList after;
         for (const QModelIndex& i : before)
             after << createIndex(rowOf(nodeOf(i)), i.column(), nodeOf(i));
         changePersistentIndexList(before, after);
-        Q_EMIT layoutChanged();
+        Q_EMIT layoutChanged({}, hint);
     }
     void sortChildren(Node* parent, bool descending)
     {
@@ -215,7 +215,7 @@ public:
             std::stable_sort(parent->kids.begin(), parent->kids.end(), [&](const auto& a, const auto& b) {
                 return descending ? a->name > b->name : a->name < b->name;
             });
-        });
+        }, VerticalSortHint);
     }
     // Moves a node under another parent by a layout change rather than a move.
     void reparent(Node* node, Node* to, int destination)
