@@ -1,11 +1,12 @@
 // Flatten proxy costs on trees of 1,000, 10,000 and 100,000 nodes, playlist-shaped (stories of ten
 // items) and one deep chain:
-//   bench_flatten_proxy [--shape=playlist|chain] [--chain-removals=N] [sizes...]
+//   bench_flatten_proxy [--shape=playlist|chain|drop] [--chain-removals=N] [sizes...]
 // Every figure is wall-clock time of one run of the workload on a fresh proxy, with the proxy's own heap
 // use per node measured by the allocator around its construction.
 // Runs on a thread with a large stack: QStandardItemModel frees a deep chain recursively.
 
 #include "base/Oxa_FlattenProxyModel.h"
+#include "playlist/Oxa_RecordListCodec.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -194,20 +195,51 @@ void report(const char* shape, int nodes, const Figures& f)
     std::fflush(stdout);
 }
 
+// A drop's hint: the proxy reads it from the payload that the source then decodes.
+void dropHint(int records)
+{
+    using namespace pelk::oxa::ui::playlist;
+    Oxa_NodeRecordList list;
+    for (int i = 0; i < records; ++i) {
+        Oxa_NodeRecord record;
+        for (int k = 0; k < 20; ++k)
+            record.insert(QStringLiteral("key%1").arg(k), QStringLiteral("value %1 of %2").arg(k).arg(i));
+        list.append(record);
+    }
+    list.last().insert(key::INVENTORY_DROP_ROW, QStringLiteral("3"));
+    const QByteArray bytes = Oxa_RecordListCodec::encode(list);
+    list.clear();
+    QElapsedTimer t;
+    t.start();
+    Oxa_NodeRecordList decoded = Oxa_RecordListCodec::decode(bytes);
+    const double decode = ms(t);
+    const QString viaDecode = decoded.last().value(key::INVENTORY_DROP_ROW);
+    decoded.clear(); // not timed: freeing the records
+    t.restart();
+    const QString hint = Oxa_RecordListCodec::valueInLastRecord(bytes, key::INVENTORY_DROP_ROW);
+    const double scan = ms(t);
+    std::printf("drop hint of %d records (%lld bytes): decoding the list %8.2f ms, reading the hint alone %8.2f ms "
+                "[%s]\n",
+                records, static_cast<long long>(bytes.size()), decode, scan, hint == viaDecode ? "same" : "DIFFERENT");
+    std::fflush(stdout);
+}
+
 class Runner : public QThread
 {
 public:
     std::vector<int> sizes;
     int chainRemovals = -1;
-    QByteArray shape; // "playlist" or "chain" for one shape only
+    QByteArray shape; // "playlist", "chain" or "drop" for one part only
     void run() override
     {
         for (int n : sizes) {
-            if (shape != "chain")
+            if (shape.isEmpty() || shape == "playlist")
                 report("playlist", n, measure(playlistShaped(n), 1000, true));
             const int removals = chainRemovals >= 0 ? chainRemovals : 1000;
-            if (shape != "playlist")
+            if (shape.isEmpty() || shape == "chain")
                 report("chain", n, measure(chain(n), removals, false));
+            if (shape.isEmpty() || shape == "drop")
+                dropHint(n);
         }
     }
 };

@@ -670,8 +670,8 @@ bool Oxa_FlattenProxyModel::dropMimeData(const QMimeData* data, Qt::DropAction a
                              : data->hasFormat(mime::PLAYLIST_NODES) ? mime::PLAYLIST_NODES
                                                                      : QString();
         if (!type.isEmpty()) {
-            const Oxa_NodeRecordList records = Oxa_RecordListCodec::decode(data->data(type));
-            const QString hint = records.isEmpty() ? QString() : records.last().value(key::INVENTORY_DROP_ROW);
+            // The source decodes the records; the hint alone is read here, without building them.
+            const QString hint = Oxa_RecordListCodec::valueInLastRecord(data->data(type), key::INVENTORY_DROP_ROW);
             // Only a hint that gives a drop row within the list counts (the list's end included).
             bool ok = false;
             const qint64 h = hint.toLongLong(&ok, 10);

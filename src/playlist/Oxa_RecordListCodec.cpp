@@ -328,6 +328,70 @@ bool Oxa_RecordListCodec::decode(const QByteArray& bytes, Oxa_NodeRecordList* re
     return true;
 }
 
+QString Oxa_RecordListCodec::valueInLastRecord(const QByteArray& bytes, const QString& key)
+{
+    // The same bounds as decode, each string stepped over rather than read.
+    const auto* at = reinterpret_cast<const uchar*>(bytes.constData());
+    const uchar* const end = at + bytes.size();
+    const auto count = [&](quint32* value, qsizetype minBytes) {
+        if (end - at < 4)
+            return false;
+        *value = qFromBigEndian<quint32>(at);
+        at += 4;
+        return *value <= 0x7FFFFFFFu && static_cast<qsizetype>(*value) <= (end - at) / minBytes;
+    };
+    const auto string = [&](const uchar** text, quint32* length) {
+        if (end - at < 4)
+            return false;
+        *length = qFromBigEndian<quint32>(at);
+        at += 4;
+        *text = at;
+        if (*length == kNullString)
+            return true;
+        if ((*length & 1u) || *length > static_cast<quint64>(end - at))
+            return false;
+        at += *length;
+        return true;
+    };
+    QByteArray wanted(key.size() * 2, Qt::Uninitialized);
+    putUnits(wanted.data(), key.constData(), key.size());
+
+    quint32 records = 0;
+    if (!count(&records, kMinRecordBytes))
+        return QString();
+    const uchar* found = nullptr;
+    quint32 foundLength = kNullString;
+    for (quint32 r = 0; r < records; ++r) {
+        quint32 entries = 0;
+        if (!count(&entries, kMinEntryBytes))
+            return QString();
+        const bool last = r + 1 == records;
+        for (quint32 e = 0; e < entries; ++e) {
+            const uchar* keyText = nullptr;
+            const uchar* valueText = nullptr;
+            quint32 keyLength = 0;
+            quint32 valueLength = 0;
+            if (!string(&keyText, &keyLength) || !string(&valueText, &valueLength))
+                return QString();
+            // A repeated key keeps the value read last, as in decode.
+            // A null key is the empty key once in a map.
+            const bool match = keyLength == kNullString
+                                   ? wanted.isEmpty()
+                                   : keyLength == static_cast<quint32>(wanted.size())
+                                         && std::memcmp(keyText, wanted.constData(), keyLength) == 0;
+            if (last && match) {
+                found = valueText;
+                foundLength = valueLength;
+            }
+        }
+    }
+    if (!found || foundLength == kNullString)
+        return QString();
+    QString value(static_cast<qsizetype>(foundLength / 2), Qt::Uninitialized);
+    getUnits(value.data(), found, value.size());
+    return value;
+}
+
 Oxa_NodeRecordList Oxa_RecordListCodec::decode(const QByteArray& bytes)
 {
     Oxa_NodeRecordList records;

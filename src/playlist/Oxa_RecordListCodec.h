@@ -20,6 +20,10 @@ public:
     static Oxa_NodeRecordList decode(const QByteArray& bytes);
     // As decode, telling a well-formed empty list apart from a rejected one.
     static bool decode(const QByteArray& bytes, Oxa_NodeRecordList* records);
+    // What decode(bytes).last().value(key) gives (a null string when the list is rejected, empty, or its
+    // last record lacks the key), found by walking the bytes without building any record: for a caller
+    // that needs one value of a payload that its receiver decodes anyway.
+    static QString valueInLastRecord(const QByteArray& bytes, const QString& key);
 };
 
 } // namespace pelk::oxa::ui::playlist

@@ -277,13 +277,20 @@ boost::shared_ptr<DropRecorder> dropSource()
     return source;
 }
 
+// mime "truncated" and "trailing": inventory payloads one byte short, and with bytes after the list.
 QMimeData* recordsWithHint(const QString& mime, const QString& hint)
 {
     auto* data = new QMimeData;
     pelk::oxa::ui::playlist::Oxa_NodeRecordList records{{{"objectId", "X"}}, {{"objectId", "Y"}}};
     if (!hint.isNull())
         records.last().insert("inventoryDropRow", hint);
-    data->setData(mime, pelk::oxa::ui::playlist::Oxa_RecordListCodec::encode(records));
+    QByteArray bytes = pelk::oxa::ui::playlist::Oxa_RecordListCodec::encode(records);
+    const QString inventory = "com.pelk.automation.framework.device.inventory/InventoryObject";
+    if (mime == "truncated")
+        bytes.chop(1);
+    else if (mime == "trailing")
+        bytes.append("\0\0\0\x05padding", 11);
+    data->setData(mime == "truncated" || mime == "trailing" ? inventory : mime, bytes);
     return data;
 }
 
@@ -732,6 +739,9 @@ private Q_SLOTS:
             << "com.pelk.automation.framework.device.inventory/InventoryObject" << "2147483647" << -1 << "A";
         QTest::newRow("hint 3: drop below the last row") << "com.pelk.automation.framework.device.inventory/InventoryObject"
                                                          << "3" << 0 << "B";
+        QTest::newRow("hint of a truncated payload is ignored")
+            << "truncated" << "1" << -1 << "A";
+        QTest::newRow("hint of a payload with bytes after the list") << "trailing" << "1" << 1 << "A";
         QTest::newRow("no number is ignored") << "com.pelk.automation.framework.device.inventory/InventoryObject"
                                               << "two" << -1 << "A";
         QTest::newRow("foreign type") << "text/plain" << "1" << -1 << "A";
@@ -749,6 +759,45 @@ private Q_SLOTS:
         proxy.dropMimeData(data.get(), Qt::CopyAction, 0, 0, QModelIndex());
         QCOMPARE(source->row, sourceRow);
         QCOMPARE(source->parentText, sourceParent);
+    }
+
+    // The hint is read without decoding the records, and must still be what the decoder would give:
+    // every truncation and byte flip of a payload, against decode.
+    void shouldReadTheHintAsTheDecoderReadsThePayload()
+    {
+        using pelk::oxa::ui::playlist::Oxa_RecordListCodec;
+        const QString key = "inventoryDropRow";
+        pelk::oxa::ui::playlist::Oxa_NodeRecordList records{{{"objectId", "X"}, {key, "7"}},
+                                                             {{"objectId", "Y"}, {key, "12"}, {"slug", ""}}};
+        QList<QByteArray> payloads{Oxa_RecordListCodec::encode(records), Oxa_RecordListCodec::encode({}),
+                                   Oxa_RecordListCodec::encode({{{"objectId", "Z"}}})};
+        records.last().insert(QString(), "null key");
+        payloads << Oxa_RecordListCodec::encode(records) << Oxa_RecordListCodec::encode(records) + "trailing";
+        // The last string odd-sized: the hint before it is whole, the list is not.
+        QByteArray odd = Oxa_RecordListCodec::encode({{{key, "12"}, {"a", "v"}}});
+        odd[odd.size() - 3] = 1;
+        payloads << odd;
+        QRandomGenerator random(5);
+        const QByteArray whole = payloads.first();
+        for (int size = 0; size < whole.size(); ++size)
+            payloads << whole.left(size);
+        for (int flip = 0; flip < 2000; ++flip) {
+            QByteArray bent = whole;
+            bent[random.bounded(int(bent.size()))] = char(random.bounded(256));
+            payloads << bent;
+        }
+        int hints = 0;
+        for (const QByteArray& bytes : payloads) {
+            const auto decoded = Oxa_RecordListCodec::decode(bytes);
+            for (const QString& k : {key, QString("slug"), QString()}) {
+                const QString expected = decoded.isEmpty() ? QString() : decoded.last().value(k);
+                const QString read = Oxa_RecordListCodec::valueInLastRecord(bytes, k);
+                QCOMPARE(read, expected);
+                QCOMPARE(read.isNull(), expected.isNull());
+                hints += read == "12";
+            }
+        }
+        QVERIFY(hints > 3); // the well-formed payloads gave their hint
     }
 
     void shouldDropOntoItemsAndIntoEmptyLists()
