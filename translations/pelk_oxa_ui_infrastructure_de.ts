@@ -593,4 +593,89 @@ Bitte senden Sie die folgenden Angaben an den Pelk-Kundendienst.
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>pelk::oxa::ui::util::Oxa_SafeFile</name>
+    <message>
+        <location filename="../src/base/options/Oxa_OptionsFileRepository.cpp" line="33"/>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="95"/>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="103"/>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 kann nicht verwendet werden: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/options/Oxa_OptionsFileRepository.cpp" line="97"/>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="221"/>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="226"/>
+        <source>%1 cannot be written: %2.</source>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="70"/>
+        <source>%1 is a directory, not a file.</source>
+        <translation>%1 ist ein Verzeichnis, keine Datei.</translation>
+    </message>
+    <message>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="72"/>
+        <source>%1 is a device, not a regular file.</source>
+        <translation>%1 ist ein Gerät, keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="74"/>
+        <source>%1 is a named pipe (FIFO), not a regular file.</source>
+        <translation>%1 ist eine benannte Pipe (FIFO), keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="76"/>
+        <source>%1 is a socket, not a regular file.</source>
+        <translation>%1 ist ein Socket, keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="77"/>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="84"/>
+        <source>No file name given.</source>
+        <translation>Kein Dateiname angegeben.</translation>
+    </message>
+    <message>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="102"/>
+        <source>%1 is a link to a file that does not exist.</source>
+        <translation>%1 ist ein Verweis auf eine Datei, die es nicht gibt.</translation>
+    </message>
+    <message>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="108"/>
+        <source>%1 is a link to %2, which is not a regular file.</source>
+        <translation>%1 ist ein Verweis auf %2, das keine gewöhnliche Datei ist.</translation>
+    </message>
+    <message>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="112"/>
+        <source>%1 is a link to %2, which belongs to another user.</source>
+        <translation>%1 ist ein Verweis auf %2, das einem anderen Benutzer gehört.</translation>
+    </message>
+    <message>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="147"/>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="152"/>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="171"/>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="160"/>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="177"/>
+        <source>%1 is too large (%2 bytes).</source>
+        <translation>%1 ist zu groß (%2 Bytes).</translation>
+    </message>
+    <message>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="202"/>
+        <source>%1 is read-only.</source>
+        <translation>%1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="245"/>
+        <source>%1 changed into a link while it was being written.</source>
+        <translation>%1 wurde während des Schreibens durch einen Verweis ersetzt.</translation>
+    </message>
+</context>
 </TS>
