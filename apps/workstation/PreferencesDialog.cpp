@@ -1,5 +1,7 @@
 #include "PreferencesDialog.h"
 
+#include "WorkstationStartup.h"
+
 #include "base/options/Oxa_AbstractOptionsPanel.h"
 #include "base/options/Oxa_OptionsCoordinator.h"
 #include "base/options/Oxa_OptionsPanelProviderFactory.h"
@@ -107,7 +109,6 @@ void PreferencesDialog::accept()
         page->toStore();
     auto& coordinator = Oxa_OptionsCoordinator::instance();
     coordinator.notifyProvidersOfChanges();
-    coordinator.captureOptions();
-    coordinator.writeToRepository();
+    WorkstationStartup::saveOptions(); // a failed save raises an alert
     QDialog::accept();
 }

@@ -7,11 +7,34 @@
 #include "base/options/Oxa_OptionsFileRepository.h"
 #include "base/options/Oxa_OptionsProviderFactory.h"
 #include "channel/Oxa_ChannelModuleLoader.h"
+#include "message/Oxa_Alerter.h"
 
+#include "java/lang/Throwable.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
+#include <cstdio>
+
 using namespace pelk::oxa::ui::base::options;
+using pelk::oxa::ui::message::Oxa_Alert;
+using pelk::oxa::ui::message::Oxa_Alerter;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("WorkstationStartup", text);
+}
+
+Oxa_Alerter& alerter()
+{
+    static Oxa_Alerter instance(QStringLiteral("pelk::oxa::ui::workstation::WorkstationStartup"));
+    return instance;
+}
+
+} // namespace
 
 QString WorkstationStartup::defaultOptionsFile()
 {
@@ -20,9 +43,17 @@ QString WorkstationStartup::defaultOptionsFile()
     return folder + QLatin1String("/options.ini");
 }
 
-void WorkstationStartup::installOptions(const QString& optionsFile)
+bool WorkstationStartup::installOptions(const QString& optionsFile)
 {
-    Oxa_OptionsCoordinator::instance().setRepository(new Oxa_OptionsFileRepository(optionsFile));
+    auto* repository = new Oxa_OptionsFileRepository(optionsFile);
+    Oxa_OptionsCoordinator::instance().setRepository(repository);
+    if (repository->isUsable())
+        return true;
+    const QString text = tr("%1 The session runs on the default options and saves none.").arg(repository->errorString());
+    std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    alerter().warning(tr("Options file not used"), text, QStringLiteral("Options file refused"), java::lang::Throwable(),
+                      Oxa_Alert::WARNING);
+    return false;
 }
 
 void WorkstationStartup::loadModules()
@@ -40,9 +71,19 @@ void WorkstationStartup::applyStoredOptions()
     coordinator.notifyProvidersOfChanges();
 }
 
-void WorkstationStartup::saveOptions()
+bool WorkstationStartup::saveOptions(QString* errorString)
 {
     auto& coordinator = Oxa_OptionsCoordinator::instance();
     coordinator.captureOptions();
     coordinator.writeToRepository();
+    auto* repository = dynamic_cast<Oxa_OptionsFileRepository*>(coordinator.getRepository());
+    if (!repository || repository->save())
+        return true;
+    if (errorString)
+        *errorString = repository->errorString();
+    // A refused file was told at start-up already; a failed write is news.
+    if (repository->isUsable())
+        alerter().critical(tr("Options not saved"), repository->errorString(), QStringLiteral("Options not saved"),
+                           java::lang::Throwable(), Oxa_Alert::CRITICAL);
+    return false;
 }

@@ -39,8 +39,22 @@ using message::Oxa_Alert;
 using message::Oxa_AlertQueue;
 
 namespace {
+
 constexpr long kDiagnosticsShownMs = 30000;
+
+// Stored splitter sizes that would hide a pane (zero, negative, not a number) are not applied: the
+// splitter keeps its default layout, and that is what is saved back.
+QStringList paneSizes(const QStringList& stored)
+{
+    for (const QString& size : stored) {
+        bool ok = false;
+        if (size.toInt(&ok, 10) <= 0 || !ok)
+            return {};
+    }
+    return stored;
 }
+
+} // namespace
 
 struct WorkstationWindow::Impl
 {
@@ -298,9 +312,10 @@ void WorkstationWindow::applyOptions()
     auto& options = WorkstationOptionsProvider::instance();
     options.alertColumns.applyOptionsToTreeView(d->alerts);
     using pelk::oxa::ui::base::options::SetSplitterSizes;
-    SetSplitterSizes(d->central, options.getOption(QStringLiteral("workstation/splittersizes"), QVariant()).toStringList());
+    SetSplitterSizes(d->central,
+                     paneSizes(options.getOption(QStringLiteral("workstation/splittersizes"), QVariant()).toStringList()));
     SetSplitterSizes(d->playlists,
-                     options.getOption(QStringLiteral("workstation/playlistsplitter"), QVariant()).toStringList());
+                     paneSizes(options.getOption(QStringLiteral("workstation/playlistsplitter"), QVariant()).toStringList()));
 }
 
 void WorkstationWindow::captureOptions()

@@ -4,6 +4,7 @@
 #include "InventoryExplorerPanel.h"
 #include "PlaylistPane.h"
 #include "PlaylistTreeModel.h"
+#include "QuitSignals.h"
 #include "SimulatedStation.h"
 #include "StationSidePanel.h"
 #include "WorkstationActions.h"
@@ -17,8 +18,10 @@
 #include "inventory/Oxa_InventoryModel.h"
 #include "channel/Oxa_PlayoutChannelStatusWidget.h"
 #include "util/Oxa_Resource.h"
+#include "util/Oxa_SafeFile.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
@@ -27,6 +30,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cstdio>
 #include <memory>
 
 using namespace pelk::oxa::ui;
@@ -117,6 +121,43 @@ void runDemoStep(WorkstationWindow& window, const QString& step)
     }
 }
 
+// The program's texts for the operator on standard error.
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("main", text);
+}
+
+void tell(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+}
+
+// The screenshot of what the operator would be looking at, written as a regular file only.
+bool writeScreenshot(QWidget* shown, const QString& file)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    QString error;
+    if (!buffer.open(QIODevice::WriteOnly) || !shown->grab().save(&buffer, "PNG"))
+        error = tr("the window could not be rendered as PNG");
+    else if (!util::Oxa_SafeFile::replace(file, png, &error))
+        error = error.isEmpty() ? tr("unknown error") : error;
+    if (error.isEmpty())
+        return true;
+    tell(tr("Cannot write the screenshot %1: %2").arg(file, error));
+    return false;
+}
+
+// The native log's lines go to the file only when it is a regular file of the user's own.
+void useLogFile(const QString& file)
+{
+    const auto target = util::Oxa_SafeFile::checkTarget(file);
+    if (!target.allowed)
+        tell(tr("Log file not used: %1 Logging to standard error.").arg(target.errorString));
+    else if (!SimulatedStation::setLogFile(target.filePath))
+        tell(tr("Cannot open the log file %1; logging to standard error.").arg(file));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -129,8 +170,9 @@ int main(int argc, char** argv)
 
     Oxa_Resource::setResourcePath(options.resourcePath);
     WorkstationStartup::installOptions(options.optionsFile);
-    if (!options.logFile.isEmpty() && !SimulatedStation::setLogFile(options.logFile))
-        qWarning("cannot open log file %s; logging to standard error", qPrintable(options.logFile));
+    if (!options.logFile.isEmpty())
+        useLogFile(options.logFile);
+    QuitSignals quitSignals;
 
     SimulatedStation::start();
     SimulatedStation::populate();
@@ -151,19 +193,26 @@ int main(int argc, char** argv)
         QTimer::singleShot(demoDelay, &window, [&window, step] { runDemoStep(window, step); });
         demoDelay += 100;
     }
+    bool screenshotFailed = false;
     if (!options.screenshotFile.isEmpty()) {
-        QTimer::singleShot(demoDelay + 300, &window, [&window, file = options.screenshotFile] {
+        QTimer::singleShot(demoDelay + 300, &window, [&window, &screenshotFailed, file = options.screenshotFile] {
             // A dialog the demo opened is what the operator would be looking at.
             QWidget* shown = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &window;
-            if (!shown->grab().save(file, "PNG"))
-                qWarning("cannot write screenshot %s", qPrintable(file));
+            screenshotFailed = !writeScreenshot(shown, file);
         });
     }
     if (options.quitAfterMs >= 0)
         QTimer::singleShot(options.quitAfterMs, &app, &QCoreApplication::quit);
 
-    const int result = app.exec();
-    WorkstationStartup::saveOptions();
+    int result = app.exec();
+    // Saved here, while everything is alive, and checked: a static destructor could tell no one.
+    QString saveError;
+    if (!WorkstationStartup::saveOptions(&saveError)) {
+        tell(tr("The options were not saved: %1").arg(saveError));
+        result = result ? result : 1;
+    }
+    if (screenshotFailed)
+        result = result ? result : 1;
     base::Oxa_ApplicationBase::setPrimaryWindow(nullptr);
     SimulatedStation::stop();
     return result;

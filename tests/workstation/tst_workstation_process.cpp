@@ -1,0 +1,251 @@
+// The workstation program as a user starts it: the options file, the log file and the screenshot at
+// paths that are not plain files, saves that fail, and quitting by signal. Each case runs the real
+// program in a scratch folder and reads its exit status, its standard error and what it left behind.
+
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+
+struct Run
+{
+    bool finished = false;
+    QProcess::ExitStatus exitStatus = QProcess::NormalExit;
+    int exitCode = -1;
+    QString standardError;
+};
+
+// Starts the program; a run that does not end within the limit is a hang and is killed.
+Run runWorkstation(const QStringList& arguments, const std::function<void(QProcess&)>& whileRunning = {})
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(OXA_WORKSTATION_EXE), arguments);
+    Run run;
+    if (!process.waitForStarted(10000))
+        return run;
+    if (whileRunning)
+        whileRunning(process);
+    run.finished = process.waitForFinished(30000);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    run.exitStatus = process.exitStatus();
+    run.exitCode = process.exitCode();
+    run.standardError = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+QString describe(const Run& run)
+{
+    return QStringLiteral("finished %1, status %2, code %3, stderr:\n%4")
+        .arg(run.finished)
+        .arg(int(run.exitStatus))
+        .arg(run.exitCode)
+        .arg(run.standardError.right(2000));
+}
+
+mode_t typeAt(const QString& path)
+{
+    struct stat st{};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString kQuitSoon = QStringLiteral("300");
+
+} // namespace
+
+class tst_workstation_process : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shouldRefuseAnOptionsFileThatIsNoRegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << QStringLiteral("fifo") << QStringLiteral("is a named pipe (FIFO)");
+        QTest::newRow("directory") << QStringLiteral("directory") << QStringLiteral("is a directory");
+        QTest::newRow("link to a device") << QStringLiteral("link to device") << QStringLiteral("which is not a regular file");
+    }
+
+    void shouldRefuseAnOptionsFileThatIsNoRegularFile()
+    {
+        // Refused with a clear message, on the defaults, saving nothing: start-up does not hang, the
+        // path stays what it was, and the exit status says the options were not saved.
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir scratch;
+        const QString path = scratch.filePath(QStringLiteral("options.ini"));
+        const QByteArray name = QFile::encodeName(path);
+        QString device;
+        if (kind == QLatin1String("fifo")) {
+            QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+        } else if (kind == QLatin1String("directory")) {
+            QVERIFY(QDir().mkdir(path));
+        } else {
+            device = scratch.filePath(QStringLiteral("null"));
+            if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP("this user cannot make a device node");
+            QVERIFY(QFile::link(device, path));
+        }
+        const mode_t before = typeAt(path);
+
+        const Run run = runWorkstation({QStringLiteral("--options"), path, QStringLiteral("--quit-after"), kQuitSoon});
+        QVERIFY2(run.finished, qPrintable(describe(run)));
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QVERIFY2(run.exitCode != 0, qPrintable(describe(run)));
+        QVERIFY2(run.standardError.contains(reason), qPrintable(describe(run)));
+        QVERIFY2(run.standardError.contains(QLatin1String("The options were not saved")), qPrintable(describe(run)));
+        QCOMPARE(typeAt(path), before);
+        if (!device.isEmpty())
+            QCOMPARE(typeAt(device), mode_t(S_IFCHR));
+    }
+
+    void shouldNotHangOnAFifoAsTheLogFile()
+    {
+        QTemporaryDir scratch;
+        const QString log = scratch.filePath(QStringLiteral("native.log"));
+        QVERIFY(::mkfifo(QFile::encodeName(log).constData(), 0600) == 0);
+        const Run run = runWorkstation({QStringLiteral("--options"), scratch.filePath(QStringLiteral("options.ini")),
+                                        QStringLiteral("--log"), log, QStringLiteral("--quit-after"), kQuitSoon});
+        QVERIFY2(run.finished, qPrintable(describe(run)));
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.standardError.contains(QLatin1String("Log file not used")), qPrintable(describe(run)));
+        QCOMPARE(typeAt(log), mode_t(S_IFIFO));
+    }
+
+    void shouldTellAFailedSaveAtQuit()
+    {
+        // A read-only options file is read but not replaced: a line on standard error and a non-zero
+        // exit status say so, and the file is as it was.
+        QTemporaryDir scratch;
+        const QString path = scratch.filePath(QStringLiteral("options.ini"));
+        const QByteArray old = "[pelk]\noxa\\ui\\workstation\\WorkstationOptionsProvider-workstation\\splittersizes=300, 200\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const Run run = runWorkstation({QStringLiteral("--options"), path, QStringLiteral("--quit-after"), kQuitSoon});
+        QVERIFY2(run.finished, qPrintable(describe(run)));
+        QVERIFY2(run.exitCode != 0, qPrintable(describe(run)));
+        QVERIFY2(run.standardError.contains(QLatin1String("The options were not saved")), qPrintable(describe(run)));
+        QVERIFY2(run.standardError.contains(QLatin1String("is read-only")), qPrintable(describe(run)));
+        QCOMPARE(contents(path), old);
+    }
+
+    void shouldSaveTheOptionsWhenAskedToQuitBySignal_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+
+    void shouldSaveTheOptionsWhenAskedToQuitBySignal()
+    {
+        QFETCH(int, signal);
+        QTemporaryDir scratch;
+        const QString path = scratch.filePath(QStringLiteral("options.ini"));
+        const Run run = runWorkstation({QStringLiteral("--options"), path}, [&](QProcess& process) {
+            // Up and running once the station has greeted the operator.
+            QString seen;
+            for (int i = 0; i < 200 && !seen.contains(QLatin1String("Connected to station")); ++i) {
+                process.waitForReadyRead(100);
+                seen += QString::fromLocal8Bit(process.readAllStandardError());
+            }
+            ::kill(pid_t(process.processId()), signal);
+        });
+        QVERIFY2(run.finished, qPrintable(describe(run)));
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 0);
+        QSettings saved(path, QSettings::IniFormat);
+        QVERIFY2(saved.contains(QStringLiteral("pelk/oxa/ui/workstation/WorkstationOptionsProvider-workstation/splittersizes")),
+                 qPrintable(saved.allKeys().join(QLatin1Char(' '))));
+    }
+
+    void shouldNotSaveSplitterSizesThatHideAPane_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("zero") << QStringLiteral("0, 500");
+        QTest::newRow("negative") << QStringLiteral("-40, 500");
+        QTest::newRow("not a number") << QStringLiteral("wide, 500");
+    }
+
+    void shouldNotSaveSplitterSizesThatHideAPane()
+    {
+        QFETCH(QString, stored);
+        QTemporaryDir scratch;
+        const QString path = scratch.filePath(QStringLiteral("options.ini"));
+        const QString key = QStringLiteral("pelk/oxa/ui/workstation/WorkstationOptionsProvider-workstation/splittersizes");
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            settings.setValue(key, stored.split(QStringLiteral(", ")));
+        }
+        const Run run = runWorkstation({QStringLiteral("--options"), path, QStringLiteral("--quit-after"), kQuitSoon});
+        QVERIFY2(run.finished && run.exitCode == 0, qPrintable(describe(run)));
+        QSettings saved(path, QSettings::IniFormat);
+        const QStringList sizes = saved.value(key).toStringList();
+        QCOMPARE(sizes.size(), 2);
+        for (const QString& size : sizes)
+            QVERIFY2(size.toInt() > 0, qPrintable(sizes.join(QLatin1Char(','))));
+    }
+
+    void shouldTellAFailedScreenshot_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << QStringLiteral("fifo") << QStringLiteral("is a named pipe (FIFO)");
+        QTest::newRow("directory") << QStringLiteral("directory") << QStringLiteral("is a directory");
+    }
+
+    void shouldTellAFailedScreenshot()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        QTemporaryDir scratch;
+        const QString shot = scratch.filePath(QStringLiteral("shot.png"));
+        if (target == QLatin1String("fifo"))
+            QVERIFY(::mkfifo(QFile::encodeName(shot).constData(), 0600) == 0);
+        else
+            QVERIFY(QDir().mkdir(shot));
+        const Run run = runWorkstation({QStringLiteral("--options"), scratch.filePath(QStringLiteral("options.ini")),
+                                        QStringLiteral("--screenshot"), shot, QStringLiteral("--quit-after"),
+                                        QStringLiteral("1500")});
+        QVERIFY2(run.finished, qPrintable(describe(run)));
+        QVERIFY2(run.exitCode != 0, qPrintable(describe(run)));
+        QVERIFY2(run.standardError.contains(QLatin1String("Cannot write the screenshot")), qPrintable(describe(run)));
+        QVERIFY2(run.standardError.contains(reason), qPrintable(describe(run)));
+    }
+
+    void shouldWriteAScreenshot()
+    {
+        QTemporaryDir scratch;
+        const QString shot = scratch.filePath(QStringLiteral("shot.png"));
+        const Run run = runWorkstation({QStringLiteral("--options"), scratch.filePath(QStringLiteral("options.ini")),
+                                        QStringLiteral("--screenshot"), shot, QStringLiteral("--quit-after"),
+                                        QStringLiteral("1500")});
+        QVERIFY2(run.finished && run.exitCode == 0, qPrintable(describe(run)));
+        QVERIFY(contents(shot).startsWith("\x89PNG"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_workstation_process)
+#include "tst_workstation_process.moc"
