@@ -2,6 +2,7 @@
 
 #include "SimulatedStation.h"
 
+#include "dialog/Oxa_MultiProgressDialog.h"
 #include "message/Oxa_Alerter.h"
 #include "playlist/CppItemTransportStatus.h"
 #include "playlist/CppPlaylistItem.h"
@@ -16,8 +17,11 @@
 #include "java/lang/Throwable.h"
 #include "java/util/LinkedList.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QMimeData>
+#include <QScopedValueRollback>
 
 #include <optional>
 #include <unordered_map>
@@ -31,6 +35,19 @@ using pelk::oxa::ui::message::Oxa_Alerter;
 namespace {
 constexpr quintptr kNoRow = ~quintptr(0);
 }
+
+// Pastes and drops: each record is applied whole or not at all; large ones run in steps under a
+// progress window that can cancel them, and a cancelled paste takes back everything it made.
+namespace paste {
+// A payload larger than this is refused unread: no rundown is that large, and decoding it would
+// take the memory of several times its size.
+constexpr qsizetype kMaxBytes = 16 * 1024 * 1024;
+// From this many records on, the paste runs in steps of kStepRecords under the progress window.
+constexpr qsizetype kStepsFrom = 500;
+constexpr qsizetype kStepRecords = 200;
+// How many different reasons for refused records the alert names.
+constexpr int kReasonsShown = 3;
+} // namespace paste
 
 struct PlaylistTreeModel::Impl
 {
@@ -47,6 +64,7 @@ struct PlaylistTreeModel::Impl
     };
 
     pl::IPlaylist playlist;
+    bool pasting = false; // a paste runs its steps: another one waits for it to end
     pl::PlaylistNodeLocalIndex index;
     std::unique_ptr<CppPlaylistNodeCache> cache;
     std::vector<Row> rows;
@@ -276,15 +294,24 @@ bool PlaylistTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction actio
 
 int PlaylistTreeModel::insertRecords(const QMimeData* data, const QModelIndex& parent, int row)
 {
-    if (d->playlist == xmog_null)
+    if (d->playlist == xmog_null || d->pasting || !data)
         return 0;
-    Oxa_PlaylistMimeFactory factory;
+    Oxa_Alerter alerter(QStringLiteral("pelk::oxa::ui::workstation"));
     // Inventory media become items: their records carry item keys (object ID, slug, format, style).
-    const bool media = data && !data->hasFormat(mime::PLAYLIST_NODES) && data->hasFormat(mime::INVENTORY_OBJECT);
+    const bool media = !data->hasFormat(mime::PLAYLIST_NODES) && data->hasFormat(mime::INVENTORY_OBJECT);
+    if (data->data(media ? mime::INVENTORY_OBJECT : mime::PLAYLIST_NODES).size() > paste::kMaxBytes) {
+        alerter.warning(tr("Paste refused"),
+                        tr("The pasted data is larger than %1 MB; nothing was pasted.").arg(paste::kMaxBytes / (1024 * 1024)),
+                        QStringLiteral("paste too large"), java::lang::Throwable(), Oxa_Alert::WARNING);
+        return 0;
+    }
+    Oxa_PlaylistMimeFactory factory;
     const Oxa_NodeRecordList records = media ? Oxa_RecordListCodec::decode(data->data(mime::INVENTORY_OBJECT))
                                              : factory.toMimeTypePlaylistNodes(data);
     if (records.isEmpty())
         return 0;
+    QScopedValueRollback<bool> busy(d->pasting, true);
+    const pl::IPlaylist playlist = d->playlist;
 
     // Where the copies go: into the story dropped on (or the item's story), else as new stories.
     pl::IStory story;
@@ -301,32 +328,121 @@ int PlaylistTreeModel::insertRecords(const QMimeData* data, const QModelIndex& p
             storyRow = d->rows[parent.internalId()].parent == kNoRow ? parent.row() + 1 : -1;
     }
 
-    int created = 0;
-    try {
-        for (const Oxa_NodeRecord& record : records) {
-            const QString type = media ? value::NODE_ITEM : record.value(key::NODE_TYPE);
-            if (type == value::NODE_STORY) {
-                story = SimulatedStation::createStory(d->playlist, storyRow);
-                if (storyRow >= 0)
-                    ++storyRow;
-                itemRow = -1;
-                factory.toStory(record, story);
-                ++created;
-            } else if (type == value::NODE_ITEM) {
-                if (story == xmog_null)
-                    story = SimulatedStation::createStory(d->playlist, storyRow, tr("Pasted items"));
-                const pl::IItem item = SimulatedStation::createItem(story, itemRow);
-                if (itemRow >= 0)
-                    ++itemRow;
-                factory.toItem(record, item);
-                ++created;
+    std::unique_ptr<pelk::oxa::ui::dialog::Oxa_MultiProgressDialog> progress;
+    if (records.size() >= paste::kStepsFrom) {
+        progress = std::make_unique<pelk::oxa::ui::dialog::Oxa_MultiProgressDialog>(QApplication::activeWindow(), Qt::Tool);
+        progress->setWindowModality(Qt::ApplicationModal);
+        progress->beginStep(tr("Pasting %1 records").arg(records.size()));
+        progress->enableCancel(true);
+    }
+
+    std::vector<pl::IPlaylistNode> made;    // every node this paste made, in order
+    std::vector<pl::IStory> holders;        // stories made only to hold items that came without one
+    const auto takeBack = [&made](const pl::IPlaylistNode& node) {
+        try {
+            SimulatedStation::removeNode(node);
+        } catch (const java::lang::Throwable&) {
+            // Already gone with its story.
+        }
+        if (!made.empty() && made.back().isSameObject(node))
+            made.pop_back();
+    };
+    int applied = 0;
+    int refused = 0;
+    QStringList reasons;
+    const auto refuse = [&](const java::lang::Throwable& failure) {
+        ++refused;
+        const QString reason = pelk::oxa::ui::util::toQString(failure.getMessage());
+        const QString shown = reason.isEmpty() ? pelk::oxa::ui::util::toQString(failure.toString()) : reason;
+        if (reasons.size() < paste::kReasonsShown && !reasons.contains(shown))
+            reasons << shown;
+    };
+
+    bool cancelled = false;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (progress && i % paste::kStepRecords == 0) {
+            progress->update();
+            if (progress->isStepCanceled()) {
+                cancelled = true;
+                break;
             }
         }
-    } catch (const java::lang::Throwable& failure) {
-        Oxa_Alerter(QStringLiteral("pelk::oxa::ui::workstation"))
-            .warning(tr("Paste failed"), tr("The playlist refused a pasted node: %1").arg(pelk::oxa::ui::util::toQString(failure.toString())),
-                     QStringLiteral("paste refused"), failure, Oxa_Alert::WARNING);
+        const Oxa_NodeRecord& record = records[i];
+        const QString type = media ? value::NODE_ITEM : record.value(key::NODE_TYPE);
+        if (type == value::NODE_STORY) {
+            pl::IStory created;
+            try {
+                created = SimulatedStation::createStory(playlist, storyRow);
+                made.push_back(created);
+                factory.toStory(record, created);
+                ++applied;
+            } catch (const java::lang::Throwable& failure) {
+                if (created != xmog_null)
+                    takeBack(created);
+                created = pl::IStory();
+                refuse(failure);
+            }
+            // The items that follow belong to this story; a refused story's items still arrive, in a
+            // story of their own.
+            story = created;
+            itemRow = -1;
+            if (created != xmog_null && storyRow >= 0)
+                ++storyRow;
+        } else if (type == value::NODE_ITEM) {
+            pl::IItem item;
+            try {
+                if (story == xmog_null) {
+                    story = SimulatedStation::createStory(playlist, storyRow, tr("Pasted items"));
+                    made.push_back(story);
+                    holders.push_back(story);
+                    itemRow = -1;
+                    if (storyRow >= 0)
+                        ++storyRow;
+                }
+                item = SimulatedStation::createItem(story, itemRow);
+                made.push_back(item);
+                factory.toItem(record, item);
+                if (itemRow >= 0)
+                    ++itemRow;
+                ++applied;
+            } catch (const java::lang::Throwable& failure) {
+                if (item != xmog_null)
+                    takeBack(item);
+                refuse(failure);
+            }
+        }
     }
+
+    if (cancelled) {
+        progress->beginStep(tr("Taking the pasted records back"));
+        for (auto it = made.rbegin(); it != made.rend(); ++it) {
+            try {
+                SimulatedStation::removeNode(*it);
+            } catch (const java::lang::Throwable&) {
+            }
+        }
+        made.clear();
+        applied = 0;
+    } else {
+        // A story made to hold items that were all refused holds nothing of the paste.
+        for (const pl::IStory& holder : holders) {
+            if (holder.getChildCount() == 0)
+                takeBack(holder);
+        }
+    }
+    progress.reset();
     reload();
-    return created;
+
+    if (cancelled) {
+        alerter.information(tr("Paste cancelled"), tr("The paste was cancelled; nothing was pasted."),
+                            QStringLiteral("paste cancelled"), java::lang::Throwable(), Oxa_Alert::INFORMATION);
+    } else if (refused > 0) {
+        alerter.warning(tr("Paste incomplete"),
+                        tr("%1 of %2 pasted records were refused: %3")
+                            .arg(refused)
+                            .arg(refused + applied)
+                            .arg(reasons.join(QStringLiteral("; "))),
+                        QStringLiteral("pasted records refused"), java::lang::Throwable(), Oxa_Alert::WARNING);
+    }
+    return applied;
 }

@@ -325,6 +325,11 @@ pl::IItem SimulatedStation::createItem(const pl::IStory& story, int position)
     return Playlists::addItem(story, {}, position);
 }
 
+void SimulatedStation::removeNode(const pl::IPlaylistNode& node)
+{
+    Playlists::removeNode(node);
+}
+
 QStringList SimulatedStation::journal()
 {
     QStringList lines;

@@ -45,6 +45,8 @@ createStory(const com::pelk::automation::news::framework::playlist::IPlaylist& p
             const QString& slug = QString());
 com::pelk::automation::news::framework::playlist::IItem
 createItem(const com::pelk::automation::news::framework::playlist::IStory& story, int position);
+// Takes a node (and what it holds) out of its playlist again, as the framework deletes a node.
+void removeNode(const com::pelk::automation::news::framework::playlist::IPlaylistNode& node);
 
 // The station's journal of observable operations, one line each.
 QStringList journal();
