@@ -8,7 +8,9 @@
 #include "com/pelk/automation/framework/device/inventory/AutomationDeviceMediaID.h"
 #include "detail/framework.h"
 #include "java/util/ArrayList.h"
+#include "pelk/sim/VideoFormats.h"
 
+#include <deque>
 #include <map>
 #include <mutex>
 
@@ -40,14 +42,39 @@ AutomationDeviceCategory AutomationDeviceCategory::GPI()
 
 XMOG_PROXY_IMPL(VideoFormat, VideoFormatBody)
 
+namespace {
+
+// One object per format number, the most recent ones only (see pelk::sim::VideoFormats).
+struct FormatCache
+{
+    std::mutex mutex;
+    std::map<int, VideoFormat> formats;
+    std::deque<int> order; // oldest first
+    long long dropped = 0;
+};
+
+FormatCache& formatCache()
+{
+    static FormatCache* cache = new FormatCache; // formats are asked for up to process exit
+    return *cache;
+}
+
+} // namespace
+
 VideoFormat VideoFormat::getFormat(int value, xmog_localenv*, int)
 {
-    static std::mutex mutex;
-    static std::map<int, VideoFormat>* formats = new std::map<int, VideoFormat>;
-    std::lock_guard<std::mutex> lock(mutex);
-    auto& format = (*formats)[value];
-    if (format == xmog_null)
+    auto& cache = formatCache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    auto& format = cache.formats[value];
+    if (format == xmog_null) {
         format = VideoFormat(adopt, std::make_shared<VideoFormatBody>(value));
+        cache.order.push_back(value);
+        if (cache.order.size() > ::pelk::sim::VideoFormats::Capacity) {
+            cache.formats.erase(cache.order.front());
+            cache.order.pop_front();
+            ++cache.dropped;
+        }
+    }
     return format;
 }
 
@@ -169,3 +196,21 @@ String AutomationDeviceMediaID::getObjectID(xmog_localenv*, int) const
 }
 
 } // namespace com::pelk::automation::framework::device::inventory
+
+namespace pelk::sim {
+
+std::size_t VideoFormats::cachedCount()
+{
+    auto& cache = com::pelk::automation::framework::device::formatCache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    return cache.formats.size();
+}
+
+long long VideoFormats::droppedCount()
+{
+    auto& cache = com::pelk::automation::framework::device::formatCache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    return cache.dropped;
+}
+
+} // namespace pelk::sim

@@ -4,11 +4,13 @@
 
 #include "util/Oxa_JavaString.h"
 
+#include "com/pelk/automation/framework/device/Device.h"
 #include "com/pelk/workgroup/framework/logging/NativeLogger.h"
 #include "java/lang/Throwable.h"
 #include "pelk/sim/FrameworkThreads.h"
 #include "pelk/sim/Journal.h"
 #include "pelk/sim/NativeLog.h"
+#include "pelk/sim/VideoFormats.h"
 #include "xmog/xmog_java_callback.h"
 
 #include <QtTest>
@@ -158,6 +160,30 @@ private Q_SLOTS:
             Journal::record("flood", "x");
         QCOMPARE(Journal::entries().size(), Journal::DefaultCapacity);
         QCOMPARE(Journal::droppedCount(), 1234LL);
+    }
+
+    void shouldKeepOnlyTheMostRecentVideoFormats()
+    {
+        // Format numbers come from pasted records: any number of them, each once.
+        using com::pelk::automation::framework::device::VideoFormat;
+        using pelk::sim::VideoFormats;
+        const VideoFormat first = VideoFormat::getFormat(1000000);
+        QVERIFY(VideoFormat::getFormat(1000000).isSameObject(first));
+        const long long droppedBefore = VideoFormats::droppedCount();
+        const std::size_t cachedBefore = VideoFormats::cachedCount();
+        const int asked = int(VideoFormats::Capacity) * 4;
+        for (int i = 1; i <= asked; ++i)
+            VideoFormat::getFormat(1000000 + i);
+
+        QCOMPARE(VideoFormats::cachedCount(), VideoFormats::Capacity);
+        QCOMPARE(VideoFormats::droppedCount() - droppedBefore, (long long)(cachedBefore + asked - VideoFormats::Capacity));
+        const VideoFormat recent = VideoFormat::getFormat(1000000 + asked);
+        QVERIFY(VideoFormat::getFormat(1000000 + asked).isSameObject(recent));
+        // One that fell out comes back as a new object of the same value.
+        const VideoFormat again = VideoFormat::getFormat(1000000);
+        QVERIFY(!again.isSameObject(first));
+        QVERIFY(again.equals(first));
+        QCOMPARE(again.getValue(), 1000000);
     }
 };
 
