@@ -9,8 +9,9 @@
 
 namespace pelk::oxa::ui::action {
 
-// A workstation action: its record, its icon found by ID under the actions' resource folder, and
-// diagnostic actions marked and hidden until diagnostics are shown.
+/// A workstation action: its record, its icon found by ID under the actions' resource folder, and diagnostic
+/// actions marked and hidden until diagnostics are shown. Create it on the GUI thread and give it a parent that
+/// outlives every menu showing it; enter it in Oxa_ActionStore, which keeps only a guarded pointer.
 class OXA_UI_EXPORT Oxa_Action : public QAction
 {
     Q_OBJECT

@@ -9,8 +9,8 @@
 
 namespace pelk::oxa::ui::action {
 
-// The record every workstation action carries as its data value: stable identifier, name, triggers
-// and flags (bit 0: diagnostic).
+/// The record every workstation action carries as its data value: stable identifier, name, triggers and flags
+/// (bit 0: diagnostic). A plain value: copy it freely on any thread.
 class OXA_UI_EXPORT Oxa_ActionData
 {
 public:

@@ -10,8 +10,9 @@ class QWidget;
 
 namespace pelk::oxa::ui::action {
 
-// Fills menus and widgets from lists of action IDs. "separator" adds a separator;
-// "separator_diagnostics" one that shows only with the diagnostic actions; unknown IDs are skipped.
+/// Fills menus and widgets from lists of action IDs. "separator" adds a separator; "separator_diagnostics" one
+/// that shows only with the diagnostic actions; unknown IDs are skipped. Stateless; use a temporary on the GUI
+/// thread. Menus and widgets refer to the stored actions and do not own them.
 class OXA_UI_EXPORT Oxa_ActionMenuFactory
 {
 public:

@@ -8,7 +8,8 @@ class QTimer;
 
 namespace pelk::oxa::ui::action {
 
-// The switch that shows diagnostic actions for a while. Not persisted: every run starts hidden.
+/// The switch that shows diagnostic actions for a while. Not persisted: every run starts hidden. A process-wide
+/// object of the GUI thread (instance()); it owns its timer.
 class OXA_UI_EXPORT Oxa_ActionOptionsEphemeral : public QObject
 {
     Q_OBJECT

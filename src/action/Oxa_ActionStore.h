@@ -13,8 +13,9 @@ class QAction;
 
 namespace pelk::oxa::ui::action {
 
-// Every workstation action by its stable identifier. Entries only accumulate; a destroyed action's
-// entry reads as null. Readers may run on any thread.
+/// Every workstation action by its stable identifier. Entries only accumulate; a destroyed action's entry reads
+/// as null. Readers may run on any thread. A process-wide singleton (getInstance()); it never owns the actions,
+/// whose parents do. Adding and updateActions() belong to the GUI thread.
 class OXA_UI_EXPORT Oxa_ActionStore
 {
 public:

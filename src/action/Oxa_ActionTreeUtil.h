@@ -14,8 +14,9 @@ class QTreeWidgetItem;
 
 namespace pelk::oxa::ui::action {
 
-// Fills a two-column tree with every registered action arranged by the dotted path of its name, with
-// its keyboard shortcut beside it.
+/// Fills a two-column tree with every registered action arranged by the dotted path of its name, with its
+/// keyboard shortcut beside it. GUI thread only. It fills a tree the caller owns and keeps no ownership of the
+/// items it creates (the tree does).
 class OXA_UI_EXPORT Oxa_ActionTreeUtil : public QObject
 {
     Q_OBJECT

@@ -13,8 +13,10 @@ namespace pelk::oxa::ui::base {
 
 class Oxa_ExpanderWidget;
 
-// Puts an expander header above a content widget inside a frame, and collapses the frame to the
-// header or opens it to the content with it. Starts collapsed.
+/// Puts an expander header above a content widget inside a frame, and collapses the frame to the header or
+/// opens it to the content with it. Starts collapsed. A controller, not a widget: it has no parent and the
+/// caller owns it; the header belongs to the frame, and frame and content stay with their parents. GUI thread
+/// only.
 class OXA_UI_EXPORT Oxa_ExpanderPanel : public QObject
 {
     Q_OBJECT

@@ -8,7 +8,8 @@
 
 namespace pelk::oxa::ui::base {
 
-// A header strip with a triangle button and a label that toggles between expanded and collapsed.
+/// A header strip with a triangle button and a label that toggles between expanded and collapsed. GUI thread
+/// only; owned by its parent like any widget. Its reveal icons come from one icon map shared by all expanders.
 class OXA_UI_EXPORT Oxa_ExpanderWidget : public QWidget
 {
     Q_OBJECT

@@ -6,7 +6,7 @@
 
 namespace pelk::oxa::ui::base {
 
-// The base of the library's header views.
+/// The base of the library's header views. GUI thread only; set it on a view, which takes it over.
 class OXA_UI_EXPORT Oxa_HeaderView : public QHeaderView
 {
 public:

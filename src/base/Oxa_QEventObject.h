@@ -9,8 +9,9 @@
 
 namespace pelk::oxa::ui::base {
 
-// Carries a framework event object from a framework thread into the GUI thread. The name tells the
-// event guard which event was being handled when something failed.
+/// Carries a framework event object from a framework thread into the GUI thread. The name tells the event guard
+/// which event was being handled when something failed. Create it on any thread and post it; the receiver's
+/// event loop owns and deletes it.
 class OXA_UI_EXPORT Oxa_QEventObject : public QEvent
 {
 public:

@@ -8,8 +8,8 @@
 
 namespace pelk::oxa::ui::base {
 
-// A small flat close button drawn from a normal and a pressed image. Its owner reacts to the button
-// signals; it does nothing itself.
+/// A small flat close button drawn from a normal and a pressed image. Its owner reacts to the button signals;
+/// it does nothing itself. GUI thread only; owned by its parent.
 class OXA_UI_EXPORT Oxa_WidgetCloseButton : public QAbstractButton
 {
     Q_OBJECT

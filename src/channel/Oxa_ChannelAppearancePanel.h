@@ -6,7 +6,8 @@
 
 namespace pelk::oxa::ui::channel {
 
-// The "Channel/Appearance" preferences page: the on-air tile's background and text colours.
+/// The "Channel/Appearance" preferences page: the on-air tile's background and text colours. GUI thread only;
+/// the Preferences dialog owns it.
 class OXA_UI_EXPORT Oxa_ChannelAppearancePanel : public base::options::Oxa_AbstractOptionsPanel
 {
     Q_OBJECT

@@ -4,7 +4,8 @@
 
 namespace pelk::oxa::ui::channel {
 
-// The channel module's entry point: registers its options provider and panel provider once.
+/// The channel module's entry point: registers its options provider and panel provider once. A process-wide
+/// object that lives until the process ends; call it on the GUI thread.
 class OXA_UI_EXPORT Oxa_ChannelModuleLoader : public module::Oxa_IModuleLoader
 {
 public:

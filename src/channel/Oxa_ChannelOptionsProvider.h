@@ -6,7 +6,8 @@
 
 namespace pelk::oxa::ui::channel {
 
-// The colours of a channel tile while its channel is on air.
+/// The colours of a channel tile while its channel is on air. A process-wide singleton of the GUI thread; the
+/// options coordinator reads and writes it, and applyUpdatedOptions() tells the tiles to repaint.
 class OXA_UI_EXPORT Oxa_ChannelOptionsProvider : public base::options::Oxa_PracticalOptionsProvider
 {
     Q_OBJECT

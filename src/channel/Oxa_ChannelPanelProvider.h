@@ -4,7 +4,8 @@
 
 namespace pelk::oxa::ui::channel {
 
-// Offers the "Channel/Appearance" page.
+/// Offers the "Channel/Appearance" page. The caller owns a provider it creates; the pages it makes belong to
+/// the Preferences dialog.
 class OXA_UI_EXPORT Oxa_ChannelPanelProvider : public base::options::Oxa_AbstractOptionsPanelProvider
 {
 public:

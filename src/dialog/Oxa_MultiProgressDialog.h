@@ -8,9 +8,10 @@
 
 namespace pelk::oxa::ui::dialog {
 
-// The progress window of a long operation the GUI thread runs in steps: the step's text, a busy bar,
-// and a button to cancel the current step. It appears only after a delay, so short operations never
-// flash a window, and it keeps the interface alive by processing events whenever progress is reported.
+/// The progress window of a long operation the GUI thread runs in steps: the step's text, a busy bar, and a
+/// button to cancel the current step. It appears only after a delay, so short operations never flash a window,
+/// and it keeps the interface alive by processing events whenever progress is reported. GUI thread only; the
+/// caller owns it (usually on the stack) for the length of the operation.
 class OXA_UI_EXPORT Oxa_MultiProgressDialog : public QWidget
 {
     Q_OBJECT

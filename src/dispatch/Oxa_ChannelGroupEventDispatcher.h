@@ -6,7 +6,8 @@
 
 namespace pelk::oxa::ui::dispatch {
 
-// The hub that tells modules the channel groups or the inventory settings have changed.
+/// The hub that tells modules the channel groups or the inventory settings have changed. A process-wide
+/// singleton of the GUI thread; signals are emitted on the calling thread.
 class OXA_UI_EXPORT Oxa_ChannelGroupEventDispatcher : public QObject
 {
     Q_OBJECT

@@ -9,9 +9,9 @@
 
 namespace pelk::oxa::ui::dispatch {
 
-// The hub of the playout clocks: only the clocks of the most recently played channel get through.
-// Playout reports its clocks from its own threads, so the stored channel is guarded; signals are
-// emitted on the calling thread.
+/// The hub of the playout clocks: only the clocks of the most recently played channel get through. Playout
+/// reports its clocks from its own threads, so the stored channel is guarded; signals are emitted on the
+/// calling thread. A process-wide singleton; connect with a queued connection to receive on the GUI thread.
 class OXA_UI_EXPORT Oxa_ClockDispatcher : public QObject
 {
     Q_OBJECT

@@ -8,7 +8,8 @@
 
 namespace pelk::oxa::ui::dispatch {
 
-// The hub through which modules ask for an item, its inventory entry or a media item to be shown.
+/// The hub through which modules ask for an item, its inventory entry or a media item to be shown. A process-
+/// wide singleton of the GUI thread; signals are emitted on the calling thread.
 class OXA_UI_EXPORT Oxa_ItemViewDispatcher : public QObject
 {
     Q_OBJECT

@@ -8,7 +8,8 @@
 
 namespace pelk::oxa::ui::dispatch {
 
-// The hub through which modules ask for playlists to be opened or announce them deleted.
+/// The hub through which modules ask for playlists to be opened or announce them deleted. A process-wide
+/// singleton of the GUI thread; signals are emitted on the calling thread.
 class OXA_UI_EXPORT Oxa_PlaylistDispatcher : public QObject
 {
     Q_OBJECT

@@ -10,7 +10,8 @@
 
 namespace pelk::oxa::ui::dispatch {
 
-// Counts the open views of each playlist, announcing a playlist's first view and its last.
+/// Counts the open views of each playlist, announcing a playlist's first view and its last. A process-wide
+/// singleton of the GUI thread. It holds the playlists of open views and no view itself.
 class OXA_UI_EXPORT Oxa_PlaylistViewManager : public QObject
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 
 namespace pelk::oxa::ui::playlist {
 
+/// The framework's follow-on flags of a playlist as named constants, usable at compile time on any thread.
 class OXA_UI_EXPORT CppPlaylistConstants
 {
 public:

@@ -7,8 +7,9 @@
 
 namespace pelk::oxa::ui::util {
 
-// The process-wide reporter of failed consistency checks in the workstation's modules: tells the
-// operator, announces the failure, then throws Oxa_AssertionException.
+/// The process-wide reporter of failed consistency checks in the workstation's modules: tells the operator,
+/// announces the failure, then throws Oxa_AssertionException. A process-wide object; a report shows a message
+/// box, so the failing check must run on the GUI thread.
 class OXA_UI_EXPORT Oxa_Assert : public QObject
 {
     Q_OBJECT

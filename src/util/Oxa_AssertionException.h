@@ -6,7 +6,8 @@
 
 namespace pelk::oxa::ui::util {
 
-// Thrown by the assertion reporter to abandon the operation whose check failed.
+/// Thrown by the assertion reporter to abandon the operation whose check failed. Thrown by value; catch it by
+/// reference.
 class OXA_UI_EXPORT Oxa_AssertionException
 {
 public:

@@ -6,7 +6,8 @@
 
 namespace pelk::oxa::ui::util {
 
-// The directory last used in a file dialog, for the next one to start in. Not persisted.
+/// The directory last used in a file dialog, for the next one to start in. Not persisted. Static, for the GUI
+/// thread.
 class OXA_UI_EXPORT Oxa_FileUtil
 {
 public:

@@ -7,7 +7,8 @@
 
 namespace pelk::oxa::ui::util {
 
-// Places its items left to right and starts a new line when the next one no longer fits.
+/// Places its items left to right and starts a new line when the next one no longer fits. GUI thread only. It
+/// owns its layout items (and so the widgets' places, not the widgets, which belong to the parent widget).
 class OXA_UI_EXPORT Oxa_FlowLayout : public QLayout
 {
 public:

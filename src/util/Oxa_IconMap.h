@@ -13,8 +13,8 @@ class Object;
 
 namespace pelk::oxa::ui::util {
 
-// Icons of one resource directory, looked up by file name and cached, misses included, so a missing
-// file is looked for only once.
+/// Icons of one resource directory, looked up by file name and cached, misses included, so a missing file is
+/// looked for only once. Use each map from one thread (the GUI thread for icons); it owns its cache.
 class OXA_UI_EXPORT Oxa_IconMap
 {
 public:

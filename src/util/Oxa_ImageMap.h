@@ -9,8 +9,8 @@
 
 namespace pelk::oxa::ui::util {
 
-// Images of one resource directory, preferring the copy in the subdirectory named after the default
-// locale. Read from disk on every call.
+/// Images of one resource directory, preferring the copy in the subdirectory named after the default locale.
+/// Read from disk on every call. Stateless apart from its directory; safe to use from any thread.
 class OXA_UI_EXPORT Oxa_ImageMap
 {
 public:

@@ -4,6 +4,8 @@
 
 namespace pelk::oxa::ui::util {
 
+/// Helpers for log entries. getThreadID() is safe on any thread and costs no system call after a thread's first
+/// entry.
 class OXA_UI_EXPORT Oxa_LogUtil
 {
 public:

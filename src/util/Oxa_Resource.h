@@ -4,8 +4,9 @@
 
 #include <QString>
 
-// Where the workstation's image resources live. Users append their sub-paths directly, so the path the
-// application sets ends with a directory separator.
+/// Where the workstation's image resources live. Users append their sub-paths directly, so the path the
+/// application sets ends with a directory separator. Set the path once at start-up on the GUI thread, before
+/// any icon or image is looked up; reading it is safe from any thread afterwards.
 class OXA_UI_EXPORT Oxa_Resource
 {
 public:

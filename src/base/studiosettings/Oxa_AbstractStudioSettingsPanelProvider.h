@@ -6,8 +6,9 @@
 
 namespace pelk::oxa::ui::base::studiosettings {
 
-// A module's studio-settings pages (station-wide settings an administrator edits, as opposed to the
-// operator's own options).
+/// A module's studio-settings pages (station-wide settings an administrator edits, as opposed to the operator's
+/// own options). Implemented by modules; the host creates a provider, takes its pages and destroys it, on the
+/// GUI thread.
 class OXA_UI_EXPORT Oxa_AbstractStudioSettingsPanelProvider
 {
 public:

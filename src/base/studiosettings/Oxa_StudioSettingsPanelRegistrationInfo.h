@@ -7,8 +7,8 @@
 
 namespace pelk::oxa::ui::base::studiosettings {
 
-// One studio-settings page: its page path and the function that makes its widget (the caller owns
-// it). The host defines what a studio-settings page is; the library only carries the record.
+/// One studio-settings page: its page path and the function that makes its widget (the caller owns it). The
+/// host defines what a studio-settings page is; the library only carries the record. A plain value.
 struct OXA_UI_EXPORT Oxa_StudioSettingsPanelRegistrationInfo
 {
     using Creator = QWidget* (*)();

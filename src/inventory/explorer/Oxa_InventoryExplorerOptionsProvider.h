@@ -5,8 +5,9 @@
 
 namespace pelk::oxa::ui::inventory::explorer {
 
-// The inventory explorer's layout and appearance: both tables' columns, what is shown, the splitter,
-// the font and the partial-availability warning.
+/// The inventory explorer's layout and appearance: both tables' columns, what is shown, the splitter, the font
+/// and the partial-availability warning. A process-wide singleton of the GUI thread, read and written by the
+/// options coordinator.
 class OXA_UI_EXPORT Oxa_InventoryExplorerOptionsProvider : public base::options::Oxa_PracticalOptionsProvider
 {
     Q_OBJECT

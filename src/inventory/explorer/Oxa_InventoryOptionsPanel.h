@@ -6,7 +6,8 @@
 
 namespace pelk::oxa::ui::inventory::explorer {
 
-// The "Inventory" preferences page: the explorer's font and the partial-availability warning.
+/// The "Inventory" preferences page: the explorer's font and the partial-availability warning. GUI thread only;
+/// the Preferences dialog owns it.
 class OXA_UI_EXPORT Oxa_InventoryOptionsPanel : public base::options::Oxa_AbstractOptionsPanel
 {
     Q_OBJECT

@@ -4,7 +4,8 @@
 
 namespace pelk::oxa::ui::inventory::explorer {
 
-// Offers the "Inventory" page.
+/// Offers the "Inventory" page. The caller owns a provider it creates; the pages it makes belong to the
+/// Preferences dialog.
 class OXA_UI_EXPORT Oxa_InventoryPanelProvider : public base::options::Oxa_AbstractOptionsPanelProvider
 {
 public:
