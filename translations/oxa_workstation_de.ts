@@ -6,57 +6,57 @@
     <message>
         <location filename="../apps/workstation/ChannelStrip.cpp" line="26"/>
         <source>not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gemeldet</translation>
     </message>
     <message>
         <location filename="../apps/workstation/ChannelStrip.cpp" line="28"/>
         <source>idle</source>
-        <translation type="unfinished"></translation>
+        <translation>im Leerlauf</translation>
     </message>
     <message>
         <location filename="../apps/workstation/ChannelStrip.cpp" line="30"/>
         <source>cueing</source>
-        <translation type="unfinished"></translation>
+        <translation>lädt</translation>
     </message>
     <message>
         <location filename="../apps/workstation/ChannelStrip.cpp" line="32"/>
         <source>cued</source>
-        <translation type="unfinished"></translation>
+        <translation>geladen</translation>
     </message>
     <message>
         <location filename="../apps/workstation/ChannelStrip.cpp" line="34"/>
         <source>playing</source>
-        <translation type="unfinished"></translation>
+        <translation>spielt</translation>
     </message>
     <message>
         <location filename="../apps/workstation/ChannelStrip.cpp" line="36"/>
         <source>off line</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht verbunden</translation>
     </message>
     <message>
         <location filename="../apps/workstation/ChannelStrip.cpp" line="38"/>
         <source>in error</source>
-        <translation type="unfinished"></translation>
+        <translation>gestört</translation>
     </message>
     <message>
         <location filename="../apps/workstation/ChannelStrip.cpp" line="46"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location filename="../apps/workstation/ChannelStrip.cpp" line="175"/>
         <source>Primary %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptgerät %1</translation>
     </message>
     <message>
         <location filename="../apps/workstation/ChannelStrip.cpp" line="179"/>
         <source>Mirror %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelgerät %1</translation>
     </message>
     <message>
         <location filename="../apps/workstation/ChannelStrip.cpp" line="183"/>
         <source>Preview %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaugerät %1</translation>
     </message>
 </context>
 <context>
@@ -111,42 +111,42 @@
 <context>
     <name>PlaylistTreeModel</name>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="159"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="168"/>
         <source>Break</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="187"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="219"/>
         <source>Slug</source>
         <translation>Slug</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="189"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="221"/>
         <source>Channel</source>
         <translation>Kanal</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="191"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="223"/>
         <source>Duration</source>
         <translation>Dauer</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="193"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="225"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="284"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="316"/>
         <source>Pasted items</source>
         <translation>Eingefügte Elemente</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="294"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="326"/>
         <source>Paste failed</source>
         <translation>Einfügen fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="294"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="326"/>
         <source>The playlist refused a pasted node: %1</source>
         <translation>Die Playlist hat einen eingefügten Knoten abgelehnt: %1</translation>
     </message>
@@ -411,12 +411,12 @@
     <message>
         <location filename="../apps/workstation/WorkstationWindow.cpp" line="227"/>
         <source>The clock follows the channel that played last</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr folgt dem zuletzt gespielten Kanal</translation>
     </message>
     <message>
         <location filename="../apps/workstation/WorkstationWindow.cpp" line="228"/>
         <source>The clock follows %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhr folgt %1</translation>
     </message>
     <message>
         <location filename="../apps/workstation/WorkstationWindow.cpp" line="242"/>
