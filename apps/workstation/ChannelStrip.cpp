@@ -1,6 +1,7 @@
 #include "ChannelStrip.h"
 
 #include "base/Oxa_QEventObject.h"
+#include "base/ThreadHandoff_p.h"
 #include "channel/Oxa_PlayoutChannelStatusWidget.h"
 #include "channel/Oxa_TallyStateClient.h"
 #include "util/Oxa_FlowLayout.h"
@@ -71,6 +72,7 @@ public:
 
     bool event(QEvent* event) override
     {
+        base::detail::takeHandoff(event); // ours are built on a framework thread
         const auto* carried = dynamic_cast<const base::Oxa_QEventObject*>(event);
         if (!carried)
             return QObject::event(event);

@@ -13,6 +13,7 @@
 #include "pelk/sim/PlaylistSim.h"
 #include "pelk/sim/Station.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QCoreApplication>
 #include <QObject>
@@ -250,20 +251,29 @@ void SimulatedStation::startPlayout()
         collect(all.front());
     }
     pelk::sim::Playout::start(std::move(clips), [](const pelk::sim::PlayoutTick& tick) {
-        auto* clocks = dispatch::Oxa_ClockDispatcher::getInstance();
-        const QString source = QString::fromStdString(tick.source);
-        if (tick.started && followedClock().isEmpty()) {
-            clocks->setMostRecentlyPlayed(source, QString::fromStdString(tick.channelName));
-            clocks->emitCurrentState();
+        {
+            // Under the lock of the followed channel, so that no report of a tick overtakes a switch.
+            QMutexLocker lock(&followed().mutex);
+            auto* clocks = dispatch::Oxa_ClockDispatcher::getInstance();
+            const QString source = QString::fromStdString(tick.source);
+            if (tick.started && followed().channel.isEmpty()) {
+                clocks->setMostRecentlyPlayed(source, QString::fromStdString(tick.channelName));
+                clocks->emitCurrentState();
+            }
+            const auto time = [](int ms) { return QTime(0, 0).addMSecs(ms); };
+            clocks->emitElapsedInClip(source, time(tick.elapsedInClipMs));
+            clocks->emitRemainingInClip(source, time(tick.remainingInClipMs));
+            clocks->emitRemainingInShow(source, time(tick.remainingInShowMs));
+            // Another channel's clocks: the hub drops them.
+            clocks->emitElapsedInClip(QStringLiteral("PREVIEW"), time(1));
         }
-        const auto time = [](int ms) { return QTime(0, 0).addMSecs(ms); };
-        clocks->emitElapsedInClip(source, time(tick.elapsedInClipMs));
-        clocks->emitRemainingInClip(source, time(tick.remainingInClipMs));
-        clocks->emitRemainingInShow(source, time(tick.remainingInShowMs));
-        // Another channel's clocks: the hub drops them.
-        clocks->emitElapsedInClip(QStringLiteral("PREVIEW"), time(1));
         pelk::sim::ChannelStatuses::followPlayout(tick);
     });
+}
+
+void SimulatedStation::stopPlayout()
+{
+    pelk::sim::Playout::stop();
 }
 
 std::vector<ChannelTileSpec> SimulatedStation::playoutChannels()
@@ -278,15 +288,18 @@ std::vector<ChannelTileSpec> SimulatedStation::playoutChannels()
 
 void SimulatedStation::followClockOf(const QString& channel)
 {
+    auto* clocks = dispatch::Oxa_ClockDispatcher::getInstance();
     {
         QMutexLocker lock(&followed().mutex);
         followed().channel = channel;
+        if (channel.isEmpty())
+            return;
+        clocks->setMostRecentlyPlayed(channel, titleOf(channel.toStdString()));
     }
-    if (channel.isEmpty())
-        return;
-    auto* clocks = dispatch::Oxa_ClockDispatcher::getInstance();
-    clocks->setMostRecentlyPlayed(channel, titleOf(channel.toStdString()));
-    clocks->emitCurrentState();
+    // On the GUI thread, queued behind the reports of ticks before the switch, so that the chosen
+    // channel is shown last.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [clocks] { clocks->emitCurrentState(); },
+                              Qt::QueuedConnection);
 }
 
 QString SimulatedStation::followedClock()

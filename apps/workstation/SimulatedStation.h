@@ -25,13 +25,15 @@ void announce();
 // Playout of the first rundown's items on their channels, over and over: it reports its clocks to the
 // library's clock hub and moves the channels' tally and device statuses, from the station's threads.
 void startPlayout();
+void stopPlayout();
 void stop();
 
 QString name();
 
 // The station's playout channels, in the order the station lists them.
 std::vector<ChannelTileSpec> playoutChannels();
-// The clock hub follows this channel from now on; an empty name: the channel that played last, as
+// The clock hub follows this channel from now on (its clocks at zero reach the hub's receivers on the
+// hub's thread after what playout reported before); an empty name: the channel that played last, as
 // playout starts its clips.
 void followClockOf(const QString& channel);
 QString followedClock();

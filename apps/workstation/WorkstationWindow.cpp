@@ -235,7 +235,7 @@ void WorkstationWindow::setUpChannels()
 {
     ChannelStrip* strip = d->side->channelStrip();
     connect(strip, &ChannelStrip::channelClicked, this, [this, strip](const QString& name) {
-        const bool release = SimulatedStation::followedClock() == name;
+        const bool release = strip->selectedChannel() == name;
         SimulatedStation::followClockOf(release ? QString() : name);
         strip->setSelectedChannel(release ? QString() : name);
         statusBar()->showMessage(release ? tr("The clock follows the channel that played last")

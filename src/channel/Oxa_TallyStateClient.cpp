@@ -1,6 +1,7 @@
 #include "channel/Oxa_TallyStateClient.h"
 
 #include "base/Oxa_QEventObject.h"
+#include "base/ThreadHandoff_p.h"
 
 #include "com/pelk/automation/news/framework/tally/TallyStateClient.h"
 
@@ -51,6 +52,7 @@ Oxa_TallyStateClient::~Oxa_TallyStateClient() = default;
 
 bool Oxa_TallyStateClient::event(QEvent* event)
 {
+    base::detail::takeHandoff(event); // ours are built on a framework thread
     const auto* carried = dynamic_cast<const base::Oxa_QEventObject*>(event);
     if (!carried) {
         // Qt's own events (queued calls, deferred deletion, thread changes) still reach QObject;

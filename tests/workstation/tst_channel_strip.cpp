@@ -15,16 +15,22 @@
 #include "channel/Oxa_ChannelAppearancePanel.h"
 #include "channel/Oxa_ChannelOptionsProvider.h"
 #include "channel/Oxa_PlayoutChannelStatusWidget.h"
+#include "channel/Oxa_TallyStateClient.h"
+#include "dispatch/Oxa_ClockDispatcher.h"
 #include "util/Oxa_FlowLayout.h"
 #include "util/Oxa_Resource.h"
 
 #include <QColorDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <mutex>
 
 using namespace pelk::oxa::ui;
 using channel::Oxa_PlayoutChannelStatusWidget;
@@ -159,27 +165,75 @@ private Q_SLOTS:
         channel::Oxa_ChannelOptionsProvider::instance().optionsUpdated();
     }
 
+    // The clock stays with the followed channel while others start their clips, and follows the
+    // playout again once released. Recorded on the reporting threads (a direct connection), where the
+    // hub emits.
+    void shouldKeepTheClockOnTheFollowedChannel()
+    {
+        std::mutex mutex;
+        QStringList names;
+        auto* clocks = dispatch::Oxa_ClockDispatcher::getInstance();
+        const auto record = [&](QTime, QString channelName) {
+            std::lock_guard<std::mutex> lock(mutex);
+            names << channelName;
+        };
+        // What was recorded from position `from` on (QTRY_ evaluates its condition again at the end,
+        // so the condition reads without consuming).
+        const auto since = [&](int from) {
+            std::lock_guard<std::mutex> lock(mutex);
+            return names.mid(from);
+        };
+        const auto count = [&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            return int(names.size());
+        };
+        const auto connection =
+            connect(clocks, &dispatch::Oxa_ClockDispatcher::elapsedInClip, this, record, Qt::DirectConnection);
+        const auto disconnectAtEnd = qScopeGuard([&] { disconnect(connection); });
+        QSignalSpy tallies(channel::Oxa_TallyStateClient::getInstance(), &channel::Oxa_TallyStateClient::tallyStatusChanged);
+
+        const int beforeSwitch = count();
+        SimulatedStation::followClockOf(QStringLiteral("VT4"));
+        QCOMPARE(SimulatedStation::followedClock(), QStringLiteral("VT4"));
+        QTRY_VERIFY(since(beforeSwitch).contains(QStringLiteral("Video 4"))); // the switch, at zero
+        const int afterSwitch = since(beforeSwitch).lastIndexOf(QStringLiteral("Video 4")) + beforeSwitch + 1;
+        QTRY_VERIFY_WITH_TIMEOUT(tallies.count() >= 2, 15000); // a clip has started elsewhere since
+        QCOMPARE(since(afterSwitch).filter(QRegularExpression(QStringLiteral("^(?!Video 4$)"))), QStringList());
+
+        const int beforeRelease = count();
+        SimulatedStation::followClockOf(QString());
+        tallies.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(tallies.count() >= 2, 15000);
+        QTRY_VERIFY(!since(beforeRelease).filter(QRegularExpression(QStringLiteral("^Video [123]$"))).isEmpty());
+    }
+
+    // The window's side: a click frames the tile and puts its clock in the status bar; a second click
+    // releases it. The playout rests meanwhile: ThreadSanitizer cannot see Qt's own locks of the GUI
+    // thread's event queue, which the playout's clocks would reach from the station's threads.
     void shouldShowTheClickedChannelsClockInTheStatusBar()
     {
-        WorkstationWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        ChannelStrip* strip = window.sidePanel()->channelStrip();
-        auto* clock = window.statusBar()->findChild<QLabel*>(QStringLiteral("m_clockLabel"));
-        QVERIFY(clock);
-        QTest::mouseClick(strip->tile(QStringLiteral("VT4")), Qt::LeftButton, {}, QPoint(4, 4));
-        QCOMPARE(strip->selectedChannel(), QStringLiteral("VT4"));
-        QVERIFY(strip->tile(QStringLiteral("VT4"))->isFrameVisible());
-        QTRY_VERIFY(clock->text().startsWith(QLatin1String("Video 4")));
-        // Playout goes on elsewhere; the clock stays with the chosen channel.
-        QTest::qWait(1500);
-        QVERIFY(clock->text().startsWith(QLatin1String("Video 4")));
-        QCOMPARE(SimulatedStation::followedClock(), QStringLiteral("VT4"));
+        SimulatedStation::stopPlayout();
+        const auto restart = qScopeGuard([] { SimulatedStation::startPlayout(); });
+        {
+            WorkstationWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            ChannelStrip* strip = window.sidePanel()->channelStrip();
+            auto* clock = window.statusBar()->findChild<QLabel*>(QStringLiteral("m_clockLabel"));
+            QVERIFY(clock);
+            QTest::mouseClick(strip->tile(QStringLiteral("VT4")), Qt::LeftButton, {}, QPoint(4, 4));
+            QCOMPARE(strip->selectedChannel(), QStringLiteral("VT4"));
+            QVERIFY(strip->tile(QStringLiteral("VT4"))->isFrameVisible());
+            QCOMPARE(SimulatedStation::followedClock(), QStringLiteral("VT4"));
+            QTRY_VERIFY(clock->text().startsWith(QLatin1String("Video 4")));
+            QVERIFY(window.statusBar()->currentMessage().contains(QLatin1String("Video 4")));
 
-        QTest::mouseClick(strip->tile(QStringLiteral("VT4")), Qt::LeftButton, {}, QPoint(4, 4));
-        QCOMPARE(strip->selectedChannel(), QString());
-        QVERIFY(!strip->tile(QStringLiteral("VT4"))->isFrameVisible());
-        QCOMPARE(SimulatedStation::followedClock(), QString());
+            QTest::mouseClick(strip->tile(QStringLiteral("VT4")), Qt::LeftButton, {}, QPoint(4, 4));
+            QCOMPARE(strip->selectedChannel(), QString());
+            QVERIFY(!strip->tile(QStringLiteral("VT4"))->isFrameVisible());
+            QCOMPARE(SimulatedStation::followedClock(), QString());
+            QCoreApplication::processEvents();
+        }
     }
 };
 
