@@ -222,11 +222,12 @@ private Q_SLOTS:
             auto* clock = window.statusBar()->findChild<QLabel*>(QStringLiteral("m_clockLabel"));
             QVERIFY(clock);
             QTest::mouseClick(strip->tile(QStringLiteral("VT4")), Qt::LeftButton, {}, QPoint(4, 4));
+            // Said at once (a later alert may take the message line over).
+            QVERIFY(window.statusBar()->currentMessage().contains(QLatin1String("Video 4")));
             QCOMPARE(strip->selectedChannel(), QStringLiteral("VT4"));
             QVERIFY(strip->tile(QStringLiteral("VT4"))->isFrameVisible());
             QCOMPARE(SimulatedStation::followedClock(), QStringLiteral("VT4"));
             QTRY_VERIFY(clock->text().startsWith(QLatin1String("Video 4")));
-            QVERIFY(window.statusBar()->currentMessage().contains(QLatin1String("Video 4")));
 
             QTest::mouseClick(strip->tile(QStringLiteral("VT4")), Qt::LeftButton, {}, QPoint(4, 4));
             QCOMPARE(strip->selectedChannel(), QString());
