@@ -91,9 +91,11 @@ int main(int argc, char** argv)
         std::sort(times.begin(), times.end());
         const double median = times[times.size() / 2];
         const double alerts = double(threads) * perThread;
-        std::printf("%-34s threads=%d alerts=%.0f  median %.3f s  %.0f alerts/s (best %.0f)  lost=%lld\n",
+        // Rates count what was received: lost alerts are no throughput.
+        const double received = alerts - double(lost) / rounds;
+        std::printf("%-34s threads=%d alerts=%.0f  median %.3f s  %.0f alerts/s received (best %.0f)  lost=%lld\n",
                     alerter ? "Oxa_Alerter (queue + native log)" : "Oxa_AlertQueue::add", threads, alerts, median,
-                    alerts / median, alerts / times.front(), lost);
+                    received / median, received / times.front(), lost);
     }
     return 0;
 }
