@@ -2,6 +2,7 @@
 
 #include "base/Oxa_ExpanderWidget.h"
 #include "base/Oxa_WidgetCloseButton.h"
+#include "channel/Oxa_PlayoutChannelStatusWidget.h"
 
 #include <QIcon>
 
@@ -65,6 +66,21 @@ OxaDesignerWidgets::OxaDesignerWidgets(QObject* parent)
          QStringLiteral("A small flat close button drawn from a normal and a pressed image."),
          widgetXml(closeButton, QStringLiteral("closeButton"), 16, 16), false,
          [](QWidget* parent) { return new base::Oxa_WidgetCloseButton(parent); }},
+        this));
+
+    const QString tile = QStringLiteral("pelk::oxa::ui::channel::Oxa_PlayoutChannelStatusWidget");
+    m_widgets.append(new OxaDesignerWidget(
+        {tile, QStringLiteral("channel/Oxa_PlayoutChannelStatusWidget.h"),
+         QStringLiteral("Playout channel status tile"),
+         QStringLiteral("The clickable tile of one playout channel with its device status icons; on air it "
+                        "takes the tally colours of the channel options. Feed it statuses and tally in code; "
+                        "setChannelName gives a tile placed in a form its text."),
+         widgetXml(tile, QStringLiteral("channelTile"), 120, 40), false,
+         [](QWidget* parent) {
+             auto* w = new channel::Oxa_PlayoutChannelStatusWidget(parent);
+             w->setChannelName(QStringLiteral("Channel"));
+             return w;
+         }},
         this));
 }
 

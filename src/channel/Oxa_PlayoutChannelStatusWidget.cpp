@@ -60,6 +60,11 @@ struct Oxa_PlayoutChannelStatusWidget::Impl
     QColor frameColor = Qt::black;
 };
 
+Oxa_PlayoutChannelStatusWidget::Oxa_PlayoutChannelStatusWidget(QWidget* parent)
+    : Oxa_PlayoutChannelStatusWidget(QString(), false, false, parent)
+{
+}
+
 Oxa_PlayoutChannelStatusWidget::Oxa_PlayoutChannelStatusWidget(const QString& channelName, bool hasMirror,
                                                                bool hasPreview, QWidget* parent)
     : QAbstractButton(parent), d(std::make_unique<Impl>())

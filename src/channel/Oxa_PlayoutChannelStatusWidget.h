@@ -30,6 +30,9 @@ public:
     // Icons come from the resource path as it is when the first tile is built.
     Oxa_PlayoutChannelStatusWidget(const QString& channelName, bool hasMirror, bool hasPreview,
                                    QWidget* parent = nullptr);
+    // A tile placed in a Designer form: no construction name (setChannelName gives it its text), and
+    // neither mirror nor preview.
+    explicit Oxa_PlayoutChannelStatusWidget(QWidget* parent = nullptr);
     ~Oxa_PlayoutChannelStatusWidget() override;
 
     // The name given at construction; setChannelName does not change it.

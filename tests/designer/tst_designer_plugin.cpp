@@ -2,6 +2,7 @@
 
 #include "base/Oxa_ExpanderWidget.h"
 #include "base/Oxa_WidgetCloseButton.h"
+#include "channel/Oxa_PlayoutChannelStatusWidget.h"
 
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
@@ -49,6 +50,9 @@ private Q_SLOTS:
         QTest::newRow("expander") << QStringLiteral("pelk::oxa::ui::base::Oxa_ExpanderWidget")
                                   << QStringLiteral("pelk::oxa::ui::base::Oxa_ExpanderWidget")
                                   << QStringLiteral("base/Oxa_ExpanderWidget.h");
+        QTest::newRow("channel tile") << QStringLiteral("pelk::oxa::ui::channel::Oxa_PlayoutChannelStatusWidget")
+                                      << QStringLiteral("pelk::oxa::ui::channel::Oxa_PlayoutChannelStatusWidget")
+                                      << QStringLiteral("channel/Oxa_PlayoutChannelStatusWidget.h");
         QTest::newRow("close button") << QStringLiteral("pelk::oxa::ui::base::Oxa_WidgetCloseButton")
                                       << QStringLiteral("pelk::oxa::ui::base::Oxa_WidgetCloseButton")
                                       << QStringLiteral("base/Oxa_WidgetCloseButton.h");
@@ -90,6 +94,9 @@ private Q_SLOTS:
         QCOMPARE(form.m_expander->label(), QStringLiteral("Clip details"));
         QVERIFY(form.m_expander->expanded());
         QVERIFY(qobject_cast<base::Oxa_WidgetCloseButton*>(form.m_closeButton));
+        form.m_channelTile->setChannelName(QStringLiteral("VT3"));
+        QCOMPARE(form.m_channelTile->getChannelName(), QString());
+        QVERIFY(!form.m_channelTile->hasPreview());
     }
 };
 
