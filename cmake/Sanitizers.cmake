@@ -10,6 +10,9 @@ endif()
 if(OXA_TSAN)
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
     add_link_options(-fsanitize=thread)
+    # Posted events are handed over under Qt's own locks, invisible to ThreadSanitizer: every
+    # QCoreApplication::postEvent of this project's code goes through tools/tsan/QtEventHandOver.cpp.
+    add_link_options(-Wl,--wrap=_ZN16QCoreApplication9postEventEP7QObjectP6QEventi)
 endif()
 if(OXA_BUILD_FUZZ)
     # Coverage for libFuzzer in every target, so the library's and the stand-in's branches guide it; only

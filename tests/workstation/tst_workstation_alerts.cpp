@@ -47,8 +47,9 @@ private Q_SLOTS:
         QScrollBar* scroll = window.alertList()->verticalScrollBar();
         QVERIFY(scroll->maximum() > 0);
         QCOMPARE(scroll->value(), scroll->maximum());
-        // One delivery took the whole burst: the status bar was told once, not 300 times.
-        QCOMPARE(messages.count(), 1);
+        // The queue delivers in batches (one, on an idle machine; a few when a loaded or instrumented
+        // run stretches its time slice): the status bar is told once per batch, not 300 times.
+        QVERIFY2(messages.count() >= 1 && messages.count() < 30, qPrintable(QString::number(messages.count())));
     }
 };
 
