@@ -318,7 +318,7 @@ private Q_SLOTS:
         }
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("truncated") << valid.left(valid.size() - 3);
-        QTest::newRow("garbage") << QByteArray("\xff\xff\xff\xff not a record list", 24);
+        QTest::newRow("garbage") << QByteArray::fromHex("ffffffff") + QByteArray(" not a record list");
         QTest::newRow("huge count") << QByteArray::fromHex("7fffffff00000001");
         QTest::newRow("odd string length") << QByteArray::fromHex("000000010000000100000003414243");
     }
