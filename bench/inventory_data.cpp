@@ -8,6 +8,7 @@
 
 #include "com/pelk/automation/framework/inventorymanager/model/QTModel.h"
 #include "java/util/ArrayList.h"
+#include "java/util/Date.h"
 #include "pelk/sim/FrameworkThreads.h"
 #include "pelk/sim/InventorySim.h"
 #include "pelk/sim/NativeLog.h"
@@ -37,8 +38,15 @@ long long frameworkCell(const model::QTModel& fm, int row, int column, int role)
 {
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-        return fm.getValueAt(row, column).isNull() ? 0 : 1;
+    case Qt::EditRole: {
+        // The value and its text (or, for the date, its time): what the model turns into a QVariant.
+        const java::lang::Object value = fm.getValueAt(row, column);
+        if (value.isNull())
+            return 0;
+        if (column == 6)
+            return java::util::Date::dyna_cast(value).getTime();
+        return value.toString().length();
+    }
     case Qt::DecorationRole:
         if (column == 0)
             return fm.isTransferring(row) || fm.isPartiallyAvailable(row);

@@ -1,9 +1,11 @@
 // The inventory explorer under a flood of changes: the workstation's window over an inventory of many
 // media while the framework changes them from its threads, each change its own notification. Reports
 // the worst lateness of a 50 ms GUI timer, the memory, how often the GUI thread applied changes (and how
-// often it found nothing left), whether every media the framework reports is shown at the end, and what
-// the model tester said.
-//   QT_QPA_PLATFORM=offscreen bench_inventory_flood [seconds] [media] [changes per second]
+// often it found nothing left), whether every media the framework reports is shown at the end, and, with
+// the tester on, what QAbstractItemModelTester said. The tester walks the whole model after every row
+// insertion and removal, so its own cost swamps the timings of a large inventory: time without it, check
+// with it on a smaller one.
+//   QT_QPA_PLATFORM=offscreen bench_inventory_flood [seconds] [media] [changes per second] [tester 0|1]
 
 #include "InventoryExplorerPanel.h"
 #include "SimulatedStation.h"
@@ -23,6 +25,7 @@
 #include <QTreeView>
 
 #include <atomic>
+#include <memory>
 #include <cstdio>
 #include <set>
 
@@ -59,6 +62,7 @@ int main(int argc, char** argv)
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
     const int media = argc > 2 ? std::atoi(argv[2]) : 50000;
     const int perSecond = argc > 3 ? std::atoi(argv[3]) : 1000;
+    const bool withTester = argc > 4 && std::atoi(argv[4]) != 0;
     g_previousHandler = qInstallMessageHandler(countTesterMessages);
 
     Oxa_Resource::setResourcePath(QStringLiteral(OXA_BENCH_RESOURCE_DIR));
@@ -74,7 +78,10 @@ int main(int argc, char** argv)
     window.resize(1280, 900);
     window.show();
     InventoryExplorerPanel* panel = window.inventoryPanel();
-    QAbstractItemModelTester tester(panel->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    std::unique_ptr<QAbstractItemModelTester> tester;
+    if (withTester)
+        tester = std::make_unique<QAbstractItemModelTester>(panel->model(),
+                                                            QAbstractItemModelTester::FailureReportingMode::Warning);
     SimulatedStation::settle();
     const long loaded = residentKiB();
     const long long appliesBefore = SimulatedStation::inventoryApplyCount();
@@ -123,7 +130,10 @@ int main(int argc, char** argv)
     std::printf("resident at the end: %ld KiB\n", residentKiB());
     std::printf("framework reports %zu media, the view shows %d rows (%zu distinct): %s\n", reported.size(),
                 panel->model()->rowCount(), shown.size(), shown == reported ? "every row shown" : "MISMATCH");
-    std::printf("model tester complaints: %d\n", g_testerComplaints.load());
+    if (withTester)
+        std::printf("model tester complaints: %d\n", g_testerComplaints.load());
+    else
+        std::printf("model tester not attached (run with tester 1)\n");
     SimulatedStation::stop();
     return shown == reported && g_testerComplaints == 0 ? 0 : 1;
 }

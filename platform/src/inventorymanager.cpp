@@ -478,6 +478,15 @@ void addMedia(const MediaValues& values)
 {
     auto& s = store();
     std::unique_lock<std::mutex> lock(s.mutex);
+    // One media per object ID: adding a known one replaces it.
+    if (values.objectId) {
+        const auto known = s.byObjectId.find(*values.objectId);
+        if (known != s.byObjectId.end()) {
+            const RecordPtr old = s.media.at(known->second);
+            replace(s, lock, old, values);
+            return;
+        }
+    }
     const std::uint64_t key = s.nextKey++;
     auto record = makeRecord(key, values, groupNamed(s, values.channelGroup));
     s.media.emplace(key, record);

@@ -100,9 +100,11 @@ struct Churn
     double owed = 0;
     std::chrono::steady_clock::time_point end;
     std::atomic<bool> stopped{false};
-    int serial = 900000;
+    int serial = 900000; // above what populate numbers
 };
 
+// Serial numbers of generated media, so that every populate adds media of their own object IDs.
+std::atomic<int> g_serial{0};
 std::mutex g_churnMutex;
 std::shared_ptr<Churn> g_churn;
 
@@ -235,7 +237,7 @@ void Inventory::populate(int count, std::uint32_t seed)
     std::mt19937 random(seed);
     for (int i = 0; i < count; ++i) {
         const auto& group = *groups[static_cast<std::size_t>(i) % groups.size()];
-        store::addMedia(randomMedia(random, group, i + 1));
+        store::addMedia(randomMedia(random, group, ++g_serial));
     }
     Journal::record("inventory", "populated " + std::to_string(count));
 }
@@ -308,6 +310,7 @@ void Inventory::reset()
 {
     stopChanges();
     store::reset();
+    g_serial = 0;
 }
 
 void Thumbnails::setServiceAvailable(bool available)

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QMimeData>
+#include <QTimeZone>
 
 #include <boost/shared_ptr.hpp>
 
@@ -59,6 +60,14 @@ boost::shared_ptr<util::Oxa_IconMap>& iconMapHolder()
 QVariant icon(Icon which)
 {
     return QVariant(iconMapHolder()->getIcon(which, QLatin1String(kIconFiles[which])));
+}
+
+// Local time through Qt's own zone data, read once: a local-time QDateTime would have the C library
+// re-read the zone file for every cell a view paints.
+const QTimeZone& localZone()
+{
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    return zone;
 }
 
 bool showWarnings()
@@ -264,7 +273,7 @@ QVariant Oxa_InventoryModel::data(const QModelIndex& index, int role) const
             const auto date = java::util::Date::dyna_cast(value);
             if (date == xmog_null)
                 return QDateTime();
-            return QDateTime::fromSecsSinceEpoch(date.getTime() / 1000);
+            return QDateTime::fromSecsSinceEpoch(date.getTime() / 1000, localZone());
         }
         if (value == xmog_null)
             return QStringLiteral("null!");

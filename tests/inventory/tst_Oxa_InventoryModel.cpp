@@ -27,6 +27,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <ctime>
 #include <set>
 #include <thread>
 
@@ -132,6 +133,9 @@ class tst_Oxa_InventoryModel : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // A zone away from UTC, so that a date shown in UTC instead of local time shows.
+        qputenv("TZ", "Asia/Kolkata");
+        tzset();
         Oxa_Resource::setResourcePath(QStringLiteral(OXA_TEST_SOURCE_DIR "/resources/"));
         pelk::sim::Station::start("TEST", 2);
     }
@@ -347,6 +351,12 @@ private Q_SLOTS:
             QCOMPARE(iconImage(value), fileImage(expected.toString()));
         } else {
             QCOMPARE(value, expected);
+        }
+        // A date shows the local time of its instant (the view prints the value's own date and time).
+        if (expected.typeId() == QMetaType::QDateTime && expected.toDateTime().isValid()) {
+            const QDateTime local = QDateTime::fromSecsSinceEpoch(1766400000);
+            QCOMPARE(value.toDateTime().date(), local.date());
+            QCOMPARE(value.toDateTime().time(), local.time());
         }
     }
 

@@ -65,6 +65,7 @@ public:
     static AutomationID addChannelGroup(const std::string& name, int deviceCount, bool graphics, bool vds,
                                         const InventoryGroupCapabilities& capabilities = {});
 
+    // One media per object ID: adding one whose object ID is known replaces that media.
     // The changes below reach every started model from a framework thread (changesPending), unless the
     // service is unavailable: then they wait, and the models reload when it is back.
     static void addMedia(const MediaValues& values);
@@ -78,7 +79,8 @@ public:
 
     // count media of a station's usual mix over the groups added so far: clips of every format and frame
     // rate (drop-frame among them), graphics in graphics groups, partial availability, protection,
-    // transfers, mismatches and a few active items. The same seed gives the same inventory.
+    // transfers, mismatches and a few active items, numbered on from the media populate made before.
+    // After reset(), the same seed gives the same inventory.
     static void populate(int count, std::uint32_t seed = 1);
 
     // Tells every started model from a framework thread.
