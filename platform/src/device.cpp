@@ -1,6 +1,7 @@
 // The device family: device categories and types, video formats, media items (clips and graphics
-// templates), media identifiers and CG field data.
+// templates), media identifiers, CG field data, and device names and lookup arguments.
 
+#include "com/pelk/automation/framework/device/AutomationDeviceLookupArgs.h"
 #include "com/pelk/automation/framework/device/AutomationDeviceType.h"
 #include "com/pelk/automation/framework/device/CGInventoryItem.h"
 #include "com/pelk/automation/framework/device/Device.h"
@@ -196,6 +197,28 @@ String AutomationDeviceMediaID::getObjectID(xmog_localenv*, int) const
 }
 
 } // namespace com::pelk::automation::framework::device::inventory
+
+namespace com::pelk::automation::framework::device {
+
+XMOG_PROXY_IMPL(AutomationDeviceName, DeviceNameBody)
+
+XMOG_PROXY_IMPL(AutomationDeviceLookupArgs, LookupArgsBody)
+
+AutomationDeviceName AutomationDeviceLookupArgs::getDeviceName(xmog_localenv*, int) const
+{
+    requireNonNull("getDeviceName");
+    countCall();
+    return bodyAs<LookupArgsBody>()->deviceName;
+}
+
+AutomationDeviceCategory AutomationDeviceLookupArgs::getDeviceCategory(xmog_localenv*, int) const
+{
+    requireNonNull("getDeviceCategory");
+    countCall();
+    return bodyAs<LookupArgsBody>()->category;
+}
+
+} // namespace com::pelk::automation::framework::device
 
 namespace pelk::sim {
 

@@ -6,6 +6,7 @@
 #include "java/util/LinkedList.h"
 #include "pelk/sim/Journal.h"
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 
@@ -98,6 +99,13 @@ public:
         byHash.emplace(hash, elements.size());
         elements.push_back(e);
         return true;
+    }
+    // After a removal shifted the positions; called with the mutex held.
+    void reindex()
+    {
+        byHash.clear();
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            byHash.emplace(elements[i] == xmog_null ? 0 : elements[i].xmog_body()->hashBody(), i);
     }
     std::unordered_multimap<int, std::size_t> byHash;
 };
@@ -203,6 +211,51 @@ Iterator Collection::iterator(xmog_localenv*, int) const
     return Iterator(adopt, std::make_shared<IteratorBody>(bodyAs<CollectionBody>()->snapshot()));
 }
 
+bool Collection::remove(const lang::Object& element, xmog_localenv*, int) const
+{
+    requireNonNull("remove");
+    auto* b = bodyAs<CollectionBody>();
+    if (auto* set = dynamic_cast<HashSetBody*>(b)) {
+        std::lock_guard<std::mutex> lock(set->mutex);
+        for (std::size_t i = 0; i < set->elements.size(); ++i) {
+            if (sameElement(set->elements[i], element)) {
+                set->elements.erase(set->elements.begin() + static_cast<std::ptrdiff_t>(i));
+                set->reindex();
+                return true;
+            }
+        }
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(b->mutex);
+    for (auto it = b->elements.begin(); it != b->elements.end(); ++it) {
+        if (sameElement(*it, element)) {
+            b->elements.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Collection::addAll(const Collection& elements, xmog_localenv*, int) const
+{
+    requireNonNull("addAll");
+    elements.requireNonNull("addAll");
+    bool changed = false;
+    for (const auto& e : elements.bodyAs<CollectionBody>()->snapshot())
+        changed = bodyAs<CollectionBody>()->addElement(e) || changed;
+    return changed;
+}
+
+void Collection::clear(xmog_localenv*, int) const
+{
+    requireNonNull("clear");
+    auto* b = bodyAs<CollectionBody>();
+    std::lock_guard<std::mutex> lock(b->mutex);
+    b->elements.clear();
+    if (auto* set = dynamic_cast<HashSetBody*>(b))
+        set->byHash.clear();
+}
+
 XMOG_PROXY_IMPL(List, ListBody)
 
 lang::Object List::get(int index, xmog_localenv*, int) const
@@ -245,6 +298,15 @@ ArrayList ArrayList::create()
     return ArrayList(adopt, std::make_shared<ArrayListBody>());
 }
 
+ArrayList ArrayList::create(int initialCapacity)
+{
+    if (initialCapacity < 0)
+        throwIllegalArgument("Illegal Capacity: " + std::to_string(initialCapacity));
+    auto body = std::make_shared<ArrayListBody>();
+    body->elements.reserve(static_cast<std::size_t>(std::min(initialCapacity, 1 << 16)));
+    return ArrayList(adopt, std::move(body));
+}
+
 XMOG_PROXY_IMPL(LinkedList, LinkedListBody)
 
 LinkedList LinkedList::create()
@@ -257,6 +319,13 @@ XMOG_PROXY_IMPL(HashSet, HashSetBody)
 HashSet HashSet::create()
 {
     return HashSet(adopt, std::make_shared<HashSetBody>());
+}
+
+HashSet HashSet::create(const Collection& elements)
+{
+    HashSet set = create();
+    set.addAll(elements);
+    return set;
 }
 
 } // namespace java::util

@@ -11,6 +11,7 @@
 #include "com/pelk/automation/news/framework/playlist/PlaylistNodeLocalIndex.h"
 #include "com/pelk/workgroup/media/timecode/TimecodeInterval.h"
 #include "detail/bodies.h"
+#include "detail/channel.h"
 #include "pelk/sim/Journal.h"
 #include "pelk/sim/PlaylistSim.h"
 
@@ -248,11 +249,13 @@ class ChannelGroupBody final : public Body
 public:
     ChannelGroupBody(fw::AutomationID i, std::string n, bool g) : id(std::move(i)), name(std::move(n)), graphics(g) {}
     const char* javaClassName() const override { return "com.pelk.automation.news.framework.channel.ChannelGroup"; }
+    std::u16string toText() const override { return fromUtf8(name); }
     const fw::AutomationID id;
-    const std::string name;
+    std::string name; // under the model's mutex, as state is
     const bool graphics;
     bool broken = false;
     dev::AutomationDeviceType deviceType; // under the model's mutex; null: by graphics
+    ChannelGroupState state;
 };
 
 class SingletonBody final : public Body

@@ -11,6 +11,8 @@ class PELK_PLATFORM_EXPORT ArrayList : public List
 public:
     // A new, empty list (the Java constructor).
     static ArrayList create();
+    // The capacity is a hint; a negative one throws IllegalArgumentException, as in Java.
+    static ArrayList create(int initialCapacity);
 };
 
 } // namespace java::util

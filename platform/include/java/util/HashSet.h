@@ -11,6 +11,8 @@ class PELK_PLATFORM_EXPORT HashSet : public Collection
 
 public:
     static HashSet create();
+    // A set of the collection's elements.
+    static HashSet create(const Collection& elements);
 };
 
 } // namespace java::util
