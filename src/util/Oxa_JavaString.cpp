@@ -34,4 +34,9 @@ QString identifierText(const com::pelk::automation::news::framework::AutomationI
     return nonNullText(id);
 }
 
+java::lang::String toJavaStringOrNull(const QString& text)
+{
+    return text.isEmpty() ? java::lang::String() : toJavaString(text);
+}
+
 } // namespace pelk::oxa::ui::util

@@ -14,6 +14,9 @@ namespace pelk::oxa::ui::util {
 // framework string of the same UTF-16 characters (empty stays empty, never null).
 OXA_UI_EXPORT QString toQString(const java::lang::String& text);
 OXA_UI_EXPORT java::lang::String toJavaString(const QString& text);
+// For framework operations that read "no value" as null: an empty QString becomes the null framework
+// string, any other text as toJavaString gives it.
+OXA_UI_EXPORT java::lang::String toJavaStringOrNull(const QString& text);
 
 // Text, never null: the framework string's characters, or the text form (toString) of any other
 // framework object, and for a null handle the empty QString that is not null. Without an argument, that

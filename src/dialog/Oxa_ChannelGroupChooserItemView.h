@@ -1,0 +1,39 @@
+#pragma once
+
+#include "pelk_oxa_ui_infrastructure_export.h"
+
+#include "com/pelk/automation/news/framework/AutomationID.h"
+#include "java/util/List.h"
+
+#include <QPointer>
+#include <QTreeView>
+
+namespace pelk::oxa::ui::dialog {
+
+class Oxa_ChannelGroupChooserModel;
+
+// The chooser's table of channel groups; the choice is the view's row selection.
+class OXA_UI_EXPORT Oxa_ChannelGroupChooserItemView : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit Oxa_ChannelGroupChooserItemView(QWidget* parent);
+    ~Oxa_ChannelGroupChooserItemView() override;
+
+    using QTreeView::setModel;
+    virtual void setModel(Oxa_ChannelGroupChooserModel* model);
+
+    // Adds the group's row to the selection; an identifier no row has changes nothing.
+    void selectChannelGroupID(const com::pelk::automation::news::framework::AutomationID& id);
+    void selectChannelGroupIDs(const java::util::List& ids);
+    // One element per selected row, in the order of the selection (a null handle for a row that is not
+    // a channel group).
+    java::util::List getSelectedChannelGroups() const;
+    java::util::List getSelectedChannelGroupIDs() const;
+
+private:
+    QPointer<Oxa_ChannelGroupChooserModel> m_model;
+};
+
+} // namespace pelk::oxa::ui::dialog

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "pelk_oxa_ui_infrastructure_export.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+
+namespace pelk::oxa::ui::dialog {
+
+// Edits the GPO transport names of one channel: the outputs for cued, playing/stopped and remote,
+// chosen from the GPO names of the station's GPI settings.
+class OXA_UI_EXPORT Oxa_GPOTransportDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    struct GPOTransportData
+    {
+        QString gpoCued;
+        QString gpoPlaying;
+        QString gpoRemote;
+    };
+
+    Oxa_GPOTransportDialog(const GPOTransportData& data, QWidget* parent);
+    ~Oxa_GPOTransportDialog() override;
+
+    // The names the boxes show now.
+    GPOTransportData getResult();
+
+public Q_SLOTS:
+    void accept() override;
+
+private:
+    explicit Oxa_GPOTransportDialog(QWidget* parent);
+
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace pelk::oxa::ui::dialog
