@@ -1,0 +1,281 @@
+// The administrator prompt: confirmation and password modes, the repeated prompt, and where the
+// password may never go (the call journal, the native log, Qt's messages, the station settings file).
+
+#include "ModalDriver.h"
+
+#include "com/pelk/automation/news/framework/settings/SettingsProvider.h"
+#include "dialog/Oxa_AdminDialog.h"
+#include "pelk/sim/Journal.h"
+#include "pelk/sim/NativeLog.h"
+#include "pelk/sim/StationSettings.h"
+
+#include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+using pelk::oxa::ui::dialog::Oxa_AdminDialog;
+using pelk::sim::StationSettings;
+namespace settings = com::pelk::automation::news::framework::settings;
+
+namespace {
+
+const QString kPassword = QStringLiteral("Ed1tor-in-Ch1ef!");
+const QString kWrong = QStringLiteral("guess-Numb3r-one");
+
+// Answers each password prompt in turn: a text is typed and confirmed, no text cancels.
+class PromptScript
+{
+public:
+    explicit PromptScript(std::vector<std::optional<QString>> answers) : m_answers(std::move(answers))
+    {
+        poll();
+    }
+
+    QStringList prompts;
+    QList<QLineEdit::EchoMode> echoModes;
+    QStringList titles;
+
+private:
+    void poll()
+    {
+        // The timer goes with the script, so no poll outlives it.
+        QTimer::singleShot(10, &m_context, [this] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (dialog && dialog->isVisible() && !m_seen.contains(dialog)) {
+                m_seen.append(dialog);
+                prompts.append(dialog->labelText());
+                echoModes.append(dialog->textEchoMode());
+                titles.append(dialog->windowTitle());
+                const std::optional<QString> answer =
+                    m_next < m_answers.size() ? m_answers[m_next++] : std::optional<QString>();
+                if (answer) {
+                    dialog->setTextValue(*answer);
+                    dialog->accept();
+                } else {
+                    dialog->reject();
+                }
+            }
+            if (m_seen.size() < static_cast<qsizetype>(m_answers.size()) + 1 && m_polls++ < 500)
+                poll();
+        });
+    }
+
+    QObject m_context;
+    std::vector<std::optional<QString>> m_answers;
+    std::size_t m_next = 0;
+    QList<QPointer<QInputDialog>> m_seen;
+    int m_polls = 0;
+};
+
+int checks()
+{
+    return static_cast<int>(pelk::sim::Journal::entries("settings").size());
+}
+
+QStringList g_messages;
+void collectMessages(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_messages.append(message);
+}
+
+} // namespace
+
+class tst_Oxa_AdminDialog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        StationSettings::setIterations(1000); // a real station uses more; the tests need speed
+    }
+
+    void init()
+    {
+        StationSettings::setFile(m_dir.filePath(QStringLiteral("station.ini")).toStdString());
+        QCOMPARE(StationSettings::setAdministratorPassword(kPassword.toStdU16String()), StationSettings::Result::Saved);
+        pelk::sim::Journal::clear();
+        pelk::sim::NativeLog::clear();
+    }
+
+    void confirmationShouldAskOkOrCancel_data()
+    {
+        QTest::addColumn<long>("flags");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("OK") << 1L << "OK" << true;
+        QTest::newRow("Cancel") << 1L << "Cancel" << false;
+        QTest::newRow("Escape") << 1L << "Escape" << false;
+        QTest::newRow("other bits set too") << 3L << "OK" << true;
+    }
+
+    void confirmationShouldAskOkOrCancel()
+    {
+        QFETCH(long, flags);
+        QFETCH(QString, press);
+        QFETCH(bool, result);
+        QString title, text;
+        QStringList buttons;
+        ModalDriver driver([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            title = box->windowTitle();
+            text = box->text();
+            for (QAbstractButton* b : box->buttons())
+                buttons.append(b->text());
+            if (press == QLatin1String("Escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->button(press == QLatin1String("OK") ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+        });
+        QCOMPARE(Oxa_AdminDialog::showAdminDialog(nullptr, QStringLiteral("Delete group"),
+                                                  QStringLiteral("Delete Studio A?"), flags),
+                 result);
+        QVERIFY(driver.handled());
+        QCOMPARE(title, QStringLiteral("Delete group"));
+        QCOMPARE(text, QStringLiteral("Delete Studio A?"));
+        QCOMPARE(buttons.size(), 2);
+        QCOMPARE(checks(), 0);
+    }
+
+    void confirmationShouldActivateTheParent()
+    {
+        QWidget parent;
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        ModalDriver driver(ModalDriver::clickButton(QStringLiteral("OK")));
+        QVERIFY(Oxa_AdminDialog::showAdminDialog(&parent, QStringLiteral("t"), QStringLiteral("x"), 1));
+        QVERIFY(driver.handled());
+    }
+
+    void cancelShouldAskTheFrameworkNothing()
+    {
+        PromptScript script({std::nullopt});
+        QVERIFY(!Oxa_AdminDialog::showAdminDialog(nullptr, QStringLiteral("Edit group"),
+                                                  QStringLiteral("Edit Studio A."), 2));
+        QCOMPARE(script.prompts.size(), 1);
+        QCOMPARE(checks(), 0);
+    }
+
+    void shouldRepeatThePromptUntilThePasswordIsRight()
+    {
+        PromptScript script({kWrong, QString(), kPassword});
+        QVERIFY(Oxa_AdminDialog::showAdminDialog(nullptr, QStringLiteral("Edit group"),
+                                                 QStringLiteral("Edit Studio A."), 0));
+        QCOMPARE(script.prompts,
+                 QStringList({"Edit Studio A.<br>(Requires Tovrex administrator password.)",
+                              "Password incorrect.<br><br>Edit Studio A.<br>(Requires Tovrex administrator password.)",
+                              "Password incorrect.<br><br>Edit Studio A.<br>(Requires Tovrex administrator password.)"}));
+        QCOMPARE(script.titles, QStringList({"Edit group", "Edit group", "Edit group"}));
+        for (QLineEdit::EchoMode mode : script.echoModes)
+            QCOMPARE(mode, QLineEdit::Password);
+        // The empty entry was checked too.
+        QCOMPARE(QString::fromStdString(pelk::sim::Journal::entries("settings").at(1)),
+                 QStringLiteral("checkAdministratorPassword: refused"));
+        QCOMPARE(checks(), 3);
+    }
+
+    void shouldCancelAfterWrongAttempts()
+    {
+        PromptScript script({kWrong, kWrong, std::nullopt});
+        QVERIFY(!Oxa_AdminDialog::showAdminDialog(nullptr, QStringLiteral("t"), QStringLiteral("x"), 0));
+        QCOMPARE(checks(), 2);
+    }
+
+    void stationWithoutPasswordShouldRefuseEverything_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("no settings file") << false;
+        QTest::newRow("a file without a verifier") << true;
+    }
+
+    void stationWithoutPasswordShouldRefuseEverything()
+    {
+        QFETCH(bool, withFile);
+        if (withFile)
+            QCOMPARE(StationSettings::clearAdministratorPassword(), StationSettings::Result::Saved);
+        else
+            StationSettings::setFile(std::string());
+        QVERIFY(!StationSettings::hasAdministratorPassword());
+        for (const QString& text : {QString(), kPassword, QStringLiteral("admin"), QStringLiteral("password")})
+            QVERIFY(!settings::SettingsProvider::checkAdministratorPassword(
+                java::lang::String(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<int>(text.size()))));
+        QVERIFY(!settings::SettingsProvider::checkAdministratorPassword(java::lang::String()));
+    }
+
+    void settingsFileShouldHoldASaltedVerifierOnly()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("station.ini"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray first = file.readAll();
+        file.close();
+        QVERIFY(!first.contains(kPassword.toUtf8()));
+        QVERIFY(first.contains("pbkdf2-sha256"));
+        QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+
+        // The same password again gets a new salt, so the stored verifier differs.
+        QCOMPARE(StationSettings::setAdministratorPassword(kPassword.toStdU16String()), StationSettings::Result::Saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() != first);
+        file.close();
+        QVERIFY(settings::SettingsProvider::checkAdministratorPassword(java::lang::String::fromUtf8(kPassword.toStdString())));
+        QVERIFY(!settings::SettingsProvider::checkAdministratorPassword(java::lang::String::fromUtf8("Ed1tor-in-Ch1ef")));
+    }
+
+    void settingsFileShouldNeverReplaceALink()
+    {
+        const QString target = m_dir.filePath(QStringLiteral("elsewhere.txt"));
+        QFile out(target);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("keep me\n");
+        out.close();
+        const QString link = m_dir.filePath(QStringLiteral("link.ini"));
+        QVERIFY(QFile::link(target, link));
+        StationSettings::setFile(link.toStdString());
+        QCOMPARE(StationSettings::setAdministratorPassword(kPassword.toStdU16String()),
+                 StationSettings::Result::NotARegularFile);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(out.readAll(), QByteArray("keep me\n"));
+        QVERIFY(QFileInfo(link).isSymLink());
+    }
+
+    void passwordShouldReachNoSink()
+    {
+        g_messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectMessages);
+        {
+            PromptScript script({kWrong, kPassword});
+            QVERIFY(Oxa_AdminDialog::showAdminDialog(nullptr, QStringLiteral("t"), QStringLiteral("x"), 0));
+        }
+        qInstallMessageHandler(previous);
+
+        QStringList sinks;
+        for (const std::string& e : pelk::sim::Journal::entries())
+            sinks.append(QString::fromStdString(e));
+        for (const auto& r : pelk::sim::NativeLog::records())
+            sinks.append(QString::fromStdString(r.englishMessage + r.alternativeMessage));
+        sinks.append(g_messages);
+        QFile file(m_dir.filePath(QStringLiteral("station.ini")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        sinks.append(QString::fromUtf8(file.readAll()));
+        QVERIFY(sinks.join(QString()).contains(QStringLiteral("checkAdministratorPassword")));
+        for (const QString& secret : {kPassword, kWrong}) {
+            for (const QString& line : sinks)
+                QVERIFY2(!line.contains(secret), qPrintable(line));
+        }
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(tst_Oxa_AdminDialog)
+#include "tst_Oxa_AdminDialog.moc"
