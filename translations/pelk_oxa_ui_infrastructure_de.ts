@@ -30,6 +30,197 @@
     </message>
 </context>
 <context>
+    <name>ChannelGroupChooser</name>
+    <message>
+        <location filename="../src/forms/ChannelGroupChooser.ui" line="6"/>
+        <source>Channel Groups</source>
+        <translation>Kanalgruppen</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupChooser.ui" line="35"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupChooser.ui" line="40"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelGroupDialog</name>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="6"/>
+        <source>Channel Group Editor</source>
+        <translation>Kanalgruppen-Editor</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="10"/>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="19"/>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="35"/>
+        <source>Channels:</source>
+        <translation>Kanäle:</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="60"/>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="66"/>
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="79"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="258"/>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="84"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="263"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="100"/>
+        <source>Channel detail</source>
+        <translation>Kanaldetails</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="112"/>
+        <source>Channel type:</source>
+        <translation>Kanaltyp:</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="122"/>
+        <source>Primary:</source>
+        <translation>Primär:</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="131"/>
+        <source>Mirror:</source>
+        <translation>Spiegel:</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="141"/>
+        <source>Preview:</source>
+        <translation>Vorschau:</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="151"/>
+        <source>Ripple group:</source>
+        <translation>Ripple-Gruppe:</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="160"/>
+        <source>GPO Settings</source>
+        <translation>GPO-Einstellungen</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="169"/>
+        <source>Autocue</source>
+        <translation>Autocue</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="173"/>
+        <source>Disable autocue for channel group</source>
+        <translation>Autocue für die Kanalgruppe abschalten</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="188"/>
+        <source>GPO</source>
+        <translation>GPO</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="192"/>
+        <source>Play:</source>
+        <translation>Play:</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="201"/>
+        <source>Eject:</source>
+        <translation>Eject:</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="210"/>
+        <source>Eject delay (ms):</source>
+        <translation>Eject-Verzögerung (ms):</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="230"/>
+        <source>Workstation specific locking permissions</source>
+        <translation>Sperrrechte einzelner Arbeitsplätze</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="239"/>
+        <source>Workstation alias</source>
+        <translation>Arbeitsplatz-Alias</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="244"/>
+        <source>Only these workstations have permission</source>
+        <translation>Nur diese Arbeitsplätze dürfen</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="249"/>
+        <source>      to lock/unlock this channel group</source>
+        <translation>      diese Kanalgruppe sperren/entsperren</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="285"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="290"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelGroupGPOSettingsDialog</name>
+    <message>
+        <location filename="../src/forms/ChannelGroupGPOSettingsDialog.ui" line="6"/>
+        <source>Setup GPO</source>
+        <translation>GPO einrichten</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupGPOSettingsDialog.ui" line="10"/>
+        <source>Cued:</source>
+        <translation>Bereit:</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupGPOSettingsDialog.ui" line="19"/>
+        <source>Playing/Stopped:</source>
+        <translation>Läuft/Gestoppt:</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupGPOSettingsDialog.ui" line="28"/>
+        <source>Remote:</source>
+        <translation>Fernsteuerung:</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupGPOSettingsDialog.ui" line="37"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/ChannelGroupGPOSettingsDialog.ui" line="42"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>CppAutomationDeviceCategory</name>
     <message>
         <location filename="../src/playlist/CppAutomationDeviceCategory.cpp" line="9"/>
@@ -415,6 +606,112 @@
         <location filename="../src/channel/Oxa_ChannelPanelProvider.cpp" line="14"/>
         <source>Channel/Appearance</source>
         <translation>Kanal/Darstellung</translation>
+    </message>
+</context>
+<context>
+    <name>pelk::oxa::ui::dialog::Oxa_AdminDialog</name>
+    <message>
+        <location filename="../src/dialog/Oxa_AdminDialog.cpp" line="31"/>
+        <source>Password incorrect.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Kennwort falsch.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/dialog/Oxa_AdminDialog.cpp" line="33"/>
+        <source>&lt;br&gt;(Requires Tovrex administrator password.)</source>
+        <translation>&lt;br&gt;(Erfordert das Tovrex-Administratorkennwort.)</translation>
+    </message>
+</context>
+<context>
+    <name>pelk::oxa::ui::dialog::Oxa_ChannelGroupDialog</name>
+    <message>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="348"/>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="354"/>
+        <source>Validation failed</source>
+        <translation>Prüfung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="348"/>
+        <source>Please provide a name for the channel group.</source>
+        <translation>Bitte geben Sie der Kanalgruppe einen Namen.</translation>
+    </message>
+    <message>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="355"/>
+        <source>You must identify at least one workstation with Lock/Unlock privileges. Please enter a workstation alias or disable this setting.</source>
+        <translation>Sie müssen mindestens einen Arbeitsplatz mit Sperr-/Entsperrrecht angeben. Bitte tragen Sie einen Arbeitsplatz-Alias ein oder schalten Sie diese Einstellung ab.</translation>
+    </message>
+</context>
+<context>
+    <name>pelk::oxa::ui::dialog::Oxa_ChannelGroupDialog::Impl</name>
+    <message>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="34"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="36"/>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="38"/>
+        <source>Hotswap</source>
+        <translation>Hotswap</translation>
+    </message>
+    <message>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="213"/>
+        <source>None</source>
+        <translation>Keins</translation>
+    </message>
+    <message>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="524"/>
+        <source>Setup GPO</source>
+        <translation>GPO einrichten</translation>
+    </message>
+    <message>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="539"/>
+        <source>Workstation</source>
+        <translation>Arbeitsplatz</translation>
+    </message>
+    <message>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="541"/>
+        <source>Workstation %1</source>
+        <translation>Arbeitsplatz %1</translation>
+    </message>
+</context>
+<context>
+    <name>pelk::oxa::ui::dialog::Oxa_ChannelGroupDialogModel::Impl</name>
+    <message>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialogModel.cpp" line="74"/>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialogModel.cpp" line="76"/>
+        <source>TYPE</source>
+        <translation>TYP</translation>
+    </message>
+    <message>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialogModel.cpp" line="78"/>
+        <source>RIPPLE GROUP</source>
+        <translation>RIPPLE-GRUPPE</translation>
+    </message>
+</context>
+<context>
+    <name>pelk::oxa::ui::dialog::Oxa_ChannelGroupItemModel::Impl</name>
+    <message>
+        <location filename="../src/dialog/Oxa_ChannelGroupItemModel.cpp" line="106"/>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <location filename="../src/dialog/Oxa_ChannelGroupItemModel.cpp" line="108"/>
+        <source>CHANNELS</source>
+        <translation>KANÄLE</translation>
+    </message>
+    <message>
+        <location filename="../src/dialog/Oxa_ChannelGroupItemModel.cpp" line="110"/>
+        <source>NOTE</source>
+        <translation>NOTIZ</translation>
     </message>
 </context>
 <context>
