@@ -3,8 +3,38 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QSettings>
 
 #include "WorkstationStartup.h"
+
+namespace {
+
+// The directory named under key in the paths file beside the program, else the installed one.
+QString dataDir(const QString& programDir, const char* key)
+{
+    const QDir dir(programDir);
+    const QString pathsFile = dir.filePath(QStringLiteral("oxa_workstation_paths.ini"));
+    if (QFileInfo::exists(pathsFile)) {
+        const QSettings paths(pathsFile, QSettings::IniFormat);
+        const QString named = paths.value(QLatin1String("paths/") + QLatin1String(key)).toString();
+        if (!named.isEmpty())
+            return named;
+    }
+    return QDir::cleanPath(dir.filePath(QStringLiteral(OXA_DATA_DIR_FROM_PROGRAM "/") + QLatin1String(key)));
+}
+
+} // namespace
+
+QString WorkstationOptions::defaultResourceDir(const QString& programDir)
+{
+    return dataDir(programDir, "resources");
+}
+
+QString WorkstationOptions::defaultTranslationDir(const QString& programDir)
+{
+    return dataDir(programDir, "translations");
+}
 
 WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
 {
@@ -12,10 +42,11 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
     parser.setApplicationDescription(QStringLiteral("Newsroom automation workstation over a simulated station."));
     parser.addHelpOption();
     const QCommandLineOption resources(QStringLiteral("resources"), QStringLiteral("Directory of the image resources."),
-                                       QStringLiteral("dir"), QStringLiteral(OXA_DEFAULT_RESOURCE_DIR));
+                                       QStringLiteral("dir"),
+                                       defaultResourceDir(QCoreApplication::applicationDirPath()));
     const QCommandLineOption translations(QStringLiteral("translations"),
                                           QStringLiteral("Directory of the translation files."), QStringLiteral("dir"),
-                                          QStringLiteral(OXA_DEFAULT_TRANSLATION_DIR));
+                                          defaultTranslationDir(QCoreApplication::applicationDirPath()));
     const QCommandLineOption language(QStringLiteral("lang"), QStringLiteral("User interface language, e.g. de."),
                                       QStringLiteral("code"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),

@@ -20,4 +20,10 @@ struct WorkstationOptions
 
     // Parses the application's arguments; exits with a usage message on bad input.
     static WorkstationOptions parse(const QCoreApplication& app);
+
+    // Where the images and the catalogues are when the command line does not say, found from the
+    // program's directory: the paths file beside the program when there is one (the build tree's),
+    // else the installed data directory beside the program's bin directory.
+    static QString defaultResourceDir(const QString& programDir);
+    static QString defaultTranslationDir(const QString& programDir);
 };

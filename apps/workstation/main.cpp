@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
@@ -169,6 +170,8 @@ int main(int argc, char** argv)
     installTranslations(app, options);
 
     Oxa_Resource::setResourcePath(options.resourcePath);
+    if (!QFileInfo(options.resourcePath).isDir())
+        qWarning("no image resources in %s", qPrintable(options.resourcePath));
     WorkstationStartup::installOptions(options.optionsFile);
     if (!options.logFile.isEmpty())
         useLogFile(options.logFile);
