@@ -126,6 +126,7 @@ pl::IPlaylist PlaylistTreeModel::playlist() const
 
 pl::IPlaylistNode PlaylistTreeModel::nodeAt(const QModelIndex& index) const
 {
+    Q_ASSERT(checkIndex(index));
     return index.isValid() ? d->rows[index.internalId()].node : pl::IPlaylistNode();
 }
 
@@ -136,6 +137,7 @@ void PlaylistTreeModel::reload()
 
 QModelIndex PlaylistTreeModel::index(int row, int column, const QModelIndex& parent) const
 {
+    Q_ASSERT(checkIndex(parent));
     const auto& children = d->childrenOf(parent);
     if (row < 0 || column < 0 || column >= ColumnCount || static_cast<std::size_t>(row) >= children.size())
         return {};
@@ -144,6 +146,8 @@ QModelIndex PlaylistTreeModel::index(int row, int column, const QModelIndex& par
 
 QModelIndex PlaylistTreeModel::parent(const QModelIndex& child) const
 {
+    // Checking the parent here would ask parent() again.
+    Q_ASSERT(checkIndex(child, CheckIndexOption::DoNotUseParent));
     if (!child.isValid())
         return {};
     const quintptr parent = d->rows[child.internalId()].parent;
@@ -154,18 +158,21 @@ QModelIndex PlaylistTreeModel::parent(const QModelIndex& child) const
 
 int PlaylistTreeModel::rowCount(const QModelIndex& parent) const
 {
+    Q_ASSERT(checkIndex(parent));
     if (parent.column() > 0)
         return 0;
     return static_cast<int>(d->childrenOf(parent).size());
 }
 
-int PlaylistTreeModel::columnCount(const QModelIndex&) const
+int PlaylistTreeModel::columnCount(const QModelIndex& parent) const
 {
+    Q_ASSERT(checkIndex(parent));
     return ColumnCount;
 }
 
 QVariant PlaylistTreeModel::data(const QModelIndex& index, int role) const
 {
+    Q_ASSERT(checkIndex(index));
     if (!index.isValid() || !d->cache)
         return {};
     if (role == Qt::FontRole) {
@@ -249,6 +256,7 @@ QVariant PlaylistTreeModel::headerData(int section, Qt::Orientation orientation,
 
 Qt::ItemFlags PlaylistTreeModel::flags(const QModelIndex& index) const
 {
+    Q_ASSERT(checkIndex(index));
     if (!index.isValid())
         return Qt::ItemIsDropEnabled;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
@@ -266,6 +274,7 @@ QMimeData* PlaylistTreeModel::mimeData(const QModelIndexList& indexes) const
 {
     auto nodes = java::util::LinkedList::create();
     for (const QModelIndex& index : indexes) {
+        Q_ASSERT(checkIndex(index, CheckIndexOption::IndexIsValid));
         if (index.column() == 0)
             nodes.add(nodeAt(index));
     }
@@ -287,6 +296,7 @@ bool PlaylistTreeModel::canDropMimeData(const QMimeData* data, Qt::DropAction, i
 
 bool PlaylistTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int, const QModelIndex& parent)
 {
+    Q_ASSERT(checkIndex(parent));
     if (action == Qt::IgnoreAction)
         return true;
     return insertRecords(data, parent.sibling(parent.row(), 0), row) > 0;
@@ -294,6 +304,7 @@ bool PlaylistTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction actio
 
 int PlaylistTreeModel::insertRecords(const QMimeData* data, const QModelIndex& parent, int row)
 {
+    Q_ASSERT(checkIndex(parent));
     if (d->playlist == xmog_null || d->pasting || !data)
         return 0;
     Oxa_Alerter alerter(QStringLiteral("pelk::oxa::ui::workstation"));
