@@ -10,8 +10,8 @@
 namespace pelk::oxa::ui::channel {
 
 namespace {
-const QString kBackground = QStringLiteral("tally/bgcolor");
-const QString kText = QStringLiteral("tally/textcolor");
+constexpr QLatin1String kBackground("tally/bgcolor");
+constexpr QLatin1String kText("tally/textcolor");
 
 void paintIcon(QPushButton* button, const QColor& colour)
 {

@@ -5,13 +5,21 @@
 
 namespace pelk::oxa::ui::util {
 
-QString Oxa_FileUtil::s_lastUsedDirectory;
+namespace {
+// Empty until first asked for or set; made on first use, so no other static's start-up depends on it.
+QString& lastUsed()
+{
+    static QString directory;
+    return directory;
+}
+} // namespace
 
 QString Oxa_FileUtil::lastUsedDirectory()
 {
-    if (s_lastUsedDirectory.isEmpty())
-        s_lastUsedDirectory = QDir::home().absolutePath();
-    return s_lastUsedDirectory;
+    QString& directory = lastUsed();
+    if (directory.isEmpty())
+        directory = QDir::home().absolutePath();
+    return directory;
 }
 
 QString Oxa_FileUtil::lastUsedDirectory(QString fileName)
@@ -22,7 +30,7 @@ QString Oxa_FileUtil::lastUsedDirectory(QString fileName)
 void Oxa_FileUtil::setLastUsedDirectory(QString path)
 {
     const QFileInfo info(path);
-    s_lastUsedDirectory = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+    lastUsed() = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
 }
 
 } // namespace pelk::oxa::ui::util

@@ -17,9 +17,6 @@ public:
     static QString lastUsedDirectory(QString fileName);
     // A directory is remembered as it is; any other path remembers the folder that holds it.
     static void setLastUsedDirectory(QString path);
-
-private:
-    static QString s_lastUsedDirectory;
 };
 
 } // namespace pelk::oxa::ui::util

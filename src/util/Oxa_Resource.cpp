@@ -1,13 +1,20 @@
 #include "util/Oxa_Resource.h"
 
-QString Oxa_Resource::s_resourcePath;
+namespace {
+// Null until the application sets it; made on first use, so no other static's start-up depends on it.
+QString& resourcePath()
+{
+    static QString path;
+    return path;
+}
+} // namespace
 
 QString Oxa_Resource::getResourcePath()
 {
-    return s_resourcePath;
+    return resourcePath();
 }
 
 void Oxa_Resource::setResourcePath(const QString& path)
 {
-    s_resourcePath = path;
+    resourcePath() = path;
 }

@@ -12,7 +12,4 @@ class OXA_UI_EXPORT Oxa_Resource
 public:
     static QString getResourcePath();
     static void setResourcePath(const QString& path);
-
-private:
-    static QString s_resourcePath;
 };

@@ -9,8 +9,8 @@
 
 namespace pelk::oxa::ui::base::options {
 namespace {
-const QString kWidth = QStringLiteral("width");
-const QString kShow = QStringLiteral("show");
+constexpr QLatin1String kWidth("width");
+constexpr QLatin1String kShow("show");
 } // namespace
 
 Oxa_ColumnHelper::Oxa_ColumnHelper() = default;

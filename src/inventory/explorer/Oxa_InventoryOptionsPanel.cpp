@@ -10,8 +10,8 @@
 namespace pelk::oxa::ui::inventory::explorer {
 
 namespace {
-const QString kFont = QStringLiteral("inventoryexplorer/font");
-const QString kShowWarnings = QStringLiteral("inventoryexplorer/showwarnings");
+constexpr QLatin1String kFont("inventoryexplorer/font");
+constexpr QLatin1String kShowWarnings("inventoryexplorer/showwarnings");
 } // namespace
 
 struct Oxa_InventoryOptionsPanel::Impl
