@@ -13,17 +13,32 @@
 
 namespace pelk::oxa::ui::playlist {
 
-// The cached wrapper of a framework item: every displayed value read once, refreshed per model change
-// field, so that repainting a playlist asks the framework nothing.
+/**
+ * The cached wrapper of a framework item: every displayed value read once, refreshed per model change field, so
+ * that repainting a playlist asks the framework nothing. Held by boost::shared_ptr (the node cache shares it); not
+ * copyable. GUI thread only: model change events must be applied there. Texts that are null in the framework read
+ * as empty (isEmpty()). The text getters return references into the cache: valid while the wrapper lives, showing
+ * the new value after a change event.
+ */
 class OXA_UI_EXPORT CppPlaylistItem : public CppPlaylistNode
 {
 public:
+    /**
+     * A new wrapper of @p item, every value read from the framework now; a null item gives a wrapper whose values
+     * are all empty. Framework failures (java::lang::Throwable) propagate to the caller.
+     */
     static boost::shared_ptr<CppPlaylistItem> makeItem(const com::pelk::automation::news::framework::playlist::IItem& item);
     ~CppPlaylistItem() override;
 
+    /**
+     * Refreshes only the cached fields the event names; an event for another node or of another kind changes
+     * nothing. No signal follows: the view repaints from the cache.
+     */
     void applyModelChangeEvent(const com::pelk::automation::news::framework::playlist::ModelChangeEvent& event) override;
+    /** CppPlaylistNodeType::ITEM. */
     int getPlaylistNodeTypeValue() const override;
 
+    /** The framework item (a handle sharing the object). */
     virtual com::pelk::automation::news::framework::playlist::IItem getJavaItem() const;
     virtual CppAutomationDeviceCategory::Value getDeviceCategory() const;
     virtual const QString& getItemChannelAsString() const;
@@ -46,15 +61,24 @@ public:
     virtual const QString& getChannelGroupAsString() const;
     virtual int getTransportStatusValue() const;
     virtual int getPlayabilityValue() const;
-    // No object ID, and not a graphics item (those are built from their style alone).
+    /** No object ID, and not a graphics item (those are built from their style alone). */
     virtual bool isNullItem() const;
     virtual bool isBreak() const;
-    // Computed on each call: asks the framework about the channel group and the controller settings.
+    /**
+     * Computed on each call: asks the framework about the channel group and the controller settings. Empty when the
+     * item has no channel.
+     */
     virtual QString getEffectiveChannelAsString() const;
+    /** The remaining time playout wrote into the item's transient data; empty until it has. */
     virtual const QString& getTimeRemainingAsString() const;
+    /** The time of day the framework computed when an item of the playlist started playing; empty until then. */
     virtual const QString& getTimeOfDayAsString() const;
     virtual bool hasShotboxItemOverrideChannel() const;
     virtual const QString& getShotboxItemEffectiveChannel() const;
+    /**
+     * True when the item's transient data holds a thumbnail that reads as a JPEG image; the icon and image getters
+     * return null ones otherwise.
+     */
     virtual bool hasPlaylistThumbnail() const;
     virtual const QIcon& getPlaylistThumbnailIcon() const;
     virtual const QImage& getPlaylistThumbnailImage() const;

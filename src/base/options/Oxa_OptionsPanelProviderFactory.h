@@ -7,16 +7,20 @@
 
 namespace pelk::oxa::ui::base::options {
 
-// The process-wide registry of panel providers, by the name of the options provider they edit.
+/**
+ * The process-wide registry of panel providers, by the name of the options provider they edit. Lives until the
+ * process ends. GUI thread only.
+ */
 class OXA_UI_EXPORT Oxa_OptionsPanelProviderFactory
 {
 public:
     using Creator = Oxa_AbstractOptionsPanelProvider* (*)();
 
-    // Replaces any creator under the name; always true.
+    /** Registers @p creator under @p name, replacing any creator registered under it before; always true. */
     static bool registerProvider(const QString& name, Creator creator);
-    // A new panel provider owned by the caller; null for a name never registered.
+    /** A new panel provider that the caller owns and deletes; null for a name never registered. */
     static Oxa_AbstractOptionsPanelProvider* createProvider(const QString& name);
+    /** The registered names, in no defined order. */
     static QStringList registeredIds();
 
 private:

@@ -7,18 +7,28 @@
 
 namespace pelk::oxa::ui::base::options {
 
-// The process-wide registry of options providers by name. It holds creator functions, which return
-// the providers' singletons.
+/**
+ * The process-wide registry of options providers by name. It holds creator functions, which return the providers'
+ * singletons; it owns neither. Lives until the process ends. GUI thread only.
+ */
 class OXA_UI_EXPORT Oxa_OptionsProviderFactory
 {
 public:
     using Creator = Oxa_AbstractOptionsProvider* (*)();
 
-    // Replaces any creator under the name; always true.
+    /**
+     * Registers @p creator under @p name, replacing any creator registered under it before; always true. A null
+     * creator registers a name whose getProvider() is null.
+     */
     static bool registerProvider(const QString& name, Creator creator);
-    // Calls the creator again on every call; null for a name never registered.
+    /**
+     * Calls the creator again on every call; null for a name never registered. The caller does not own the
+     * provider.
+     */
     static Oxa_AbstractOptionsProvider* getProvider(const QString& name);
+    /** True when a creator is registered under @p name. */
     static bool hasProvider(const QString& name);
+    /** The registered names, in no defined order; empty before any registration. */
     static QStringList registeredIds();
 
 private:
