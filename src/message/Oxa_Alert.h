@@ -13,7 +13,11 @@
 
 namespace pelk::oxa::ui::message {
 
-// One message for the operator, with its sequence number, time and the two log lines built from it.
+/**
+ * One message for the operator, with its sequence number, time and the two log lines built from it. A value: copy
+ * it freely, on any thread. A default-constructed alert has level and display type NULL_TYPE, empty texts, a null
+ * cause, message index 0 and a null date time.
+ */
 class OXA_UI_EXPORT Oxa_Alert
 {
 public:
@@ -27,26 +31,47 @@ public:
     };
 
     Oxa_Alert();
+    /**
+     * An alert shown as its level. Takes the next sequence number of the process and the current time; @p cause may
+     * be null (no cause).
+     */
     Oxa_Alert(MessageType level, const QString& title, const QString& text, const java::lang::Throwable& cause);
+    /** An alert whose icon shows @p displayType rather than its level. */
     Oxa_Alert(MessageType level, const QString& title, const QString& text, const java::lang::Throwable& cause,
               MessageType displayType);
+    /**
+     * As above, with an English text for the native log; an empty @p englishText logs the translated text when the
+     * locale is English, else the number alone.
+     */
     Oxa_Alert(MessageType level, const QString& title, const QString& text, const QString& englishText,
               const java::lang::Throwable& cause, MessageType displayType);
 
     MessageType getLevel() const { return m_level; }
     MessageType getDisplayType() const { return m_displayType; }
+    /** The level's name, as toString(). */
     QString getLevelAsString() const;
+    /** The display type's name, as toString(). */
     QString getDisplayTypeAsString() const;
     QString getTitle() const { return m_title; }
     QString getText() const { return m_text; }
+    /** The cause given at construction; null for none. */
     java::lang::Throwable getCause() const { return m_cause; }
+    /** The process-wide sequence number, from 1, wrapping to 0 after the largest value. */
     std::uint32_t getMessageIndex() const { return m_messageIndex; }
-    // Local time; kept as UTC so that building an alert on any thread takes no time-zone lock.
+    /**
+     * Local time; kept as UTC so that building an alert on any thread takes no time-zone lock. Null for a default-
+     * constructed alert.
+     */
     QDateTime getDateTime() const;
+    /**
+     * The native log line: `Alert <n>: <English text>`; without an English text, the translated line in an English
+     * locale, else `Alert <n>`.
+     */
     QString getEnglishLogMessage() const { return m_englishLogMessage; }
+    /** The translated log line: `Alert <n>: <title>`, a line break and the text. */
     QString getAltLogMessage() const { return m_altLogMessage; }
 
-    // "NULL_TYPE" for any value outside SUCCESS..CRITICAL.
+    /** "NULL_TYPE" for any value outside SUCCESS..CRITICAL. */
     static QString toString(MessageType type);
 
 private:

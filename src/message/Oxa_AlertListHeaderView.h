@@ -4,13 +4,13 @@
 
 namespace pelk::oxa::ui::message {
 
-// The horizontal header of the alert list.
+/** The horizontal header of the alert list. GUI thread only. */
 class OXA_UI_EXPORT Oxa_AlertListHeaderView : public base::Oxa_HeaderView
 {
 public:
     explicit Oxa_AlertListHeaderView(QWidget* parent = nullptr);
 
-    // Every section back to interactive resizing.
+    /** Every section back to interactive resizing. */
     void restoreColumnWidths();
 };
 

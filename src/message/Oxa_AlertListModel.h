@@ -10,10 +10,12 @@
 
 namespace pelk::oxa::ui::message {
 
-// The alert queue as a table of level icon, time and title, oldest first. It stores no alerts: every
-// query reads the queue. Each new alert is announced exactly: the rows the queue dropped to make room
-// leave the top, the new one joins at the bottom, so that views keep their selection and a flood costs
-// no reset per alert.
+/**
+ * The alert queue as a table of level icon, time and title, oldest first. It stores no alerts: every query reads
+ * the queue. Each new alert is announced exactly: the rows the queue dropped to make room leave the top, the new
+ * one joins at the bottom, so that views keep their selection and a flood costs no reset per alert. GUI thread
+ * only.
+ */
 class OXA_UI_EXPORT Oxa_AlertListModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -29,16 +31,18 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+    /** The alert shown in @p row; a default-constructed alert when out of range. */
     Oxa_Alert getAlertByIndex(int row) const;
-    // Empties the queue and resets the model.
+    /** Empties the queue and resets the model. */
     void clearAlerts();
-    // Colours the newest row by its level: red for warnings and critical alerts, white otherwise.
+    /** Colours the newest row by its level: red for warnings and critical alerts, white otherwise. */
     void setLastAlertEmphasis(bool emphasis);
 
+    /** Re-reads the queue: a model reset. */
     virtual void reset();
 
 Q_SIGNALS:
-    // After the model has taken the alert in.
+    /** After the model has taken the alert in (its row exists). */
     void inserted(const pelk::oxa::ui::message::Oxa_Alert& msg);
 
 private Q_SLOTS:

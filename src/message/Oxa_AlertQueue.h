@@ -13,16 +13,21 @@
 
 namespace pelk::oxa::ui::message {
 
-// The process's one bounded queue of the most recent alerts. add() may be called from any thread; the
-// alert is inserted, handed to the listeners and announced on the queue's own thread, in arrival
-// order, in time slices that leave the event loop time for timers and repaints. Alerts that wait for
-// that thread are bounded in memory; when a flood outruns it, the ones beyond the bound are counted and
-// one alert says how many were dropped.
+/**
+ * The process's one bounded queue of the most recent alerts. add() may be called from any thread; the alert is
+ * inserted, handed to the listeners and announced on the queue's own thread, in arrival order, in time slices that
+ * leave the event loop time for timers and repaints. Alerts that wait for that thread are bounded in memory; when a
+ * flood outruns it, the ones beyond the bound are counted and one alert says how many were dropped.
+ */
 class OXA_UI_EXPORT Oxa_AlertQueue : public QObject
 {
     Q_OBJECT
 
 public:
+    /**
+     * Told of each alert as it is inserted, on the queue's thread, with the queue's lock held: it must not wait for
+     * another thread. The queue holds it weakly; the owner keeps it alive.
+     */
     class IListener
     {
     public:
@@ -32,22 +37,30 @@ public:
 
     ~Oxa_AlertQueue() override;
 
+    /** The one queue, a static member that lives as long as the library. */
     static Oxa_AlertQueue& getInstance();
 
+    /** Any thread. Returns at once; the alert is inserted later on the queue's thread, and inserted() follows there. */
     void add(const Oxa_Alert& alert);
     bool event(QEvent* event) override;
 
+    /** Any thread. How many alerts are kept now. */
     int size() const;
+    /** Any thread. The alert at @p index, oldest first; a default-constructed alert when @p index is out of range. */
     Oxa_Alert getAlertByIndex(int index) const;
+    /** Any thread. A copy of the kept alerts, oldest first. */
     QList<Oxa_Alert> getAlerts() const;
+    /** Any thread. How many alerts are kept at most. */
     int maxSize() const;
+    /** Any thread. Drops every kept alert; no signal follows (the alert list model resets itself). */
     void clear();
-    // Takes effect at the next insertion. A negative maximum keeps nothing, like 0.
+    /** Any thread. Takes effect at the next insertion. A negative maximum keeps nothing, like 0. */
     void setMaxSize(int maxSize);
-    // Listeners stay registered; one whose object has gone is skipped.
+    /** Any thread. Listeners stay registered; one whose object has gone is skipped. */
     void addListener(boost::weak_ptr<IListener> listener);
 
 Q_SIGNALS:
+    /** On the queue's thread, after the alert was kept and the listeners were told; in arrival order. */
     void inserted(const pelk::oxa::ui::message::Oxa_Alert& alert);
     void contentsReset();
 
