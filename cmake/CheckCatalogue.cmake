@@ -1,8 +1,9 @@
 # Refreshes a copy of a committed catalogue from the sources, through the same lupdate project that
 # qt_add_translations writes for the target, and compares the two with oxa_check_translations.
 #   cmake -DLUPDATE=... -DCHECKER=... -DCATALOGUE=x_de.ts -DPROJECT_IN=<target>_project.cmake
-#         -DSOURCE_DIR=dir -DWORK_DIR=scratch -P CheckCatalogue.cmake
-foreach(var LUPDATE CHECKER CATALOGUE PROJECT_IN SOURCE_DIR WORK_DIR)
+#         [-DCONTEXT_SOURCE_DIR=dir] -DWORK_DIR=scratch -P CheckCatalogue.cmake
+# With CONTEXT_SOURCE_DIR, every context must also name a class of those sources.
+foreach(var LUPDATE CHECKER CATALOGUE PROJECT_IN WORK_DIR)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "CheckCatalogue: ${var} is not set")
     endif()
@@ -22,7 +23,7 @@ execute_process(COMMAND ${LUPDATE} -silent -no-obsolete -project ${WORK_DIR}/pro
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "lupdate failed (${rc}): ${lupdate_err}")
 endif()
-execute_process(COMMAND ${CHECKER} ${CATALOGUE} ${WORK_DIR}/${name} ${SOURCE_DIR} RESULT_VARIABLE rc)
+execute_process(COMMAND ${CHECKER} ${CATALOGUE} ${WORK_DIR}/${name} ${CONTEXT_SOURCE_DIR} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${name} does not match its sources")
 endif()

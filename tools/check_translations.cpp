@@ -3,7 +3,7 @@
 // must be finished, and every context must name a class, namespace or form of the sources (or a Qt
 // class), so that a text cannot hide in a context nobody translates.
 //
-//   oxa_check_translations COMMITTED.ts FRESH.ts SOURCE_DIR [SOURCE_DIR...]
+//   oxa_check_translations COMMITTED.ts FRESH.ts [SOURCE_DIR...]
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
@@ -119,8 +119,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     QTextStream err(stderr);
-    if (args.size() < 3) {
-        err << "usage: oxa_check_translations COMMITTED.ts FRESH.ts SOURCE_DIR...\n";
+    if (args.size() < 2) {
+        err << "usage: oxa_check_translations COMMITTED.ts FRESH.ts [SOURCE_DIR...]\n";
         return 2;
     }
     QList<Message> committed, fresh;
@@ -153,12 +153,14 @@ int main(int argc, char** argv)
             problems << QStringLiteral("stale text no source uses: [%1] \"%2\"").arg(m.context, m.source);
     }
 
-    const QSet<QString> names = declaredNames(args.mid(2));
+    // Without source folders the contexts are not checked (a program's free functions have contexts too).
+    const QStringList roots = args.mid(2);
+    const QSet<QString> names = declaredNames(roots);
     QSet<QString> contexts;
     for (const Message& m : fresh)
         contexts.insert(m.context);
     for (const QString& context : std::as_const(contexts)) {
-        if (isQtClass(context))
+        if (roots.isEmpty() || isQtClass(context))
             continue;
         const QStringList parts = context.split(QStringLiteral("::"));
         for (const QString& part : parts) {

@@ -4,57 +4,57 @@
 <context>
     <name>ChannelStrip</name>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="26"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="27"/>
         <source>not reported</source>
         <translation>nicht gemeldet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="28"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="29"/>
         <source>idle</source>
         <translation>im Leerlauf</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="30"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="31"/>
         <source>cueing</source>
         <translation>lädt</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="32"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="33"/>
         <source>cued</source>
         <translation>geladen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="34"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="35"/>
         <source>playing</source>
         <translation>spielt</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="36"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="37"/>
         <source>off line</source>
         <translation>nicht verbunden</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="38"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="39"/>
         <source>in error</source>
         <translation>gestört</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="46"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="47"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="175"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="177"/>
         <source>Primary %1</source>
         <translation>Hauptgerät %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="179"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="181"/>
         <source>Mirror %1</source>
         <translation>Spiegelgerät %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="183"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="185"/>
         <source>Preview %1</source>
         <translation>Vorschaugerät %1</translation>
     </message>
@@ -111,50 +111,80 @@
 <context>
     <name>PlaylistTreeModel</name>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="168"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="187"/>
         <source>Break</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="219"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="238"/>
         <source>Slug</source>
         <translation>Slug</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="221"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="240"/>
         <source>Channel</source>
         <translation>Kanal</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="223"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="242"/>
         <source>Duration</source>
         <translation>Dauer</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="225"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="244"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="316"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="303"/>
+        <source>Paste refused</source>
+        <translation>Einfügen abgelehnt</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="304"/>
+        <source>The pasted data is larger than %1 MB; nothing was pasted.</source>
+        <translation>Die eingefügten Daten sind größer als %1 MB; nichts wurde eingefügt.</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="335"/>
+        <source>Pasting %1 records</source>
+        <translation>%1 Datensätze werden eingefügt</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="395"/>
         <source>Pasted items</source>
         <translation>Eingefügte Elemente</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="326"/>
-        <source>Paste failed</source>
-        <translation>Einfügen fehlgeschlagen</translation>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="417"/>
+        <source>Taking the pasted records back</source>
+        <translation>Die eingefügten Datensätze werden zurückgenommen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="326"/>
-        <source>The playlist refused a pasted node: %1</source>
-        <translation>Die Playlist hat einen eingefügten Knoten abgelehnt: %1</translation>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="437"/>
+        <source>Paste cancelled</source>
+        <translation>Einfügen abgebrochen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="437"/>
+        <source>The paste was cancelled; nothing was pasted.</source>
+        <translation>Das Einfügen wurde abgebrochen; nichts wurde eingefügt.</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="440"/>
+        <source>Paste incomplete</source>
+        <translation>Einfügen unvollständig</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="441"/>
+        <source>%1 of %2 pasted records were refused: %3</source>
+        <translation>%1 von %2 eingefügten Datensätzen wurden abgelehnt: %3</translation>
     </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../apps/workstation/PreferencesDialog.cpp" line="42"/>
+        <location filename="../apps/workstation/PreferencesDialog.cpp" line="44"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
@@ -162,12 +192,12 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="225"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="226"/>
         <source>Station online</source>
         <translation>Station verbunden</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="225"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="226"/>
         <source>Connected to %1.</source>
         <translation>Verbunden mit %1.</translation>
     </message>
@@ -332,106 +362,157 @@
     </message>
 </context>
 <context>
+    <name>WorkstationStartup</name>
+    <message>
+        <location filename="../apps/workstation/WorkstationStartup.cpp" line="52"/>
+        <source>%1 The session runs on the default options and saves none.</source>
+        <translation>%1 Die Sitzung läuft mit den Standardoptionen und speichert keine.</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationStartup.cpp" line="54"/>
+        <source>Options file not used</source>
+        <translation>Optionsdatei nicht verwendet</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationStartup.cpp" line="86"/>
+        <source>Options not saved</source>
+        <translation>Optionen nicht gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>WorkstationWindow</name>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="65"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="79"/>
         <source>Newsroom Automation Workstation</source>
         <translation>Newsroom-Automations-Workstation</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="120"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="134"/>
         <source>Playlist views</source>
         <translation>Playlist-Ansichten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="124"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="138"/>
         <source>First view of %1 opened</source>
         <translation>Erste Ansicht von %1 geöffnet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="125"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="139"/>
         <source>Last view of %1 closed</source>
         <translation>Letzte Ansicht von %1 geschlossen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="128"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="142"/>
         <source>Playlist A</source>
         <translation>Playlist A</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="129"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="143"/>
         <source>Playlist B</source>
         <translation>Playlist B</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="177"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="191"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="178"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="192"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="181"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="195"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="184"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="198"/>
         <source>&amp;Diagnostics</source>
         <translation>D&amp;iagnose</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="188"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="202"/>
         <source>&amp;Playout</source>
         <translation>&amp;Sendeablauf</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="190"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="204"/>
         <source>Diagnostic actions hidden</source>
         <translation>Diagnoseaktionen ausgeblendet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="200"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="214"/>
         <source>Station: %1</source>
         <translation>Station: %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="206"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="220"/>
         <source>%1  elapsed %2  remaining %3  show %4</source>
         <translation>%1  vergangen %2  verbleibend %3  Sendung %4</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="207"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="221"/>
         <source>(no channel)</source>
         <translation>(kein Kanal)</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="227"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="241"/>
         <source>The clock follows the channel that played last</source>
         <translation>Die Uhr folgt dem zuletzt gespielten Kanal</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="228"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="242"/>
         <source>The clock follows %1</source>
         <translation>Die Uhr folgt %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="242"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="256"/>
         <source>Inventory</source>
         <translation>Inventar</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="255"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="269"/>
         <source>&amp;Inventory</source>
         <translation>&amp;Inventar</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="325"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="340"/>
         <source>Alert %1: %2</source>
         <translation>Meldung %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../apps/workstation/main.cpp" line="136"/>
+        <source>the window could not be rendered as PNG</source>
+        <translation>das Fenster konnte nicht als PNG gezeichnet werden</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/main.cpp" line="138"/>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/main.cpp" line="141"/>
+        <source>Cannot write the screenshot %1: %2</source>
+        <translation>Das Bildschirmfoto %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/main.cpp" line="150"/>
+        <source>Log file not used: %1 Logging to standard error.</source>
+        <translation>Protokolldatei nicht verwendet: %1 Protokolliert wird auf die Standardfehlerausgabe.</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/main.cpp" line="152"/>
+        <source>Cannot open the log file %1; logging to standard error.</source>
+        <translation>Die Protokolldatei %1 kann nicht geöffnet werden; protokolliert wird auf die Standardfehlerausgabe.</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/main.cpp" line="205"/>
+        <source>The options were not saved: %1</source>
+        <translation>Die Optionen wurden nicht gespeichert: %1</translation>
     </message>
 </context>
 </TS>

@@ -122,12 +122,6 @@ void runDemoStep(WorkstationWindow& window, const QString& step)
     }
 }
 
-// The program's texts for the operator on standard error.
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("main", text);
-}
-
 void tell(const QString& text)
 {
     std::fprintf(stderr, "%s\n", qUtf8Printable(text));
@@ -140,12 +134,12 @@ bool writeScreenshot(QWidget* shown, const QString& file)
     QBuffer buffer(&png);
     QString error;
     if (!buffer.open(QIODevice::WriteOnly) || !shown->grab().save(&buffer, "PNG"))
-        error = tr("the window could not be rendered as PNG");
+        error = QCoreApplication::translate("main", "the window could not be rendered as PNG");
     else if (!util::Oxa_SafeFile::replace(file, png, &error))
-        error = error.isEmpty() ? tr("unknown error") : error;
+        error = error.isEmpty() ? QCoreApplication::translate("main", "unknown error") : error;
     if (error.isEmpty())
         return true;
-    tell(tr("Cannot write the screenshot %1: %2").arg(file, error));
+    tell(QCoreApplication::translate("main", "Cannot write the screenshot %1: %2").arg(file, error));
     return false;
 }
 
@@ -154,9 +148,9 @@ void useLogFile(const QString& file)
 {
     const auto target = util::Oxa_SafeFile::checkTarget(file);
     if (!target.allowed)
-        tell(tr("Log file not used: %1 Logging to standard error.").arg(target.errorString));
+        tell(QCoreApplication::translate("main", "Log file not used: %1 Logging to standard error.").arg(target.errorString));
     else if (!SimulatedStation::setLogFile(target.filePath))
-        tell(tr("Cannot open the log file %1; logging to standard error.").arg(file));
+        tell(QCoreApplication::translate("main", "Cannot open the log file %1; logging to standard error.").arg(file));
 }
 
 } // namespace
@@ -211,7 +205,7 @@ int main(int argc, char** argv)
     // Saved here, while everything is alive, and checked: a static destructor could tell no one.
     QString saveError;
     if (!WorkstationStartup::saveOptions(&saveError)) {
-        tell(tr("The options were not saved: %1").arg(saveError));
+        tell(QCoreApplication::translate("main", "The options were not saved: %1").arg(saveError));
         result = result ? result : 1;
     }
     if (screenshotFailed)
