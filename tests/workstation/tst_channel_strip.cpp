@@ -208,8 +208,10 @@ private Q_SLOTS:
     }
 
     // The window's side: a click frames the tile and puts its clock in the status bar; a second click
-    // releases it. The playout rests meanwhile: ThreadSanitizer cannot see Qt's own locks of the GUI
-    // thread's event queue, which the playout's clocks would reach from the station's threads.
+    // releases it. The playout rests meanwhile and the station settles before the click: Qt's own lock
+    // of the GUI thread's event queue is invisible to ThreadSanitizer, so posts from the station's
+    // threads (the playout's clocks, the inventory panel's start) must be ordered before the click's
+    // post by a lock it can see.
     void shouldShowTheClickedChannelsClockInTheStatusBar()
     {
         SimulatedStation::stopPlayout();
@@ -218,6 +220,7 @@ private Q_SLOTS:
             WorkstationWindow window;
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
+            SimulatedStation::settle();
             ChannelStrip* strip = window.sidePanel()->channelStrip();
             auto* clock = window.statusBar()->findChild<QLabel*>(QStringLiteral("m_clockLabel"));
             QVERIFY(clock);
