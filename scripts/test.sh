@@ -32,11 +32,10 @@ case "$sanitize" in
   thread)
     build_dir=build-tsan
     cmake_args+=(-DOXA_TSAN=ON -DOXA_BUILD_BENCH=OFF)
-    # Debian's Qt and the system libraries are not instrumented: what they do inside themselves is
-    # not reported (ignore_noninstrumented_modules), every access of this project's code is. Qt's
-    # QProcess starts its child with vfork, whose after-fork state ThreadSanitizer would carry into
-    # the parent (die_after_fork=0 lets the parent go on starting threads).
-    export TSAN_OPTIONS="halt_on_error=1:ignore_noninstrumented_modules=1:die_after_fork=0:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp"
+    # Debian's Qt is not instrumented: scripts/tsan.supp keeps out what its libraries do inside
+    # themselves. Qt's QProcess starts its child with vfork, whose after-fork state ThreadSanitizer
+    # would carry into the parent (die_after_fork=0 lets the parent go on starting threads).
+    export TSAN_OPTIONS="halt_on_error=1:die_after_fork=0:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp"
     ;;
   *) echo "unknown sanitizer: $sanitize" >&2; exit 2 ;;
 esac
