@@ -19,19 +19,19 @@ class OXA_UI_EXPORT Oxa_Action : public QAction
 public:
     Oxa_Action(const std::string& id, const QString& name, const QString& text, const QString& toolTip, long flags);
 
-    // Applies shouldBeVisible and shouldBeEnabled.
+    /// Applies shouldBeVisible and shouldBeEnabled.
     virtual void update();
     virtual bool shouldBeVisible() const;
-    // Subclasses tie an action to application state here.
+    /// Subclasses tie an action to application state here.
     virtual bool shouldBeEnabled() const;
 };
 
-// Free functions on any action; an action whose data holds no record counts as one without record.
+/// Free functions on any action; an action whose data holds no record counts as one without record.
 OXA_UI_EXPORT QString getOxaActionName(const QAction* action);
-// The record's name, or the action's text when that is empty.
+/// The record's name, or the action's text when that is empty.
 OXA_UI_EXPORT QString getOxaActionNameForDiagnostics(const QAction* action);
 OXA_UI_EXPORT long getOxaActionFlags(const QAction* action);
-// Diagnostic actions are visible only while diagnostics are shown.
+/// Diagnostic actions are visible only while diagnostics are shown.
 OXA_UI_EXPORT bool shouldBeVisibleImpl(const QAction* action);
 OXA_UI_EXPORT void update(QAction* action);
 

@@ -19,7 +19,7 @@ public:
     Oxa_ActionData();
     Oxa_ActionData(std::string id, QString name, long flags);
 
-    // A record with a new UUID as identifier, named "separator".
+    /// A record with a new UUID as identifier, named "separator".
     static Oxa_ActionData makeSeparatorData(long flags);
 
     bool isValid() const { return m_valid; }
@@ -31,7 +31,7 @@ public:
     void setGPI(int gpi) { m_gpi = gpi; }
     void setKeypadKey(int key) { m_keypadKey = key; }
 
-    // The record in a data value; an invalid record when the value holds something else.
+    /// The record in a data value; an invalid record when the value holds something else.
     static Oxa_ActionData fromVariant(const QVariant& value);
     QVariant toVariant() const;
 

@@ -18,7 +18,7 @@ public:
     static Oxa_ActionOptionsEphemeral* instance();
 
     bool shouldShowDiagnosticActions() const;
-    // Shows them now and hides them after the interval; a second call restarts the interval.
+    /// Shows them now and hides them after the interval; a second call restarts the interval.
     void showDiagnosticActions(long milliseconds);
 
 public Q_SLOTS:

@@ -21,16 +21,16 @@ class OXA_UI_EXPORT Oxa_ActionStore
 public:
     static Oxa_ActionStore* getInstance();
 
-    // Throws std::invalid_argument for an action without a valid record or with an identifier
-    // already stored; nothing is entered then.
+    /// Throws std::invalid_argument for an action without a valid record or with an identifier
+    /// already stored; nothing is entered then.
     void add(QAction* action);
-    // Gives the action a fresh diagnostic separator record, hides it and enters it.
+    /// Gives the action a fresh diagnostic separator record, hides it and enters it.
     void addDiagnosticSeparator(QAction* action);
 
     QAction* getAction(std::string id) const;
     std::list<std::string> getActionIDs() const;
     QList<QPointer<QAction>> getActions() const;
-    // GUI thread: refreshes visibility (and enabled state) of every live action, in ID order.
+    /// GUI thread: refreshes visibility (and enabled state) of every live action, in ID order.
     void updateActions() const;
 
 private:

@@ -31,7 +31,7 @@ public:
 
     Oxa_ActionTreeUtil();
 
-    // Adds to the tree (it is not cleared); expandPaths name branches to open ("Playlist.Edit").
+    /// Adds to the tree (it is not cleared); expandPaths name branches to open ("Playlist.Edit").
     void setupTree(QTreeWidget* tree, const QStringList& expandPaths, long flags);
     QTreeWidgetItem* findNode(const QString& actionId) const;
 

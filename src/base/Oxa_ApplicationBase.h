@@ -10,9 +10,9 @@ class QMainWindow;
 
 namespace pelk::oxa::ui::base {
 
-// The workstation's application object. Every event passes a guard: an exception that escapes a handler
-// becomes an "Unexpected exception" alert (a message box while the virtual machine is gone or shutting
-// down) and the event loop carries on.
+/// The workstation's application object. Every event passes a guard: an exception that escapes a handler
+/// becomes an "Unexpected exception" alert (a message box while the virtual machine is gone or shutting
+/// down) and the event loop carries on.
 class OXA_UI_EXPORT Oxa_ApplicationBase : public QApplication
 {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     static QMainWindow* getPrimaryWindow();
-    // Activates and returns the primary window; null, doing nothing, when none is set.
+    /// Activates and returns the primary window; null, doing nothing, when none is set.
     static QMainWindow* activatePrimaryWindow();
     static void setPrimaryWindow(QMainWindow* window);
 

@@ -31,7 +31,7 @@ Q_SIGNALS:
     void stateChanged(bool expanded);
 
 private Q_SLOTS:
-    // Flips the state whatever the button's checked state says.
+    /// Flips the state whatever the button's checked state says.
     void toggleState(bool checked);
 
 private:

@@ -10,8 +10,9 @@
 
 namespace pelk::oxa::ui::base {
 
-// Shows a tree model as a flat list: every source node is one row, in depth-first pre-order, with the
-// source's columns. Edits, drags and drops reach the source at the right place in the tree.
+/// Shows a tree model as a flat list: every source node is one row, in depth-first pre-order, with the source's
+/// columns. Edits, drags and drops reach the source at the right place in the tree. GUI thread only, like its
+/// source. It shares ownership of the source model and holds no index of it between changes.
 class OXA_UI_EXPORT Oxa_FlattenProxyModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -23,7 +24,7 @@ public:
     QAbstractItemModel* sourceModel() const;
     QModelIndex mapToSource(const QModelIndex& proxyIndex) const;
     QModelIndex mapFromSource(const QModelIndex& sourceIndex) const;
-    // Where a column of a flat row comes from: by default the same source row's column.
+    /// Where a column of a flat row comes from: by default the same source row's column.
     virtual QModelIndex siblingInSameSourceRow(const QModelIndex& sourceIndex, int column) const;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
@@ -37,13 +38,13 @@ public:
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     Qt::DropActions supportedDropActions() const override;
-    // Translates the flat drop row into a source parent and row (see the drop-row hint
-    // "inventoryDropRow" of the record format) and lets the source drop.
+    /// Translates the flat drop row into a source parent and row (see the drop-row hint
+    /// "inventoryDropRow" of the record format) and lets the source drop.
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
 
 protected:
-    // Rebuilds the flat rows from the source.
+    /// Rebuilds the flat rows from the source.
     void reset();
 
 private Q_SLOTS:

@@ -13,7 +13,7 @@ class OXA_UI_EXPORT Oxa_ChannelAppearancePanel : public base::options::Oxa_Abstr
     Q_OBJECT
 
 public:
-    // Starts without a parent whatever is passed; the dialog that shows it takes it.
+    /// Starts without a parent whatever is passed; the dialog that shows it takes it.
     explicit Oxa_ChannelAppearancePanel(QWidget* parent = nullptr);
     ~Oxa_ChannelAppearancePanel() override;
 

@@ -13,7 +13,7 @@ public:
 
     ~Oxa_ChannelModuleLoader() override;
     void load() override;
-    // Registrations stay.
+    /// Registrations stay.
     void unload(module::Oxa_IModuleUnloadProgress* progress) override;
 
 private:

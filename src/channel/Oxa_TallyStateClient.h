@@ -10,24 +10,24 @@
 
 namespace pelk::oxa::ui::channel {
 
-// The process's one listener to the framework's tally service. Tally events arrive on framework
-// threads; each is carried into the GUI thread and re-emitted there, in the order the framework
-// delivered them.
-//
-// The first getInstance() must come from the GUI thread, before any other thread asks: the client
-// belongs to the thread that creates it, and that is where tallyStatusChanged is emitted.
+/// The process's one listener to the framework's tally service. Tally events arrive on framework
+/// threads; each is carried into the GUI thread and re-emitted there, in the order the framework
+/// delivered them.
+///
+/// The first getInstance() must come from the GUI thread, before any other thread asks: the client
+/// belongs to the thread that creates it, and that is where tallyStatusChanged is emitted.
 class OXA_UI_EXPORT Oxa_TallyStateClient : public QObject
 {
     Q_OBJECT
 
 public:
-    // The single client, created (and registered with the framework) on the first call; never null.
+    /// The single client, created (and registered with the framework) on the first call; never null.
     static Oxa_TallyStateClient* getInstance();
 
     bool event(QEvent* event) override;
 
 Q_SIGNALS:
-    // Once per tally event the framework delivered, on the GUI thread.
+    /// Once per tally event the framework delivered, on the GUI thread.
     void tallyStatusChanged(const com::pelk::automation::news::framework::tally::TallyStateEvent& jpEvent);
 
 private:

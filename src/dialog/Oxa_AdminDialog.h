@@ -8,9 +8,10 @@ class QWidget;
 
 namespace pelk::oxa::ui::dialog {
 
-// Guards an action reserved to the station's administrators: a plain OK/Cancel confirmation, or a
-// password prompt repeated until the framework accepts the administrator password or the operator
-// cancels. The password is checked by the framework's settings service and kept nowhere here.
+/// Guards an action reserved to the station's administrators: a plain OK/Cancel confirmation, or a password
+/// prompt repeated until the framework accepts the administrator password or the operator cancels. The password
+/// is checked by the framework's settings service and kept nowhere here. GUI thread only; the caller owns it
+/// (usually on the stack). The password typed is handed to the framework's check and kept nowhere.
 class OXA_UI_EXPORT Oxa_AdminDialog : public QObject
 {
     Q_OBJECT

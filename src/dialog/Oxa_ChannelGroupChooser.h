@@ -11,8 +11,9 @@
 
 namespace pelk::oxa::ui::dialog {
 
-// The modal "Channel Groups" dialog in which the operator picks channel groups from the framework's
-// list. The choice is taken when OK is pressed.
+/// The modal "Channel Groups" dialog in which the operator picks channel groups from the framework's list. The
+/// choice is taken when OK is pressed. GUI thread only; the caller owns it. It shares the framework's list of
+/// groups with its model.
 class OXA_UI_EXPORT Oxa_ChannelGroupChooser : public QDialog
 {
     Q_OBJECT
@@ -27,7 +28,7 @@ public:
     void removeChannelGroupsByID(const java::util::List& ids);
     void setSelectionMode(QAbstractItemView::SelectionMode mode);
 
-    // What was selected when OK was last pressed; empty before.
+    /// What was selected when OK was last pressed; empty before.
     java::util::List getSelectedChannelGroups() const;
     java::util::List getSelectedChannelGroupIDs() const;
 

@@ -12,7 +12,8 @@ namespace pelk::oxa::ui::dialog {
 
 class Oxa_ChannelGroupChooserModel;
 
-// The chooser's table of channel groups; the choice is the view's row selection.
+/// The chooser's table of channel groups; the choice is the view's row selection. GUI thread only; owned by the
+/// chooser's form.
 class OXA_UI_EXPORT Oxa_ChannelGroupChooserItemView : public QTreeView
 {
     Q_OBJECT
@@ -24,11 +25,11 @@ public:
     using QTreeView::setModel;
     virtual void setModel(Oxa_ChannelGroupChooserModel* model);
 
-    // Adds the group's row to the selection; an identifier no row has changes nothing.
+    /// Adds the group's row to the selection; an identifier no row has changes nothing.
     void selectChannelGroupID(const com::pelk::automation::news::framework::AutomationID& id);
     void selectChannelGroupIDs(const java::util::List& ids);
-    // One element per selected row, in the order of the selection (a null handle for a row that is not
-    // a channel group).
+    /// One element per selected row, in the order of the selection (a null handle for a row that is not
+    /// a channel group).
     java::util::List getSelectedChannelGroups() const;
     java::util::List getSelectedChannelGroupIDs() const;
 

@@ -6,7 +6,8 @@
 
 namespace pelk::oxa::ui::dialog {
 
-// The channel group chooser's list: the channel group item model as it is.
+/// The channel group chooser's list: the channel group item model as it is. GUI thread only; the chooser owns
+/// it.
 class OXA_UI_EXPORT Oxa_ChannelGroupChooserModel : public Oxa_ChannelGroupItemModel
 {
 public:

@@ -16,20 +16,21 @@ class QListWidgetItem;
 
 namespace pelk::oxa::ui::dialog {
 
-// The modal editor of one channel group: name and notes, the ordered channels with their devices,
-// ripple groups and GPO transport names, autocue, the Play and Eject GPOs, and the workstations that may
-// lock the group. It asks the framework only for devices and GPO names; writing the result back is the
-// caller's business (ChannelGroupData's write operations).
+/// The modal editor of one channel group: name and notes, the ordered channels with their devices, ripple
+/// groups and GPO transport names, autocue, the Play and Eject GPOs, and the workstations that may lock the
+/// group. It asks the framework only for devices and GPO names; writing the result back is the caller's
+/// business (ChannelGroupData's write operations). GUI thread only; the caller owns it, and getResult() hands
+/// back a copy of the edited group to be written to the framework by the caller.
 class OXA_UI_EXPORT Oxa_ChannelGroupDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    // A detached, editable copy of a framework channel group, and how it is written back.
+    /// A detached, editable copy of a framework channel group, and how it is written back.
     class OXA_UI_EXPORT ChannelGroupData
     {
     public:
-        // One channel of the group.
+        /// One channel of the group. A plain value.
         struct ChannelEntry
         {
             com::pelk::automation::news::framework::channel::ChannelType type;
@@ -41,7 +42,7 @@ public:
             QString gpoPlaying;
             QString gpoRemote;
 
-            // Same type object, same devices by identifier (or both absent), same texts.
+            /// Same type object, same devices by identifier (or both absent), same texts.
             bool operator==(const ChannelEntry& other) const;
             bool operator!=(const ChannelEntry& other) const { return !(*this == other); }
         };
@@ -71,21 +72,21 @@ public:
         bool operator==(const ChannelGroupData& other) const;
         bool operator!=(const ChannelGroupData& other) const;
 
-        // Fills this (freshly constructed) object from the group: scalars are overwritten, aliases and
-        // channels added.
+        /// Fills this (freshly constructed) object from the group: scalars are overwritten, aliases and
+        /// channels added.
         void readFrom(com::pelk::automation::news::framework::channel::IChannelGroup& group);
-        // The group-level settings and the lock workstations; not the name or the note.
+        /// The group-level settings and the lock workstations; not the name or the note.
         void writeSettingsTo(com::pelk::automation::news::framework::channel::IChannelGroup& group) const;
-        // Adds every channel to a group that has none yet.
+        /// Adds every channel to a group that has none yet.
         void writeChannelsTo(com::pelk::automation::news::framework::channel::IChannelGroup& group) const;
-        // Brings the group's channels, which are those of previous, to the channels of this object:
-        // changed channels are removed and added anew, moved ones only reordered.
+        /// Brings the group's channels, which are those of previous, to the channels of this object:
+        /// changed channels are removed and added anew, moved ones only reordered.
         void writeChannelsTo(com::pelk::automation::news::framework::channel::IChannelGroup& group,
                              const ChannelGroupData& previous) const;
-        // The channel devices' names, each followed by a blank.
+        /// The channel devices' names, each followed by a blank.
         QString getChannelsAsQString() const;
 
-        // Ordered by QString's operator<, without duplicates.
+        /// Ordered by QString's operator<, without duplicates.
         std::set<QString> workstationAliases;
         QList<ChannelEntry> channels;
 
@@ -104,7 +105,7 @@ public:
     Oxa_ChannelGroupDialog(const ChannelGroupData& data, QWidget* parent);
     ~Oxa_ChannelGroupDialog() override;
 
-    // The edited copy; meaningful after the dialog was accepted.
+    /// The edited copy; meaningful after the dialog was accepted.
     ChannelGroupData getResult();
 
 public Q_SLOTS:

@@ -8,8 +8,8 @@
 
 namespace pelk::oxa::ui::dialog {
 
-// The channel list of the channel group editor: a flat table of plain texts (NAME, TYPE, RIPPLE GROUP)
-// that the editor writes whenever a channel changes. It keeps no channel data of its own.
+/// The channel list of the channel group editor: a flat table of plain texts (NAME, TYPE, RIPPLE GROUP)
+/// that the editor writes whenever a channel changes. It keeps no channel data of its own.
 class OXA_UI_EXPORT Oxa_ChannelGroupDialogModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -31,16 +31,16 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // Any role replaces the cell's text. False, with nothing changed or announced, for a cell the model
-    // does not have.
+    /// Any role replaces the cell's text. False, with nothing changed or announced, for a cell the model
+    /// does not have.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    // Inserts empty rows; false for a position outside 0..rowCount or a count below 1.
+    /// Inserts empty rows; false for a position outside 0..rowCount or a count below 1.
     bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
-    // Removes one row; false, announcing nothing, for a row the model does not have.
+    /// Removes one row; false, announcing nothing, for a row the model does not have.
     virtual bool removeRow(int row, const QModelIndex& parent = QModelIndex());
 
-    // Exchanges the texts of two rows and announces the rectangle that spans both.
+    /// Exchanges the texts of two rows and announces the rectangle that spans both.
     void swapRows(int first, int second);
 
 private:

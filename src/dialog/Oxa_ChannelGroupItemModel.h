@@ -11,9 +11,9 @@
 
 namespace pelk::oxa::ui::dialog {
 
-// A flat table (NAME, CHANNELS, NOTE) over a framework list of channel groups, asking the framework for
-// every cell. The list is shared with whoever set it: adding and removing groups changes that very list,
-// until removeChannelGroupsByID gives the model a list of its own.
+/// A flat table (NAME, CHANNELS, NOTE) over a framework list of channel groups, asking the framework for
+/// every cell. The list is shared with whoever set it: adding and removing groups changes that very list,
+/// until removeChannelGroupsByID gives the model a list of its own.
 class OXA_UI_EXPORT Oxa_ChannelGroupItemModel : public QAbstractItemModel
 {
 public:
@@ -34,13 +34,13 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    // Removes the groups at rows row..row+count-1 from the list; only the rows that exist are announced
-    // and removed. False for a child parent or a range that starts outside the list.
+    /// Removes the groups at rows row..row+count-1 from the list; only the rows that exist are announced
+    /// and removed. False for a child parent or a range that starts outside the list.
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 
-    // Null for an index outside the list or an element that is not a channel group.
+    /// Null for an index outside the list or an element that is not a channel group.
     com::pelk::automation::news::framework::channel::IChannelGroup getChannelGroup(const QModelIndex& index) const;
-    // Column 0 of the last row whose group has the identifier; invalid when none has.
+    /// Column 0 of the last row whose group has the identifier; invalid when none has.
     QModelIndex getModelIndexOf(const com::pelk::automation::news::framework::AutomationID& id) const;
     java::util::List getChannelGroups() const;
     java::util::List getChannelGroupIDs() const;
@@ -50,7 +50,7 @@ public:
     void addChannelGroups(const java::util::List& groups);
     void removeChannelGroup(const com::pelk::automation::news::framework::channel::IChannelGroup& group);
     void removeChannelGroups(const java::util::List& groups);
-    // Keeps the groups whose identifiers are not in ids, in a new list of the model's own.
+    /// Keeps the groups whose identifiers are not in ids, in a new list of the model's own.
     void removeChannelGroupsByID(const java::util::List& ids);
 
 private:

@@ -9,13 +9,14 @@
 
 namespace pelk::oxa::ui::dialog {
 
-// Edits the GPO transport names of one channel: the outputs for cued, playing/stopped and remote,
-// chosen from the GPO names of the station's GPI settings.
+/// Edits the GPO transport names of one channel: the outputs for cued, playing/stopped and remote, chosen from
+/// the GPO names of the station's GPI settings. GUI thread only; the caller owns it.
 class OXA_UI_EXPORT Oxa_GPOTransportDialog : public QDialog
 {
     Q_OBJECT
 
 public:
+    /// The three GPO transport names of a channel. A plain value; a null name means none is chosen.
     struct GPOTransportData
     {
         QString gpoCued;
@@ -26,7 +27,7 @@ public:
     Oxa_GPOTransportDialog(const GPOTransportData& data, QWidget* parent);
     ~Oxa_GPOTransportDialog() override;
 
-    // The names the boxes show now.
+    /// The names the boxes show now.
     GPOTransportData getResult();
 
 public Q_SLOTS:

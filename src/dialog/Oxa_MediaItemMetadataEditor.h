@@ -12,8 +12,8 @@ class MediaItemMetadataEditor;
 
 namespace pelk::oxa::ui::dialog {
 
-// The rename dialog of an inventory media item: its ID and slug, given back trimmed. Whether the slug
-// may change is the caller's decision.
+/// The rename dialog of an inventory media item: its ID and slug, given back trimmed. Whether the slug may
+/// change is the caller's decision. GUI thread only; the caller owns it.
 class OXA_UI_EXPORT Oxa_MediaItemMetadataEditor : public QDialog
 {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
     void setSlug(QString slug);
     void supportRenameSlug(bool support);
     QString getID() const;
-    // Empty (spaces only included) means the default slug.
+    /// Empty (spaces only included) means the default slug.
     QString getSlug() const;
 
 private:

@@ -21,16 +21,16 @@ public:
     explicit Oxa_MultiProgressDialog(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~Oxa_MultiProgressDialog() override;
 
-    // Clears the cancel request and disables cancelling until enableCancel(true).
+    /// Clears the cancel request and disables cancelling until enableCancel(true).
     void beginStep(const QString& text);
     void endStep(const QString& text);
-    // Processes pending events once; call it while working.
+    /// Processes pending events once; call it while working.
     void update();
     void enableCancel(bool enable);
     bool isStepCanceled() const;
 
     int getAppearanceDelay() const;
-    // The window appears this long after the call.
+    /// The window appears this long after the call.
     void setAppearanceDelay(int milliseconds);
 
 Q_SIGNALS:
@@ -41,7 +41,7 @@ public Q_SLOTS:
     void handleAppearanceDelayTimeout();
 
 protected:
-    // The operation decides when the window goes, not the window system.
+    /// The operation decides when the window goes, not the window system.
     void closeEvent(QCloseEvent* event) override;
 
 private:

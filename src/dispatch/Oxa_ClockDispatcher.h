@@ -20,12 +20,12 @@ public:
     static Oxa_ClockDispatcher* getInstance();
 
     void setMostRecentlyPlayed(QString source, QString channelName);
-    // Each passes the time on under the stored channel name when source is the stored one (a null
-    // and an empty source are the same), and drops it otherwise.
+    /// Each passes the time on under the stored channel name when source is the stored one (a null
+    /// and an empty source are the same), and drops it otherwise.
     void emitElapsedInClip(QString source, QTime time);
     void emitRemainingInClip(QString source, QTime time);
     void emitRemainingInShow(QString source, QTime time);
-    // Sends all three clocks at zero under the stored channel name.
+    /// Sends all three clocks at zero under the stored channel name.
     void emitCurrentState();
 
 Q_SIGNALS:

@@ -23,7 +23,7 @@ public:
     void handleViewClosed(const com::pelk::automation::news::framework::playlist::IPlaylist& playlist);
     int countViews(const com::pelk::automation::news::framework::playlist::IPlaylist& playlist) const;
     bool isViewOpen(const com::pelk::automation::news::framework::AutomationID& playlistId) const;
-    // Asks every registered tab manager, in order; true when any brought a view to the front.
+    /// Asks every registered tab manager, in order; true when any brought a view to the front.
     bool showExistingViewOfPlaylist(const com::pelk::automation::news::framework::AutomationID& playlistId);
 
 Q_SIGNALS:

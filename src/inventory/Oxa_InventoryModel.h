@@ -16,10 +16,10 @@ namespace pelk::oxa::ui::inventory {
 
 class Oxa_InventoryModelListener;
 
-// The inventory of the automation devices as a flat table of nine columns (status, protection, ID,
-// slug, duration, format, last modified, channel group, ripple groups). The rows live in the inventory
-// manager's model; this adapter keeps no copy of them. The manager's changes are applied on the GUI
-// thread, its failures and service changes become alerts, and rows can be dragged as inventory records.
+/// The inventory of the automation devices as a flat table of nine columns (status, protection, ID,
+/// slug, duration, format, last modified, channel group, ripple groups). The rows live in the inventory
+/// manager's model; this adapter keeps no copy of them. The manager's changes are applied on the GUI
+/// thread, its failures and service changes become alerts, and rows can be dragged as inventory records.
 class OXA_UI_EXPORT Oxa_InventoryModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -28,21 +28,22 @@ public:
     using AutomationID = com::pelk::automation::news::framework::AutomationID;
     using MediaItem = com::pelk::automation::framework::device::IAutomationDeviceMediaItem;
 
-    // Posted to the model when the inventory manager has changes waiting; carries nothing.
+    /// Posted to the model when the inventory manager has changes waiting; carries nothing. Posted from a
+    /// framework thread; the model's event loop owns and deletes it.
     class OXA_UI_EXPORT ChangesPendingQEvent : public QEvent
     {
     public:
         ChangesPendingQEvent();
     };
 
-    // sources: what the inventory manager's model lists, passed to it unchanged. The model is empty
-    // until initialize().
+    /// sources: what the inventory manager's model lists, passed to it unchanged. The model is empty
+    /// until initialize().
     Oxa_InventoryModel(const QString& source, Oxa_InventoryModelListener* listener, QObject* parent = nullptr);
     Oxa_InventoryModel(const QVector<QString>& sources, Oxa_InventoryModelListener* listener,
                        QObject* parent = nullptr);
     ~Oxa_InventoryModel() override;
 
-    // Creates and starts the inventory manager's model. Call once, before the model is shown.
+    /// Creates and starts the inventory manager's model. Call once, before the model is shown.
     void initialize();
 
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
@@ -52,19 +53,19 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     QStringList mimeTypes() const override;
-    // The records of the rows of the column-0 indexes, under the inventory MIME type; null for no indexes.
+    /// The records of the rows of the column-0 indexes, under the inventory MIME type; null for no indexes.
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Null handles, or -1 for the protection, before initialize().
+    /// Null handles, or -1 for the protection, before initialize().
     MediaItem getMediaItem(int row) const;
     AutomationID getChannelGroupID(int row) const;
-    // Positive: fully protected; 0: partially; negative: unprotected.
+    /// Positive: fully protected; 0: partially; negative: unprotected.
     int getCompositeProtection(int row) const;
     int getModelIndex(const QString& objectId, const AutomationID& channelGroupId) const;
     static Qt::SortOrder getDefaultSortOrder(int column);
 
-    // Passed to the inventory manager unchanged; nothing happens before initialize().
+    /// Passed to the inventory manager unchanged; nothing happens before initialize().
     void setSearchString(const QString& text, int field);
     void renameItem(const QString& objectId, const QString& newObjectId, const QString& newSlug,
                     const AutomationID& channelGroupId);
@@ -79,10 +80,10 @@ public:
     bool supportsRename(AutomationID channelGroupId) const;
     bool supportsRenameSlug(AutomationID channelGroupId) const;
     bool supportsSetTransferStatus(AutomationID channelGroupId) const;
-    // Whether the group drives video disk servers; false for a group the provider does not know.
+    /// Whether the group drives video disk servers; false for a group the provider does not know.
     bool supportsRefreshMetadata(AutomationID channelGroupId) const;
 
-    // The inventory manager's row notifications, which arrive only while pending changes are applied.
+    /// The inventory manager's row notifications, which arrive only while pending changes are applied.
     void doBeginInsertRows(int first, int last);
     void doEndInsertRows();
     void doBeginRemoveRows(int first, int last);

@@ -8,9 +8,9 @@ class Object;
 
 namespace pelk::oxa::ui::inventory {
 
-// Hears the inventory manager's notifications meant for the inventory model's owner. Called on the
-// framework thread that delivers them. The model never deletes its listener, and neither may anyone
-// through this interface: the destructor is protected.
+/// Hears the inventory manager's notifications meant for the inventory model's owner. Called on the
+/// framework thread that delivers them. The model never deletes its listener, and neither may anyone
+/// through this interface: the destructor is protected.
 class OXA_UI_EXPORT Oxa_InventoryModelListener
 {
 public:

@@ -6,7 +6,8 @@
 
 namespace pelk::oxa::ui::playlist {
 
-// The category of device an item plays on; negative: none of these. The numbers are the framework's.
+/// The category of device an item plays on; negative: none of these. The numbers are the framework's. Plain
+/// values, usable on any thread.
 class OXA_UI_EXPORT CppAutomationDeviceCategory
 {
 public:

@@ -8,7 +8,7 @@
 
 namespace pelk::oxa::ui::playlist {
 
-// A framework identifier as a plain value: equality and order on its 128-bit value, read once.
+/// A framework identifier as a plain value: equality and order on its 128-bit value, read once.
 class OXA_UI_EXPORT CppAutomationID
 {
 public:
@@ -27,7 +27,7 @@ private:
     std::int64_t m_leastSignificantBits = 0;
 };
 
-// The handles are not compared: two null identifiers are equal, and a null one equals the value 0.
+/// The handles are not compared: two null identifiers are equal, and a null one equals the value 0.
 OXA_UI_EXPORT bool operator==(const CppAutomationID& a, const CppAutomationID& b);
 OXA_UI_EXPORT bool operator<(const CppAutomationID& a, const CppAutomationID& b);
 inline bool operator!=(const CppAutomationID& a, const CppAutomationID& b)

@@ -6,8 +6,8 @@
 
 namespace pelk::oxa::ui::playlist {
 
-// Bits of an item's playout flags word and of its state, as the framework defines them. Some share a
-// value on purpose: they belong to different words.
+/// Bits of an item's playout flags word and of its state, as the framework defines them. Some share a value on
+/// purpose: they belong to different words. Compile-time constants, usable on any thread.
 class OXA_UI_EXPORT CppItemConstants
 {
 public:
@@ -34,7 +34,7 @@ public:
     static constexpr std::int64_t get_ITEM_CUE_DUE_TO_ITEM_BECOMES_PLAYABLE() { return 0x80000; }
     static constexpr std::int64_t get_ITEM_CUE_LAST_PLAYED() { return 0x100000; }
     static constexpr std::int64_t HAS_BEEN_PRECUED() { return 0x1000000; }
-    // The loop count that means looping without end.
+    /// The loop count that means looping without end.
     static constexpr int get_INFINITE_LOOP_COUNT() { return 0x7FFFFFFF; }
 };
 

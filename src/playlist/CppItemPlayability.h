@@ -6,7 +6,7 @@
 
 namespace pelk::oxa::ui::playlist {
 
-// Whether and where an item can play. The numbers are the framework's.
+/// Whether and where an item can play. The numbers are the framework's. Plain values, usable on any thread.
 class OXA_UI_EXPORT CppItemPlayability
 {
 public:

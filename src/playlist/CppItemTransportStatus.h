@@ -6,7 +6,7 @@
 
 namespace pelk::oxa::ui::playlist {
 
-// Where an item stands in its playout. The numbers are the framework's.
+/// Where an item stands in its playout. The numbers are the framework's. Plain values, usable on any thread.
 class OXA_UI_EXPORT CppItemTransportStatus
 {
 public:

@@ -6,7 +6,7 @@
 
 namespace pelk::oxa::ui::playlist {
 
-// How an item starts. The numbers are the framework's.
+/// How an item starts. The numbers are the framework's. Plain values, usable on any thread.
 class OXA_UI_EXPORT CppItemTriggerType
 {
 public:

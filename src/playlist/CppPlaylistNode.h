@@ -12,8 +12,8 @@ class ModelChangeEvent;
 
 namespace pelk::oxa::ui::playlist {
 
-// A cached wrapper of one framework playlist node. Values are read once and refreshed only by the
-// model changes its owner applies. Shared through boost::shared_ptr, never copied.
+/// A cached wrapper of one framework playlist node. Values are read once and refreshed only by the
+/// model changes its owner applies. Shared through boost::shared_ptr, never copied.
 class OXA_UI_EXPORT CppPlaylistNode
 {
 public:
@@ -23,7 +23,7 @@ public:
 
     virtual void applyModelChangeEvent(const com::pelk::automation::news::framework::playlist::ModelChangeEvent& event) = 0;
     virtual const CppAutomationID& getID() const;
-    // 0 item, 1 story, 2 playlist reference: the framework's node type numbers.
+    /// 0 item, 1 story, 2 playlist reference: the framework's node type numbers.
     virtual int getPlaylistNodeTypeValue() const = 0;
     virtual bool containsTransientUserDataKey(const java::lang::Object& key) const;
     virtual java::lang::Object getTransientUserData(const java::lang::Object& key) const;
@@ -31,8 +31,8 @@ public:
 protected:
     struct Impl; // the node and its identifier (CppPlaylistNode_p.h)
 
-    // A wrapper is made in one allocation with its implementation objects (a cache holds thousands):
-    // the subclass's make function keeps impl beside the wrapper for as long as the wrapper lives.
+    /// A wrapper is made in one allocation with its implementation objects (a cache holds thousands):
+    /// the subclass's make function keeps impl beside the wrapper for as long as the wrapper lives.
     CppPlaylistNode(Impl& impl, const com::pelk::automation::news::framework::playlist::IPlaylistNode& node);
     const com::pelk::automation::news::framework::playlist::IPlaylistNode& getJavaNode() const;
 

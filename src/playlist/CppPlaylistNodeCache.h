@@ -12,8 +12,8 @@
 
 namespace pelk::oxa::ui::playlist {
 
-// One wrapper per local-index key of a playlist, made on first request and forgotten when the index
-// reports the key invalid. GUI thread only: the index's callback must arrive there too.
+/// One wrapper per local-index key of a playlist, made on first request and forgotten when the index
+/// reports the key invalid. GUI thread only: the index's callback must arrive there too.
 class OXA_UI_EXPORT CppPlaylistNodeCache
 {
 public:
@@ -22,7 +22,7 @@ public:
     CppPlaylistNodeCache(const CppPlaylistNodeCache&) = delete;
     CppPlaylistNodeCache& operator=(const CppPlaylistNodeCache&) = delete;
 
-    // Empty when the key names no node, or a node that is neither item, story nor reference.
+    /// Empty when the key names no node, or a node that is neither item, story nor reference.
     boost::shared_ptr<CppPlaylistNode> getCppPlaylistNode(int key);
     boost::shared_ptr<CppPlaylistNode> getCppPlaylistNode(
         const com::pelk::automation::news::framework::playlist::IPlaylistNode& node);

@@ -2,7 +2,8 @@
 
 namespace pelk::oxa::ui::playlist {
 
-// The kinds of playlist node. The numbers are the framework's (getPlaylistNodeTypeValue).
+/// The kinds of playlist node. The numbers are the framework's (getPlaylistNodeTypeValue). Plain values, usable
+/// on any thread.
 class CppPlaylistNodeType
 {
 public:

@@ -6,7 +6,7 @@
 
 namespace pelk::oxa::ui::playlist {
 
-// A playlist's on-air state as the framework numbers it.
+/// A playlist's on-air state as the framework numbers it. Plain values, usable on any thread.
 class OXA_UI_EXPORT CppPlaylistOnAirStatus
 {
 public:
@@ -21,7 +21,7 @@ public:
         RESERVED_6 = 6
     };
 
-    // Empty for the states that have no icon.
+    /// Empty for the states that have no icon.
     static QString toIconFilename(Value value);
 };
 

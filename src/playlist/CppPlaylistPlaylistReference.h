@@ -6,7 +6,8 @@
 
 namespace pelk::oxa::ui::playlist {
 
-// The wrapper of an embedded playlist reference. It caches nothing beyond the node's identity.
+/// The wrapper of an embedded playlist reference. It caches nothing beyond the node's identity. Made and shared
+/// through the node cache (boost::shared_ptr); GUI thread only.
 class OXA_UI_EXPORT CppPlaylistPlaylistReference : public CppPlaylistNode
 {
 public:

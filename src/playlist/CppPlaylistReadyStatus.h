@@ -6,7 +6,7 @@
 
 namespace pelk::oxa::ui::playlist {
 
-// Whether a playlist is ready to go to air, as the framework numbers it.
+/// Whether a playlist is ready to go to air, as the framework numbers it. Plain values, usable on any thread.
 class OXA_UI_EXPORT CppPlaylistReadyStatus
 {
 public:
@@ -19,7 +19,7 @@ public:
         RESERVED_4 = 4
     };
 
-    // Empty for the states that have no icon.
+    /// Empty for the states that have no icon.
     static QString toIconFilename(Value value);
 };
 

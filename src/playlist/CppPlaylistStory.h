@@ -8,8 +8,8 @@
 
 namespace pelk::oxa::ui::playlist {
 
-// The cached wrapper of a framework story. Text A is the story's slug, text B its number, the extra
-// text its page notes.
+/// The cached wrapper of a framework story. Text A is the story's slug, text B its number, the extra text its
+/// page notes. Made and shared through the node cache (boost::shared_ptr); GUI thread only.
 class OXA_UI_EXPORT CppPlaylistStory : public CppPlaylistNode
 {
 public:
@@ -24,7 +24,7 @@ public:
     virtual const QString& getStoryExtraText() const;
     virtual const QString& getStoryTextA() const;
     virtual const QString& getStoryTextB() const;
-    // The number of the story's children.
+    /// The number of the story's children.
     virtual int getStoryCount() const;
 
     struct Values;

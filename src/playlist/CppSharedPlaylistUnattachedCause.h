@@ -6,7 +6,8 @@
 
 namespace pelk::oxa::ui::playlist {
 
-// Why an embedded playlist is not attached to the composite playlist that refers to it.
+/// Why an embedded playlist is not attached to the composite playlist that refers to it. Plain values, usable
+/// on any thread.
 class OXA_UI_EXPORT CppSharedPlaylistUnattachedCause
 {
 public:
@@ -24,7 +25,7 @@ public:
         CHANNEL_GROUP_MISMATCH = 17
     };
 
-    // Empty for a value that is no cause.
+    /// Empty for a value that is no cause.
     static QString toLocalizedToolTip(Value value);
 };
 

@@ -6,7 +6,8 @@
 
 namespace pelk::oxa::ui::playlist {
 
-// A module's window of playlist view tabs, able to bring an open view of a playlist to the front.
+/// A module's window of playlist view tabs, able to bring an open view of a playlist to the front. Implemented
+/// by modules; the registry refers to it and does not own it. GUI thread only.
 class OXA_UI_EXPORT Oxa_IPlaylistViewTabManager
 {
 public:
@@ -15,7 +16,7 @@ public:
     Oxa_IPlaylistViewTabManager& operator=(const Oxa_IPlaylistViewTabManager&) = default;
     virtual ~Oxa_IPlaylistViewTabManager() = default;
 
-    // True when this manager had a view of the playlist and brought it to the front.
+    /// True when this manager had a view of the playlist and brought it to the front.
     virtual bool showExistingView(const com::pelk::automation::news::framework::AutomationID& playlistId) = 0;
 };
 

@@ -15,7 +15,7 @@ using Oxa_NodeRecordList = QVector<QMap<QString, QString>>;
 namespace mime {
 OXA_UI_EXPORT extern const QString PLAYLIST_NODES;
 OXA_UI_EXPORT extern const QString INVENTORY_OBJECT;
-// Declared for the modules; the library neither writes nor reads them.
+/// Declared for the modules; the library neither writes nor reads them.
 OXA_UI_EXPORT extern const QString PLAYLIST_AUTOMATION_ID;
 OXA_UI_EXPORT extern const QString MOS_CONTROL_DATA;
 } // namespace mime

@@ -8,7 +8,8 @@
 
 namespace pelk::oxa::ui::playlist {
 
-// The modules' playlist tab managers, in order of registration. Never pruned.
+/// The modules' playlist tab managers, in order of registration. Never pruned. A process-wide registry of the
+/// GUI thread; it owns none of the managers, which must outlive it or never be asked.
 class OXA_UI_EXPORT Oxa_PlaylistViewTabManagerRegistry
 {
 public:

@@ -6,23 +6,23 @@
 
 namespace pelk::oxa::ui::playlist {
 
-// The byte layout of a record list, as Qt 4's data stream wrote QVector<QMap<QString, QString>>:
-// big-endian counts, each record's entries in descending key order, strings as a byte length (0xFFFFFFFF
-// for null) and UTF-16BE text. Written and read here independently of the running Qt's own streaming.
+/// The byte layout of a record list, as Qt 4's data stream wrote QVector<QMap<QString, QString>>:
+/// big-endian counts, each record's entries in descending key order, strings as a byte length (0xFFFFFFFF
+/// for null) and UTF-16BE text. Written and read here independently of the running Qt's own streaming.
 class OXA_UI_EXPORT Oxa_RecordListCodec
 {
 public:
     static QByteArray encode(const Oxa_NodeRecordList& records);
 
-    // The bytes come from other programs: anything that does not begin with one well-formed list (truncated,
-    // counts the bytes cannot hold, odd UTF-16 lengths) decodes to the empty list. Bytes after a complete
-    // list are ignored, as Qt's own reading ignores them.
+    /// The bytes come from other programs: anything that does not begin with one well-formed list (truncated,
+    /// counts the bytes cannot hold, odd UTF-16 lengths) decodes to the empty list. Bytes after a complete
+    /// list are ignored, as Qt's own reading ignores them.
     static Oxa_NodeRecordList decode(const QByteArray& bytes);
-    // As decode, telling a well-formed empty list apart from a rejected one.
+    /// As decode, telling a well-formed empty list apart from a rejected one.
     static bool decode(const QByteArray& bytes, Oxa_NodeRecordList* records);
-    // What decode(bytes).last().value(key) gives (a null string when the list is rejected, empty, or its
-    // last record lacks the key), found by walking the bytes without building any record: for a caller
-    // that needs one value of a payload that its receiver decodes anyway.
+    /// What decode(bytes).last().value(key) gives (a null string when the list is rejected, empty, or its
+    /// last record lacks the key), found by walking the bytes without building any record: for a caller
+    /// that needs one value of a payload that its receiver decodes anyway.
     static QString valueInLastRecord(const QByteArray& bytes, const QString& key);
 };
 

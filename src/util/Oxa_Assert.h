@@ -17,7 +17,7 @@ class OXA_UI_EXPORT Oxa_Assert : public QObject
 public:
     static Oxa_Assert* instance();
 
-    // Shows the "Assertion Failure" box, emits assertionFailed once it is closed, then throws.
+    /// Shows the "Assertion Failure" box, emits assertionFailed once it is closed, then throws.
     [[noreturn]] void handleFailedAssert(const char* expression, const char* file, int line);
 
 Q_SIGNALS:

@@ -11,11 +11,11 @@ namespace pelk::oxa::ui::util {
 class OXA_UI_EXPORT Oxa_FileUtil
 {
 public:
-    // The home directory until something else is set.
+    /// The home directory until something else is set.
     static QString lastUsedDirectory();
-    // fileName made absolute relative to lastUsedDirectory().
+    /// fileName made absolute relative to lastUsedDirectory().
     static QString lastUsedDirectory(QString fileName);
-    // A directory is remembered as it is; any other path remembers the folder that holds it.
+    /// A directory is remembered as it is; any other path remembers the folder that holds it.
     static void setLastUsedDirectory(QString path);
 };
 

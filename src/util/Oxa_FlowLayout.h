@@ -28,7 +28,7 @@ public:
     QSize minimumSize() const override;
 
 private:
-    // Lays the items out from rect's top-left corner (margins are not subtracted); the height used.
+    /// Lays the items out from rect's top-left corner (margins are not subtracted); the height used.
     int doLayout(const QRect& rect, bool testOnly) const;
 
     QList<QLayoutItem*> m_items;

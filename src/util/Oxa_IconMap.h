@@ -24,9 +24,9 @@ public:
     Oxa_IconMap& operator=(const Oxa_IconMap&) = delete;
 
     QIcon getIcon(const QString& name);
-    // The first name asked for under a number stays that number's icon.
+    /// The first name asked for under a number stays that number's icon.
     QIcon getIcon(int number, const QString& name);
-    // The icon named after the value's lower-cased text form plus ".png"; null for a null handle.
+    /// The icon named after the value's lower-cased text form plus ".png"; null for a null handle.
     QIcon getIcon(const java::lang::Object& value);
 
 private:

@@ -9,7 +9,7 @@ namespace pelk::oxa::ui::util {
 class OXA_UI_EXPORT Oxa_LogUtil
 {
 public:
-    // The operating system's identifier of the calling thread, as log entries name it.
+    /// The operating system's identifier of the calling thread, as log entries name it.
     static int getThreadID();
 };
 

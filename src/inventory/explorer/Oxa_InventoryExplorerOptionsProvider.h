@@ -14,7 +14,7 @@ class OXA_UI_EXPORT Oxa_InventoryExplorerOptionsProvider : public base::options:
 
 public:
     static Oxa_InventoryExplorerOptionsProvider& instance();
-    // The creator to register with the options-provider factory.
+    /// The creator to register with the options-provider factory.
     static base::options::Oxa_AbstractOptionsProvider* create();
 
     QString providerName() override;

@@ -13,7 +13,7 @@ class OXA_UI_EXPORT Oxa_InventoryOptionsPanel : public base::options::Oxa_Abstra
     Q_OBJECT
 
 public:
-    // Starts without a parent whatever is passed; the dialog that shows it takes it.
+    /// Starts without a parent whatever is passed; the dialog that shows it takes it.
     explicit Oxa_InventoryOptionsPanel(QWidget* parent = nullptr);
     ~Oxa_InventoryOptionsPanel() override;
 

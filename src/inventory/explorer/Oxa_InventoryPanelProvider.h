@@ -10,7 +10,7 @@ class OXA_UI_EXPORT Oxa_InventoryPanelProvider : public base::options::Oxa_Abstr
 {
 public:
     QVector<base::options::Oxa_OptionsPanelRegistrationInfo> registerPanels() override;
-    // The creator to register with the panel-provider factory.
+    /// The creator to register with the panel-provider factory.
     static base::options::Oxa_AbstractOptionsPanelProvider* create();
 };
 

@@ -18,9 +18,9 @@
 
 namespace pelk::oxa::ui::inventory::thumbnailclient {
 
-// Asks the thumbnail service for pictures of playlist items and inventory media, at high priority, and
-// hands each answer over as a pixmap on the client's thread (the GUI thread), with the identifier text
-// of the item or media it belongs to. Requests return at once; nothing is cached.
+/// Asks the thumbnail service for pictures of playlist items and inventory media, at high priority, and
+/// hands each answer over as a pixmap on the client's thread (the GUI thread), with the identifier text
+/// of the item or media it belongs to. Requests return at once; nothing is cached.
 class OXA_UI_EXPORT Oxa_ThumbnailClient : public QObject
 {
     Q_OBJECT
@@ -32,11 +32,11 @@ public:
     using IThumbnail = com::pelk::automation::framework::thumbnail::IThumbnail;
     using IThumbnailRequestCommand = com::pelk::automation::framework::inventorymanager::command::IThumbnailRequestCommand;
 
-    // One answer of the service, carried from its thread to the client's.
+    /// One answer of the service, carried from its thread to the client's.
     class OXA_UI_EXPORT ThumbnailEvent : public QEvent
     {
     public:
-        // item: the playlist item the picture was asked for, null for a media item.
+        /// item: the playlist item the picture was asked for, null for a media item.
         ThumbnailEvent(const IThumbnailRequestCommand& command, const IThumbnail& thumbnail, const IItem& item);
 
         const IThumbnailRequestCommand& getCommand() const;
@@ -52,19 +52,19 @@ public:
     Oxa_ThumbnailClient();
     ~Oxa_ThumbnailClient() override;
 
-    // Each does nothing while the thumbnail service is unavailable. The two numbers go to the service
-    // unchanged.
+    /// Each does nothing while the thumbnail service is unavailable. The two numbers go to the service
+    /// unchanged.
     void requestThumbnail(IItem& item, int width, int height);
     void requestThumbnail(MediaItem& mediaItem, IChannelGroup& channelGroup, int width, int height);
     void requestCGInventoryThumbnail(MediaItem& mediaItem, java::util::List& list, IChannelGroup& channelGroup,
                                      int width, int height);
 
-    // Decodes a ThumbnailEvent. Other user events are not the client's (false); Qt's own events, such
-    // as the deferred delete of deleteLater(), get QObject's handling.
+    /// Decodes a ThumbnailEvent. Other user events are not the client's (false); Qt's own events, such
+    /// as the deferred delete of deleteLater(), get QObject's handling.
     bool event(QEvent* event) override;
 
 Q_SIGNALS:
-    // A null pixmap when the answer's bytes are not a JPEG picture.
+    /// A null pixmap when the answer's bytes are not a JPEG picture.
     void receivedThumbnail(QPixmap pixmap, QString itemID);
 
 private:
