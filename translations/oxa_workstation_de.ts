@@ -2,6 +2,102 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ChannelGroupsWindow</name>
+    <message>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="47"/>
+        <source>Channel Groups</source>
+        <translation>Kanalgruppen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="62"/>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu...</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="63"/>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="64"/>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Löschen...</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="65"/>
+        <source>&amp;Copy Settings To...</source>
+        <translation>Einstellungen &amp;kopieren nach...</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="66"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="148"/>
+        <source>Channel group not saved</source>
+        <translation>Kanalgruppe nicht gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="149"/>
+        <source>The station refused a change of %1: %2. The list shows what the station holds now.</source>
+        <translation>Die Station hat eine Änderung von %1 abgelehnt: %2. Die Liste zeigt, was die Station jetzt hält.</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="199"/>
+        <source>New Channel Group</source>
+        <translation>Neue Kanalgruppe</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="199"/>
+        <source>Create a channel group.</source>
+        <translation>Eine Kanalgruppe anlegen.</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="212"/>
+        <source>Edit Channel Group</source>
+        <translation>Kanalgruppe bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="212"/>
+        <source>Edit the channel group %1.</source>
+        <translation>Die Kanalgruppe %1 bearbeiten.</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="228"/>
+        <source>Delete Channel Group</source>
+        <translation>Kanalgruppe löschen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="228"/>
+        <source>Delete the channel group %1.</source>
+        <translation>Die Kanalgruppe %1 löschen.</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="250"/>
+        <source>Copy Channel Group Settings</source>
+        <translation>Kanalgruppen-Einstellungen kopieren</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="251"/>
+        <source>Copy the settings of %1 to %n channel group(s).</source>
+        <translation>
+            <numerusform>Die Einstellungen von %1 in %n Kanalgruppe kopieren.</numerusform>
+            <numerusform>Die Einstellungen von %1 in %n Kanalgruppen kopieren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="273"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="274"/>
+        <source>Copy the autocue, GPO and locking settings of %1</source>
+        <translation>Die Autocue-, GPO- und Sperreinstellungen von %1 kopieren</translation>
+    </message>
+</context>
+<context>
     <name>ChannelStrip</name>
     <message>
         <location filename="../apps/workstation/ChannelStrip.cpp" line="27"/>
@@ -111,72 +207,72 @@
 <context>
     <name>PlaylistTreeModel</name>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="187"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="194"/>
         <source>Break</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="238"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="245"/>
         <source>Slug</source>
         <translation>Slug</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="240"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="247"/>
         <source>Channel</source>
         <translation>Kanal</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="242"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="249"/>
         <source>Duration</source>
         <translation>Dauer</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="244"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="251"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="303"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="314"/>
         <source>Paste refused</source>
         <translation>Einfügen abgelehnt</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="304"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="315"/>
         <source>The pasted data is larger than %1 MB; nothing was pasted.</source>
         <translation>Die eingefügten Daten sind größer als %1 MB; nichts wurde eingefügt.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="335"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="346"/>
         <source>Pasting %1 records</source>
         <translation>%1 Datensätze werden eingefügt</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="395"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="406"/>
         <source>Pasted items</source>
         <translation>Eingefügte Elemente</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="417"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="428"/>
         <source>Taking the pasted records back</source>
         <translation>Die eingefügten Datensätze werden zurückgenommen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="437"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="448"/>
         <source>Paste cancelled</source>
         <translation>Einfügen abgebrochen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="437"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="448"/>
         <source>The paste was cancelled; nothing was pasted.</source>
         <translation>Das Einfügen wurde abgebrochen; nichts wurde eingefügt.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="440"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="451"/>
         <source>Paste incomplete</source>
         <translation>Einfügen unvollständig</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="441"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="452"/>
         <source>%1 of %2 pasted records were refused: %3</source>
         <translation>%1 von %2 eingefügten Datensätzen wurden abgelehnt: %3</translation>
     </message>
@@ -192,12 +288,32 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="226"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="291"/>
+        <source>No administrator password is set for this station; set one with: oxa_workstation --set-admin-password</source>
+        <translation>Für diese Station ist kein Administratorkennwort gesetzt; setzen Sie eines mit: oxa_workstation --set-admin-password</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="305"/>
+        <source>%1 is not a regular file; the administrator password was not saved.</source>
+        <translation>%1 ist keine reguläre Datei; das Administratorkennwort wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="307"/>
+        <source>Cannot write %1; the administrator password was not saved.</source>
+        <translation>%1 kann nicht geschrieben werden; das Administratorkennwort wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="311"/>
+        <source>No station settings file is set; the administrator password was not saved.</source>
+        <translation>Es ist keine Stationseinstellungsdatei gesetzt; das Administratorkennwort wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="350"/>
         <source>Station online</source>
         <translation>Station verbunden</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="226"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="350"/>
         <source>Connected to %1.</source>
         <translation>Verbunden mit %1.</translation>
     </message>
@@ -352,11 +468,21 @@
     </message>
     <message>
         <location filename="../apps/workstation/WorkstationActions.cpp" line="70"/>
+        <source>Channel &amp;Groups...</source>
+        <translation>Kanal&amp;gruppen...</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="71"/>
+        <source>Create, edit and delete the station&apos;s channel groups</source>
+        <translation>Die Kanalgruppen der Station anlegen, bearbeiten und löschen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="72"/>
         <source>Take Next (GPI)</source>
         <translation>Nächstes übernehmen (GPI)</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="71"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="73"/>
         <source>Tally Red (GPI)</source>
         <translation>Tally rot (GPI)</translation>
     </message>
@@ -382,102 +508,102 @@
 <context>
     <name>WorkstationWindow</name>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="79"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="81"/>
         <source>Newsroom Automation Workstation</source>
         <translation>Newsroom-Automations-Workstation</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="134"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="137"/>
         <source>Playlist views</source>
         <translation>Playlist-Ansichten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="138"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="141"/>
         <source>First view of %1 opened</source>
         <translation>Erste Ansicht von %1 geöffnet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="139"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="142"/>
         <source>Last view of %1 closed</source>
         <translation>Letzte Ansicht von %1 geschlossen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="142"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="145"/>
         <source>Playlist A</source>
         <translation>Playlist A</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="143"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="146"/>
         <source>Playlist B</source>
         <translation>Playlist B</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="191"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="194"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="192"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="195"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="195"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="198"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="198"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="201"/>
         <source>&amp;Diagnostics</source>
         <translation>D&amp;iagnose</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="202"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="205"/>
         <source>&amp;Playout</source>
         <translation>&amp;Sendeablauf</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="204"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="208"/>
         <source>Diagnostic actions hidden</source>
         <translation>Diagnoseaktionen ausgeblendet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="214"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="218"/>
         <source>Station: %1</source>
         <translation>Station: %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="220"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="224"/>
         <source>%1  elapsed %2  remaining %3  show %4</source>
         <translation>%1  vergangen %2  verbleibend %3  Sendung %4</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="221"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="225"/>
         <source>(no channel)</source>
         <translation>(kein Kanal)</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="241"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="245"/>
         <source>The clock follows the channel that played last</source>
         <translation>Die Uhr folgt dem zuletzt gespielten Kanal</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="242"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="246"/>
         <source>The clock follows %1</source>
         <translation>Die Uhr folgt %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="256"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="260"/>
         <source>Inventory</source>
         <translation>Inventar</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="269"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="273"/>
         <source>&amp;Inventory</source>
         <translation>&amp;Inventar</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="340"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="366"/>
         <source>Alert %1: %2</source>
         <translation>Meldung %1: %2</translation>
     </message>
@@ -485,32 +611,32 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="136"/>
+        <location filename="../apps/workstation/main.cpp" line="145"/>
         <source>the window could not be rendered as PNG</source>
         <translation>das Fenster konnte nicht als PNG gezeichnet werden</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="138"/>
+        <location filename="../apps/workstation/main.cpp" line="147"/>
         <source>unknown error</source>
         <translation>unbekannter Fehler</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="141"/>
+        <location filename="../apps/workstation/main.cpp" line="150"/>
         <source>Cannot write the screenshot %1: %2</source>
         <translation>Das Bildschirmfoto %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="150"/>
+        <location filename="../apps/workstation/main.cpp" line="159"/>
         <source>Log file not used: %1 Logging to standard error.</source>
         <translation>Protokolldatei nicht verwendet: %1 Protokolliert wird auf die Standardfehlerausgabe.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="152"/>
+        <location filename="../apps/workstation/main.cpp" line="161"/>
         <source>Cannot open the log file %1; logging to standard error.</source>
         <translation>Die Protokolldatei %1 kann nicht geöffnet werden; protokolliert wird auf die Standardfehlerausgabe.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="205"/>
+        <location filename="../apps/workstation/main.cpp" line="224"/>
         <source>The options were not saved: %1</source>
         <translation>Die Optionen wurden nicht gespeichert: %1</translation>
     </message>

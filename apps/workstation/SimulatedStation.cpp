@@ -5,6 +5,7 @@
 
 #include "java/lang/Throwable.h"
 #include "pelk/sim/ChannelStatusSim.h"
+#include "pelk/sim/ChannelSim.h"
 #include "pelk/sim/FrameworkThreads.h"
 #include "pelk/sim/InventorySim.h"
 #include "pelk/sim/Journal.h"
@@ -12,11 +13,15 @@
 #include "pelk/sim/Playout.h"
 #include "pelk/sim/PlaylistSim.h"
 #include "pelk/sim/Station.h"
+#include "pelk/sim/StationSettings.h"
 
 #include <QCoreApplication>
 #include <QMutex>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QObject>
+#include <QStandardPaths>
 #include <QTime>
 
 #include <algorithm>
@@ -30,6 +35,8 @@ namespace {
 
 namespace pl = com::pelk::automation::news::framework::playlist;
 namespace tc = com::pelk::workgroup::media::timecode;
+namespace ch = com::pelk::automation::news::framework::channel;
+using pelk::sim::Channels;
 using pelk::sim::Playlists;
 
 tc::Timecode seconds(int s)
@@ -193,9 +200,126 @@ void addDemoMedia()
 
 } // namespace
 
+namespace {
+
+// The station's channel devices: two video servers of four channels each and a graphics engine.
+void addChannelDevices()
+{
+    using pelk::sim::DeviceCategory;
+    for (int i = 1; i <= 4; ++i) {
+        Channels::addDevice({"VS1-" + std::to_string(i), "VIDEO-SERVER-1", i, DeviceCategory::Video});
+    }
+    for (int i = 1; i <= 4; ++i) {
+        Channels::addDevice({"VS2-" + std::to_string(i), "VIDEO-SERVER-2", i, DeviceCategory::Video});
+    }
+    Channels::addDevice({"CG-1", "CG-ENGINE-1", 1, DeviceCategory::CG});
+    Channels::addDevice({"CG-2", "CG-ENGINE-1", 2, DeviceCategory::CG});
+    Channels::setGpoNames(pelk::sim::GpoList::GroupOutputs, {"GPO Play 1", "GPO Play 2", "GPO Eject 1", "GPO Eject 2"});
+    Channels::setGpoNames(pelk::sim::GpoList::TransportOutputs,
+                          {"Tally Cued 1", "Tally On Air 1", "Remote 1", "Tally Cued 2", "Tally On Air 2", "Remote 2"});
+    Channels::setGpoNames(pelk::sim::GpoList::StationOutputs, {"House Alarm"});
+}
+
+pelk::sim::ChannelSpec channelOn(const char* device, int type = ch::ChannelType::PLAYOUT_VALUE)
+{
+    pelk::sim::ChannelSpec spec;
+    spec.device = device;
+    spec.type = type;
+    return spec;
+}
+
+} // namespace
+
+void SimulatedStation::populateChannels()
+{
+    addChannelDevices();
+
+    pelk::sim::GroupSpec studioA;
+    studioA.name = "Studio A";
+    studioA.note = "Main studio";
+    pelk::sim::ChannelSpec first = channelOn("VS1-1");
+    first.mirror = "VS2-1";
+    first.rippleGroup = "A";
+    first.gpoCued = "Tally Cued 1";
+    first.gpoPlaying = "Tally On Air 1";
+    pelk::sim::ChannelSpec second = channelOn("VS1-2");
+    second.rippleGroup = "A";
+    studioA.channels = {first, second};
+    Channels::addGroup(studioA);
+
+    pelk::sim::GroupSpec studioB;
+    studioB.name = "Studio B";
+    studioB.note = "Late news";
+    studioB.lockRestricted = true;
+    studioB.lockWorkstations = {"GALLERY-1", "GALLERY-2"};
+    studioB.channels = {channelOn("VS1-3"), channelOn("VS1-4", ch::ChannelType::HOTSWAP_VALUE)};
+    Channels::addGroup(studioB);
+
+    pelk::sim::GroupSpec graphics;
+    graphics.name = "Studio Graphics";
+    graphics.note = "Lower thirds and straps";
+    graphics.graphics = true;
+    graphics.playGpo = "GPO Play 1";
+    graphics.ejectGpo = "GPO Eject 1";
+    graphics.ejectGpoDelay = 500;
+    graphics.channels = {channelOn("CG-1"), channelOn("CG-2")};
+    Channels::addGroup(graphics);
+}
+
+QString SimulatedStation::defaultStationSettingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/station.ini");
+}
+
+void SimulatedStation::setStationSettingsFile(const QString& path)
+{
+    pelk::sim::StationSettings::setFile(path.toStdString());
+}
+
+QString SimulatedStation::stationSettingsFile()
+{
+    return QString::fromStdString(pelk::sim::StationSettings::file());
+}
+
+bool SimulatedStation::hasAdministratorPassword()
+{
+    return pelk::sim::StationSettings::hasAdministratorPassword();
+}
+
+QString SimulatedStation::noAdministratorPasswordText()
+{
+    return QObject::tr("No administrator password is set for this station; set one with: oxa_workstation "
+                       "--set-admin-password");
+}
+
+QString SimulatedStation::setAdministratorPassword(const QString& password)
+{
+    const QString file = stationSettingsFile();
+    if (!file.isEmpty())
+        QDir().mkpath(QFileInfo(file).absolutePath());
+    using Result = pelk::sim::StationSettings::Result;
+    switch (pelk::sim::StationSettings::setAdministratorPassword(password.toStdU16String())) {
+    case Result::Saved:
+        return QString();
+    case Result::NotARegularFile:
+        return QObject::tr("%1 is not a regular file; the administrator password was not saved.").arg(file);
+    case Result::NotWritable:
+        return QObject::tr("Cannot write %1; the administrator password was not saved.").arg(file);
+    case Result::NoFile:
+        break;
+    }
+    return QObject::tr("No station settings file is set; the administrator password was not saved.");
+}
+
+void SimulatedStation::failChannelGroupChange(int n)
+{
+    Channels::failAtCall(n);
+}
+
 void SimulatedStation::populate()
 {
-    const auto studio = Playlists::addChannelGroup("Studio A", false);
+    populateChannels();
+    const auto studio = Channels::group("Studio A").getID();
     Playlists::setPlaylistControllerSettings(true, false);
     addRundown("Evening News", "RO-1800", studio,
                {{"Headlines", {{"Opener", "VT1", "CLIP-0001", 12}, {"Headline montage", "VT2", "CLIP-0002", 45}}},

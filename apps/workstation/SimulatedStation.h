@@ -18,8 +18,11 @@ namespace SimulatedStation {
 void start();
 // Sends the native log's readable lines to a file; false when the file cannot be opened.
 bool setLogFile(const QString& path);
-// The demonstration content: channel groups and two rundowns.
+// The demonstration content: the channel devices and groups, and two rundowns.
 void populate();
+// The channel devices on two video servers and a graphics engine, their GPO names, and the channel
+// groups Studio A, Studio B and Graphics.
+void populateChannels();
 // The operator's greeting, raised from one of the station's own threads.
 void announce();
 // Playout of the first rundown's items on their channels, over and over: it reports its clocks to the
@@ -52,6 +55,21 @@ void removeNode(const com::pelk::automation::news::framework::playlist::IPlaylis
 
 // The station's journal of observable operations, one line each.
 QStringList journal();
+
+// The administrator password, kept in the station's own settings file as a salted verifier only.
+// station.ini in the user's configuration folder.
+QString defaultStationSettingsFile();
+void setStationSettingsFile(const QString& path);
+QString stationSettingsFile();
+bool hasAdministratorPassword();
+// The one line that tells the operator no password is set and how to set one.
+QString noAdministratorPasswordText();
+inline constexpr int kMinimumAdministratorPasswordLength = 8;
+// Empty when saved; otherwise why it was not.
+QString setAdministratorPassword(const QString& password);
+
+// The n-th channel group change from now on is refused by the station (1: the next).
+void failChannelGroupChange(int n);
 // Readable log lines go nowhere (benchmarks).
 void discardLog();
 // Lets the station's threads finish what they started and the GUI thread take what they posted.

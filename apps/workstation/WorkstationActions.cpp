@@ -67,6 +67,8 @@ void WorkstationActions::registerAll()
           tr("Stop or Restart the Inventory Manager Service"), QString(), Oxa_ActionData::DIAGNOSTIC);
     enter(InventoryChanges, "Workstation.Diagnostics.Inventory Changes", tr("Simulate Inventory Changes"),
           tr("The station changes its media for ten seconds"), Oxa_ActionData::DIAGNOSTIC);
+    enter(ChannelGroups, "Workstation.Playout.Channel Groups", tr("Channel &Groups..."),
+          tr("Create, edit and delete the station's channel groups"), 0);
     enter(GpiTakeNext, "GPI.Take Next", tr("Take Next (GPI)"), QString(), 0, QKeySequence(Qt::Key_F9), 1);
     enter(GpiTallyRed, "GPI.Tally.Red", tr("Tally Red (GPI)"), QString(), 0, {}, 2);
 }

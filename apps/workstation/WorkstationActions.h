@@ -18,6 +18,7 @@ inline const std::string WriteJournal = "workstation::diagnostics::writejournal"
 inline const std::string ReloadPlaylists = "workstation::diagnostics::reloadplaylists";
 inline const std::string ToggleInventoryService = "workstation::diagnostics::inventoryservice";
 inline const std::string InventoryChanges = "workstation::diagnostics::inventorychanges";
+inline const std::string ChannelGroups = "workstation::playout::channelgroups";
 inline const std::string GpiTakeNext = "workstation::gpi::takenext";
 inline const std::string GpiTallyRed = "workstation::gpi::tally::red";
 

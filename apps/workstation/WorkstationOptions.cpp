@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "SimulatedStation.h"
 #include "WorkstationStartup.h"
 
 namespace {
@@ -70,13 +71,25 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
                        "and show its thumbnail), inventory-search (search the inventory for \"flood\"), "
                        "inventory-rename (the rename dialog of a clip), inventory-delete (delete a clip on air: "
                        "refused with an alert), inventory-service (the inventory service goes away and comes "
-                       "back), inventory-drop (a clip dropped into pane A after its selected row)."),
+                       "back), inventory-drop (a clip dropped into pane A after its selected row), channel-groups (the Channel Groups "
+                       "window), channel-group-editor (the editor of Studio A, not saved), channel-group-chooser "
+                       "(the chooser of Copy Settings To, not saved)."),
         QStringLiteral("step"));
     const QCommandLineOption optionsFile(QStringLiteral("options"),
                                          QStringLiteral("The options file (default: options.ini in the user's "
                                                         "configuration folder)."),
                                          QStringLiteral("file"));
     parser.addOption(optionsFile);
+    const QCommandLineOption stationSettings(
+        QStringLiteral("station-settings"),
+        QStringLiteral("The simulated station's settings file (default: station.ini in the user's configuration "
+                       "folder)."),
+        QStringLiteral("file"));
+    const QCommandLineOption setAdminPassword(
+        QStringLiteral("set-admin-password"),
+        QStringLiteral("Read a new administrator password for the station from standard input (not echoed), "
+                       "store its salted verifier in the station settings file, and exit."));
+    parser.addOptions({stationSettings, setAdminPassword});
     parser.addOptions({resources, translations, language, screenshot, quitAfter, log, fault, demo});
     parser.process(app);
 
@@ -87,6 +100,9 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
     options.screenshotFile = parser.value(screenshot);
     options.logFile = parser.value(log);
     options.optionsFile = parser.isSet(optionsFile) ? parser.value(optionsFile) : WorkstationStartup::defaultOptionsFile();
+    options.stationSettingsFile = parser.isSet(stationSettings) ? parser.value(stationSettings)
+                                                                : SimulatedStation::defaultStationSettingsFile();
+    options.setAdminPassword = parser.isSet(setAdminPassword);
     for (const QString& step : parser.values(demo)) {
         static const QStringList known{QStringLiteral("copy-paste"), QStringLiteral("views"),
                                        QStringLiteral("shortcuts"), QStringLiteral("preferences"),
@@ -94,7 +110,9 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
                                        QStringLiteral("diagnostics"), QStringLiteral("channels"),
                                        QStringLiteral("inventory"), QStringLiteral("inventory-search"),
                                        QStringLiteral("inventory-rename"), QStringLiteral("inventory-delete"),
-                                       QStringLiteral("inventory-service"), QStringLiteral("inventory-drop")};
+                                       QStringLiteral("inventory-service"), QStringLiteral("inventory-drop"),
+                                       QStringLiteral("channel-groups"), QStringLiteral("channel-group-editor"),
+                                       QStringLiteral("channel-group-chooser")};
         if (!known.contains(step)) {
             qCritical("--demo takes one of: %s", qPrintable(known.join(QLatin1String(", "))));
             ::exit(2);

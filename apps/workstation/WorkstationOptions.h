@@ -14,6 +14,8 @@ struct WorkstationOptions
     QString screenshotFile; // render the main window here after start-up
     QString logFile;        // native log lines; empty: standard error
     QString optionsFile;    // the INI file of the operator's options
+    QString stationSettingsFile; // the simulated station's own settings (its administrator password)
+    bool setAdminPassword = false; // read a new administrator password from standard input, then exit
     int quitAfterMs = -1;   // quit after this long; -1: run until closed
     QStringList faults;     // faults to inject after start-up: "cpp", "java"
     QStringList demos;      // scripted steps after start-up: copy-paste, views, shortcuts, diagnostics

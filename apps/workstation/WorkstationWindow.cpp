@@ -1,5 +1,6 @@
 #include "WorkstationWindow.h"
 
+#include "ChannelGroupsWindow.h"
 #include "FaultInjector.h"
 #include "InventoryExplorerPanel.h"
 #include "PlaylistPane.h"
@@ -58,6 +59,7 @@ QStringList paneSizes(const QStringList& stored)
 
 struct WorkstationWindow::Impl
 {
+    ChannelGroupsWindow* channelGroups = nullptr;
     QTreeView* alerts = nullptr;
     message::Oxa_AlertListModel* alertModel = nullptr;
     Oxa_Alert newestAlert;
@@ -86,6 +88,7 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
     setUpClocks();
     setUpChannels();
     setUpInventory();
+    setUpChannelGroups();
     setUpOptions(); // last: it lays out what the steps before built
 }
 
@@ -199,7 +202,8 @@ void WorkstationWindow::setUpMenus()
                      {WorkstationActions::ShowDiagnostics, WorkstationActions::ThrowCpp, WorkstationActions::ThrowJava,
                       action::Oxa_ActionMenuFactory::DIAGNOSTICS_SEPARATOR, WorkstationActions::WriteJournal,
                       WorkstationActions::ReloadPlaylists});
-    menus.addActions(menuBar()->addMenu(tr("&Playout")), {WorkstationActions::GpiTakeNext});
+    menus.addActions(menuBar()->addMenu(tr("&Playout")), {WorkstationActions::ChannelGroups, action::Oxa_ActionMenuFactory::SEPARATOR,
+                                                           WorkstationActions::GpiTakeNext});
     connect(action::Oxa_ActionOptionsEphemeral::instance(), &action::Oxa_ActionOptionsEphemeral::hideDiagnostics, this,
             [this] { statusBar()->showMessage(tr("Diagnostic actions hidden"), 3000); });
 }
@@ -269,6 +273,28 @@ void WorkstationWindow::setUpInventory()
         menuBar()->addMenu(tr("&Inventory")),
         {action::Oxa_ActionMenuFactory::DIAGNOSTICS_SEPARATOR, WorkstationActions::ToggleInventoryService,
          WorkstationActions::InventoryChanges});
+}
+
+// The station's channel groups, edited behind the administrator prompt in a window of their own.
+void WorkstationWindow::setUpChannelGroups()
+{
+    connect(action::Oxa_ActionStore::getInstance()->getAction(WorkstationActions::ChannelGroups), &QAction::triggered,
+            this, &WorkstationWindow::showChannelGroups);
+}
+
+ChannelGroupsWindow* WorkstationWindow::channelGroupsWindow()
+{
+    if (!d->channelGroups)
+        d->channelGroups = new ChannelGroupsWindow(this);
+    return d->channelGroups;
+}
+
+void WorkstationWindow::showChannelGroups()
+{
+    ChannelGroupsWindow* groups = channelGroupsWindow();
+    groups->show();
+    groups->raise();
+    groups->activateWindow();
 }
 
 // The layout the operator left: applied now and whenever options change, captured before a save.

@@ -11,6 +11,7 @@ class Oxa_Alert;
 // The workstation's main window: two flat playlist panes, the side panels, the alert window, the
 // inventory explorer, the station's status and the menus.
 class InventoryExplorerPanel;
+class ChannelGroupsWindow;
 class PlaylistPane;
 class QTreeView;
 class StationSidePanel;
@@ -27,6 +28,9 @@ public:
     PlaylistPane* pane(int which) const;
     QTreeView* alertList() const;
     StationSidePanel* sidePanel() const;
+    // The Channel Groups window, made at the first call.
+    ChannelGroupsWindow* channelGroupsWindow();
+    void showChannelGroups();
     InventoryExplorerPanel* inventoryPanel() const;
 
     // The layout options: apply them to the window, or capture the window's layout into them.
@@ -41,6 +45,7 @@ private:
     void setUpClocks();
     void setUpChannels();
     void setUpInventory();
+    void setUpChannelGroups();
     void setUpOptions();
 
     void appendAlert(const pelk::oxa::ui::message::Oxa_Alert& alert);

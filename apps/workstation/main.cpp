@@ -2,6 +2,8 @@
 
 #include "ChannelStrip.h"
 #include "InventoryExplorerPanel.h"
+#include "AdminPasswordSetup.h"
+#include "ChannelGroupsWindow.h"
 #include "PlaylistPane.h"
 #include "PlaylistTreeModel.h"
 #include "QuitSignals.h"
@@ -115,6 +117,12 @@ void runDemoStep(WorkstationWindow& window, const QString& step)
         selectMedia(window, SimulatedStation::clipMediaId());
         std::unique_ptr<QMimeData> drag(window.inventoryPanel()->dragData());
         pane->flatModel()->dropMimeData(drag.get(), Qt::CopyAction, pane->flatModel()->rowCount(), 0, QModelIndex());
+    } else if (step == QLatin1String("channel-groups")) {
+        window.showChannelGroups();
+    } else if (step == QLatin1String("channel-group-editor")) {
+        window.channelGroupsWindow()->previewEditor(0);
+    } else if (step == QLatin1String("channel-group-chooser")) {
+        window.channelGroupsWindow()->previewChooser(2);
     } else if (step == QLatin1String("channels")) {
         window.sidePanel()->expandAll();
         if (auto* tile = window.sidePanel()->channelStrip()->tile(QStringLiteral("VT3")))
@@ -163,6 +171,12 @@ int main(int argc, char** argv)
     const WorkstationOptions options = WorkstationOptions::parse(app);
     installTranslations(app, options);
 
+    SimulatedStation::setStationSettingsFile(options.stationSettingsFile);
+    if (options.setAdminPassword)
+        return AdminPasswordSetup::run();
+    if (!SimulatedStation::hasAdministratorPassword())
+        tell(SimulatedStation::noAdministratorPasswordText());
+
     Oxa_Resource::setResourcePath(options.resourcePath);
     if (!QFileInfo(options.resourcePath).isDir())
         qWarning("no image resources in %s", qPrintable(options.resourcePath));
@@ -195,6 +209,8 @@ int main(int argc, char** argv)
         QTimer::singleShot(demoDelay + 300, &window, [&window, &screenshotFailed, file = options.screenshotFile] {
             // A dialog the demo opened is what the operator would be looking at.
             QWidget* shown = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &window;
+            if (shown == &window && window.channelGroupsWindow()->isVisible())
+                shown = window.channelGroupsWindow();
             screenshotFailed = !writeScreenshot(shown, file);
         });
     }
