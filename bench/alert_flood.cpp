@@ -4,6 +4,8 @@
 // late a 50 ms timer fired at worst, and whether the view shows what the queue keeps.
 //   QT_QPA_PLATFORM=offscreen bench_alert_flood [seconds] [threads] [total alerts/s, 0 = unpaced]
 
+#include "LatenessProbe.h"
+
 #include "WorkstationWindow.h"
 
 #include "message/Oxa_AlertListModel.h"
@@ -69,25 +71,15 @@ int main(int argc, char** argv)
     }
 
     // The 50 ms timer: how late does each tick come while the flood lasts?
-    qint64 last = 0;
-    qint64 worstLateness = 0;
-    long long ticks = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        if (ticks++ > 0)
-            worstLateness = qMax(worstLateness, now - last - 50);
-        last = now;
-    });
-    tick.start(50);
+    LatenessProbe probe;
+    probe.start();
     qint64 floodNs = 0;
     QTimer::singleShot(seconds * 1000, [&] {
         stop = true;
         for (auto& t : threads)
             t.join();
         floodNs = clock.nsecsElapsed();
-        tick.stop();
+        probe.stop();
         app.quit();
     });
     app.exec();
@@ -105,6 +97,6 @@ int main(int argc, char** argv)
                 "worst 50 ms timer lateness=%lld ms kept=%d shown=%s\n",
                 threadCount, seconds, rate > 0 ? QByteArray::number(rate, 'f', 0).constData() : "unpaced",
                 raised.load(), raised.load() / (floodNs / 1e9), delivered, delivered / deliverySeconds,
-                raised.load() - delivered, ticks, worstLateness, kept, allShown ? "all" : "NOT ALL");
+                raised.load() - delivered, probe.ticks(), probe.worstLatenessMs(), kept, allShown ? "all" : "NOT ALL");
     return allShown ? 0 : 1;
 }

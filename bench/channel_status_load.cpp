@@ -4,6 +4,8 @@
 // fired at worst and how many events per second the GUI thread took in.
 //   QT_QPA_PLATFORM=offscreen bench_channel_status_load [seconds] [events per second] [threads]
 
+#include "LatenessProbe.h"
+
 #include "ChannelStrip.h"
 
 #include "channel/Oxa_TallyStateClient.h"
@@ -171,21 +173,11 @@ int main(int argc, char** argv)
     }
 
     // The 50 ms timer: how late does each tick come?
-    qint64 last = 0;
-    qint64 worstLateness = 0;
-    long long ticks = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        if (ticks++ > 0)
-            worstLateness = qMax(worstLateness, now - last - 50);
-        last = now;
-    });
-    tick.start(50);
+    LatenessProbe probe;
+    probe.start();
     QTimer::singleShot(seconds * 1000, [&] {
         pelk::sim::FrameworkThreads::drain();
-        tick.stop();
+        probe.stop();
         app.quit();
     });
     app.exec();
@@ -207,7 +199,7 @@ int main(int argc, char** argv)
     std::printf("channels=%d threads=%d seconds=%d target=%d/s sent=%lld received=%lld (tally %lld, status %lld) "
                 "lost=%lld in order per channel=%s sustained=%.0f events/s worst 50 ms timer lateness=%lld ms\n",
                 kChannels, threadCount, seconds, rate, sent.load(), received, tallies, statuses, sent.load() - received,
-                allInOrder ? "yes" : "NO", received / (qMax<qint64>(lastEventMs, 1) / 1000.0), worstLateness);
+                allInOrder ? "yes" : "NO", received / (qMax<qint64>(lastEventMs, 1) / 1000.0), probe.worstLatenessMs());
     pelk::sim::Station::stop();
     return complete && allInOrder ? 0 : 1;
 }

@@ -7,6 +7,8 @@
 // with it on a smaller one.
 //   QT_QPA_PLATFORM=offscreen bench_inventory_flood [seconds] [media] [changes per second] [tester 0|1]
 
+#include "LatenessProbe.h"
+
 #include "InventoryExplorerPanel.h"
 #include "SimulatedStation.h"
 #include "WorkstationActions.h"
@@ -91,20 +93,11 @@ int main(int argc, char** argv)
 
     QElapsedTimer clock;
     clock.start();
-    qint64 last = 0;
-    qint64 worstLateness = 0;
-    long long ticks = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        if (ticks++ > 0)
-            worstLateness = qMax(worstLateness, now - last - 50);
-        last = now;
+    LatenessProbe probe([&](long long tick) {
         // Scroll as an operator would, so the view keeps asking for fresh rows.
-        panel->view()->scrollTo(panel->model()->index(int(ticks * 37 % qMax(1, panel->model()->rowCount())), 0));
+        panel->view()->scrollTo(panel->model()->index(int(tick * 37 % qMax(1, panel->model()->rowCount())), 0));
     });
-    tick.start(50);
+    probe.start();
     SimulatedStation::startInventoryChanges(perSecond, seconds * 1000);
     QTimer done;
     QObject::connect(&done, &QTimer::timeout, [&] {
@@ -113,7 +106,7 @@ int main(int argc, char** argv)
     });
     done.start(100);
     app.exec();
-    tick.stop();
+    probe.stop();
     SimulatedStation::settle();
     const qint64 elapsed = clock.elapsed();
 
@@ -125,7 +118,7 @@ int main(int argc, char** argv)
     const long long applies = SimulatedStation::inventoryApplyCount() - appliesBefore;
     const long long empty = SimulatedStation::inventoryEmptyApplyCount() - emptyBefore;
     std::printf("changes at %d/s for %d s (ran %.1f s): worst lateness of the 50 ms timer %lld ms over %lld ticks\n",
-                perSecond, seconds, elapsed / 1000.0, static_cast<long long>(worstLateness), ticks);
+                perSecond, seconds, elapsed / 1000.0, static_cast<long long>(probe.worstLatenessMs()), probe.ticks());
     std::printf("applies on the GUI thread: %lld, of which %lld found nothing left\n", applies, empty);
     std::printf("resident at the end: %ld KiB\n", residentKiB());
     std::printf("framework reports %zu media, the view shows %d rows (%zu distinct): %s\n", reported.size(),

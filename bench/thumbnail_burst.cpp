@@ -3,6 +3,8 @@
 // long the burst took, and the worst lateness of a 50 ms GUI timer meanwhile.
 //   QT_QPA_PLATFORM=offscreen bench_thumbnail_burst [answers] [width] [height]
 
+#include "LatenessProbe.h"
+
 #include "inventory/thumbnailclient/Oxa_ThumbnailClient.h"
 #include "util/Oxa_JavaString.h"
 
@@ -53,18 +55,8 @@ int main(int argc, char** argv)
 
     QElapsedTimer clock;
     clock.start();
-    qint64 last = 0;
-    qint64 worstLateness = 0;
-    long long ticks = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        if (ticks++ > 0)
-            worstLateness = qMax(worstLateness, now - last - 50);
-        last = now;
-    });
-    tick.start(50);
+    LatenessProbe probe;
+    probe.start();
 
     QTimer::singleShot(200, [&] {
         burst.start();
@@ -79,12 +71,12 @@ int main(int argc, char** argv)
     });
     QTimer::singleShot(60000, &app, &QCoreApplication::quit);
     app.exec();
-    tick.stop();
+    probe.stop();
     std::printf("%d of %d answers received, %d decoded (%dx%d JPEG); first after %lld ms, last after %lld ms\n",
                 received, answers, decoded, width, height, static_cast<long long>(firstAt),
                 static_cast<long long>(lastAt));
-    std::printf("worst lateness of the 50 ms timer: %lld ms over %lld ticks\n", static_cast<long long>(worstLateness),
-                ticks);
+    std::printf("worst lateness of the 50 ms timer: %lld ms over %lld ticks\n", static_cast<long long>(probe.worstLatenessMs()),
+                probe.ticks());
     pelk::sim::Station::stop();
     return received == answers && decoded == answers ? 0 : 1;
 }
