@@ -341,6 +341,14 @@ std::shared_ptr<const GroupInfo> groupWithId(const fw::AutomationID& id)
     return nullptr;
 }
 
+// One of a group's capabilities, as the capability queries answer it: false for an unknown group.
+bool groupCan(const fw::AutomationID& id, bool pelk::sim::InventoryGroupCapabilities::*capability)
+{
+    Journal::countCall();
+    const auto g = groupWithId(id);
+    return g && g->capabilities.*capability;
+}
+
 std::vector<std::shared_ptr<ModelBody>> liveModels(Store& s)
 {
     std::vector<std::shared_ptr<ModelBody>> out;
@@ -1015,37 +1023,27 @@ void QTModel::setTransferStatus(java::util::ArrayList& objectIds, java::util::Ar
 
 bool QTModel::supportsDelete(fw::AutomationID channelGroupId, xmog_localenv*, int) const
 {
-    Journal::countCall();
-    const auto g = groupWithId(channelGroupId);
-    return g && g->capabilities.deleteItems;
+    return groupCan(channelGroupId, &::pelk::sim::InventoryGroupCapabilities::deleteItems);
 }
 
 bool QTModel::supportsDeleteProtect(fw::AutomationID channelGroupId, xmog_localenv*, int) const
 {
-    Journal::countCall();
-    const auto g = groupWithId(channelGroupId);
-    return g && g->capabilities.deleteProtect;
+    return groupCan(channelGroupId, &::pelk::sim::InventoryGroupCapabilities::deleteProtect);
 }
 
 bool QTModel::supportsRename(fw::AutomationID channelGroupId, xmog_localenv*, int) const
 {
-    Journal::countCall();
-    const auto g = groupWithId(channelGroupId);
-    return g && g->capabilities.rename;
+    return groupCan(channelGroupId, &::pelk::sim::InventoryGroupCapabilities::rename);
 }
 
 bool QTModel::supportsRenameSlug(fw::AutomationID channelGroupId, xmog_localenv*, int) const
 {
-    Journal::countCall();
-    const auto g = groupWithId(channelGroupId);
-    return g && g->capabilities.renameSlug;
+    return groupCan(channelGroupId, &::pelk::sim::InventoryGroupCapabilities::renameSlug);
 }
 
 bool QTModel::showsTransferStatus(fw::AutomationID channelGroupId, xmog_localenv*, int) const
 {
-    Journal::countCall();
-    const auto g = groupWithId(channelGroupId);
-    return g && g->capabilities.transferStatus;
+    return groupCan(channelGroupId, &::pelk::sim::InventoryGroupCapabilities::transferStatus);
 }
 
 } // namespace com::pelk::automation::framework::inventorymanager::model
