@@ -51,6 +51,7 @@ int main(int argc, char** argv)
     });
 
     std::atomic<bool> stop{false};
+    std::atomic<int> running{threadCount};
     std::atomic<long long> raised{0};
     std::vector<std::thread> threads;
     clock.start();
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
                 if (rate > 0 && ++mine % 64 == 0)
                     std::this_thread::sleep_until(start + std::chrono::duration<double>(mine / perThread));
             }
+            --running;
         });
     }
 
@@ -74,15 +76,20 @@ int main(int argc, char** argv)
     LatenessProbe probe;
     probe.start();
     qint64 floodNs = 0;
-    QTimer::singleShot(seconds * 1000, [&] {
-        stop = true;
-        for (auto& t : threads)
-            t.join();
+    // A producer may be waiting for the GUI thread to make room: the event loop runs until all have ended.
+    QTimer::singleShot(seconds * 1000, [&] { stop = true; });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (running > 0)
+            return;
         floodNs = clock.nsecsElapsed();
         probe.stop();
         app.quit();
     });
+    poll.start(1);
     app.exec();
+    for (auto& t : threads)
+        t.join();
 
     // Drain what still waits: until all is in, or nothing more has come for two seconds.
     while (delivered < raised && clock.nsecsElapsed() - lastDeliveryNs < 2'000'000'000)

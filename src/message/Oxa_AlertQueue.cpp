@@ -3,11 +3,15 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QThread>
 
 #include <boost/shared_ptr.hpp>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -27,7 +31,21 @@ constexpr qint64 kDeliverySliceNs = 8'000'000;
 
 // Memory that alerts waiting for the queue's thread may take. The alert window takes a few hundred
 // thousand alerts a second; this holds a burst of over a second of that (about 300,000 short alerts).
+// Beyond it a thread that adds waits for the queue's thread, which itself never waits.
 constexpr std::size_t kWaitingByteLimit = std::size_t(128) << 20;
+
+// A waiting thread goes on once the queue's thread has brought the waiting alerts below this: the
+// threads do not wake for every few alerts taken, nor wait for the whole backlog to go.
+constexpr std::size_t kResumeBytes = kWaitingByteLimit / 4 * 3;
+
+// When the queue's thread has taken nothing for this long (it is stuck, its event loop has not started
+// or has ended), waiting threads give up and alerts beyond the bound are counted as dropped again,
+// until that thread takes alerts once more. A thread that adds is never held longer than this by a
+// queue that does not move.
+constexpr std::chrono::milliseconds kStallTimeout{1000};
+
+// How often a waiting thread looks again for itself, should it miss a wake-up.
+constexpr std::chrono::milliseconds kWaitPoll{20};
 
 // One alert waiting for the queue's thread, allocated by the thread that adds it.
 struct WaitingAlert
@@ -71,12 +89,29 @@ struct Oxa_AlertQueue::Impl
             readyTail = nullptr;
         return head;
     }
+    // The queue's thread has delivered alerts: their room is free, and threads waiting for it may go on.
     void releaseDelivered()
     {
-        if (deliveredBytes) {
-            waitingBytes.fetch_sub(deliveredBytes, std::memory_order_relaxed);
-            deliveredBytes = 0;
+        if (!deliveredBytes)
+            return;
+        const std::size_t left = waitingBytes.fetch_sub(deliveredBytes, std::memory_order_seq_cst) - deliveredBytes;
+        deliveredBytes = 0;
+        progress.fetch_add(1, std::memory_order_seq_cst);
+        if (left < kResumeBytes && waitingThreads.load(std::memory_order_seq_cst) > 0) {
+            // Taken and let go so that a thread between its last look and its wait is not missed.
+            { const std::lock_guard<std::mutex> lock(roomMutex); }
+            roomFreed.notify_all();
         }
+    }
+
+    // Room for an alert of @p bytes among those waiting. Off the queue's thread, waits while the room is
+    // full and the queue's thread moves; false when the alert is to be dropped.
+    bool reserve(std::size_t bytes, const QObject* queue);
+    bool waitForRoom(std::size_t bytes);
+    // The queue's thread has taken nothing since a waiting thread found it stuck.
+    bool isStalled() const
+    {
+        return stalledAt.load(std::memory_order_seq_cst) == progress.load(std::memory_order_seq_cst);
     }
 
     // Recursive: listeners run with it held and may read the queue back on the same thread. The
@@ -94,6 +129,15 @@ struct Oxa_AlertQueue::Impl
     std::atomic<quint64> dropped{0};
     std::atomic<bool> wakeUpPosted{false};
 
+    // Threads that wait for room, and what tells them the queue's thread has moved.
+    std::mutex roomMutex;
+    std::condition_variable roomFreed;
+    std::atomic<int> waitingThreads{0};
+    std::atomic<quint64> progress{0};
+    // The progress at which a waiting thread found the queue's thread stuck: it is no longer stuck once
+    // its progress has moved on, and a thread that declares it stuck too late cannot undo that.
+    std::atomic<quint64> stalledAt{std::numeric_limits<quint64>::max()};
+
     // Taken from the stack, oldest first; the queue's thread only. Kept here, not on the stack of a
     // delivery, so that a receiver that throws or runs a nested event loop loses nothing.
     WaitingAlert* readyHead = nullptr;
@@ -105,6 +149,51 @@ struct Oxa_AlertQueue::Impl
     WaitingAlert* turnedTail = nullptr;
     std::size_t deliveredBytes = 0;
 };
+
+bool Oxa_AlertQueue::Impl::reserve(std::size_t bytes, const QObject* queue)
+{
+    for (;;) {
+        if (waitingBytes.fetch_add(bytes, std::memory_order_relaxed) + bytes <= kWaitingByteLimit)
+            return true;
+        waitingBytes.fetch_sub(bytes, std::memory_order_relaxed);
+        // An alert larger than the whole room would never fit; the queue's own thread (a receiver that
+        // raises an alert, start-up before the event loop) would wait for itself.
+        if (bytes > kWaitingByteLimit || QThread::currentThread() == queue->thread() || !waitForRoom(bytes))
+            return false;
+    }
+}
+
+bool Oxa_AlertQueue::Impl::waitForRoom(std::size_t bytes)
+{
+    using Clock = std::chrono::steady_clock;
+    if (isStalled())
+        return false;
+    std::unique_lock<std::mutex> lock(roomMutex);
+    waitingThreads.fetch_add(1, std::memory_order_seq_cst);
+    quint64 seen = progress.load(std::memory_order_seq_cst);
+    Clock::time_point lastMove = Clock::now();
+    bool room = true;
+    for (std::size_t waiting = waitingBytes.load(std::memory_order_seq_cst);
+         waiting >= kResumeBytes || waiting + bytes > kWaitingByteLimit;
+         waiting = waitingBytes.load(std::memory_order_seq_cst)) {
+        if (isStalled()) {
+            room = false;
+            break;
+        }
+        const Clock::time_point now = Clock::now();
+        if (const quint64 current = progress.load(std::memory_order_seq_cst); current != seen) {
+            seen = current;
+            lastMove = now;
+        } else if (now - lastMove >= kStallTimeout) {
+            stalledAt.store(seen, std::memory_order_seq_cst);
+            room = false;
+            break;
+        }
+        roomFreed.wait_for(lock, kWaitPoll);
+    }
+    waitingThreads.fetch_sub(1, std::memory_order_relaxed);
+    return room;
+}
 
 bool Oxa_AlertQueue::Impl::takeIncoming(const QElapsedTimer& slice)
 {
@@ -166,8 +255,7 @@ Oxa_AlertQueue& Oxa_AlertQueue::getInstance()
 void Oxa_AlertQueue::add(const Oxa_Alert& alert)
 {
     const std::size_t bytes = Impl::weigh(alert);
-    if (d->waitingBytes.fetch_add(bytes, std::memory_order_relaxed) + bytes > kWaitingByteLimit) {
-        d->waitingBytes.fetch_sub(bytes, std::memory_order_relaxed);
+    if (!d->reserve(bytes, this)) {
         d->dropped.fetch_add(1, std::memory_order_relaxed);
     } else {
         auto* waiting = new WaitingAlert{alert, bytes, nullptr};

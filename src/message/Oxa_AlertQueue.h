@@ -16,8 +16,11 @@ namespace pelk::oxa::ui::message {
 /**
  * The process's one bounded queue of the most recent alerts. add() may be called from any thread; the alert is
  * inserted, handed to the listeners and announced on the queue's own thread, in arrival order, in time slices that
- * leave the event loop time for timers and repaints. Alerts that wait for that thread are bounded in memory; when a
- * flood outruns it, the ones beyond the bound are counted and one alert says how many were dropped.
+ * leave the event loop time for timers and repaints. Alerts that wait for that thread are bounded in memory: a
+ * thread that adds beyond the bound waits until the queue's thread has taken enough of them, so that a flood loses
+ * nothing. Only when the queue's thread takes nothing for a second (stuck, or its event loop not running), and for
+ * alerts that the queue's thread itself adds beyond the bound (it cannot wait for itself), are the alerts beyond the
+ * bound counted instead, and one alert says how many were dropped.
  */
 class OXA_UI_EXPORT Oxa_AlertQueue : public QObject
 {
@@ -40,7 +43,11 @@ public:
     /** The one queue, a static member that lives as long as the library. */
     static Oxa_AlertQueue& getInstance();
 
-    /** Any thread. Returns at once; the alert is inserted later on the queue's thread, and inserted() follows there. */
+    /**
+     * Any thread. The alert is inserted later on the queue's thread, and inserted() follows there. Returns at once,
+     * except on another thread while the alerts waiting for the queue's thread fill their bound: then it waits for
+     * room, for at most a second in which the queue's thread takes nothing.
+     */
     void add(const Oxa_Alert& alert);
     bool event(QEvent* event) override;
 

@@ -16,6 +16,7 @@
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <set>
 #include <thread>
@@ -27,6 +28,44 @@ namespace {
 Oxa_Alert makeAlert(const QString& title)
 {
     return Oxa_Alert(Oxa_Alert::INFORMATION, title, QStringLiteral("text"), java::lang::Throwable());
+}
+
+// Alerts large enough that a few hundred fill the memory that alerts waiting for the queue's thread may
+// take, so that a flood beyond it stays small.
+Oxa_Alert bigAlert(const QString& title)
+{
+    static const QString text(32768, QLatin1Char('x'));
+    return Oxa_Alert(Oxa_Alert::INFORMATION, title, text, java::lang::Throwable());
+}
+constexpr int kBigAlertsThatFill = 700; // a little more than the waiting room holds
+
+bool isDropNotice(const QString& title)
+{
+    return title == QStringLiteral("Alerts dropped");
+}
+
+// Per producer ("thread/number" titles): are its alerts all there, in the order it raised them?
+QString gapsPerProducer(const QStringList& seen, int producers, int perProducer)
+{
+    std::vector<int> next(std::size_t(producers), 0);
+    QStringList faults;
+    for (const QString& title : seen) {
+        const QStringList parts = title.split(QLatin1Char('/'));
+        if (parts.size() != 2) {
+            faults << title;
+            continue;
+        }
+        const int t = parts[0].toInt();
+        const int i = parts[1].toInt();
+        if (i != next[std::size_t(t)])
+            faults << QStringLiteral("%1 after %2").arg(title).arg(next[std::size_t(t)] - 1);
+        next[std::size_t(t)] = i + 1;
+    }
+    for (int t = 0; t < producers; ++t) {
+        if (next[std::size_t(t)] != perProducer)
+            faults << QStringLiteral("thread %1 ended at %2").arg(t).arg(next[std::size_t(t)]);
+    }
+    return faults.mid(0, 5).join(QStringLiteral("; "));
 }
 
 QString titles(const QList<Oxa_Alert>& alerts)
@@ -65,6 +104,24 @@ private:
         for (const auto& n : names)
             queue().add(makeAlert(n));
         QCoreApplication::processEvents();
+    }
+
+    // Whether @p producer sets @p done while this thread runs no event loop. A producer held for good is
+    // let go by running the event loop, or else left behind, before the test fails.
+    static bool returnsWithoutEventLoop(std::thread& producer, const std::atomic<bool>& done)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done && waited.elapsed() < 30000)
+            QTest::qSleep(10);
+        const bool returned = done;
+        for (waited.restart(); !done && waited.elapsed() < 5000;)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (done)
+            producer.join();
+        else
+            producer.detach();
+        return returned;
     }
 
 private Q_SLOTS:
@@ -296,6 +353,145 @@ private Q_SLOTS:
         insert({"after"});
         QCOMPARE(recorder->seen.last(), QStringLiteral("after"));
         QCOMPARE(inserted.count(), delivered + 2);
+    }
+
+    void shouldHoldBackAFloodFromManyThreadsAndLoseNothing_data()
+    {
+        QTest::addColumn<bool>("nestedLoop");
+        QTest::newRow("plain") << false;
+        // Longer than a waiting thread gives a queue that does not move: it moves in the nested loop.
+        QTest::newRow("receiver runs a nested loop for 1.5 s") << true;
+    }
+
+    void shouldHoldBackAFloodFromManyThreadsAndLoseNothing()
+    {
+        // 8 threads raise several times what the waiting room holds while the queue's thread is busy at
+        // first: they wait for room rather than drop, and every alert arrives, in order per thread.
+        QFETCH(bool, nestedLoop);
+        constexpr int producers = 8;
+        constexpr int perProducer = kBigAlertsThatFill / 2;
+        auto recorder = boost::make_shared<Recorder>();
+        queue().addListener(recorder);
+        bool nested = false;
+        const auto connection = connect(&queue(), &Oxa_AlertQueue::inserted, this, [&](const Oxa_Alert& alert) {
+            if (!nestedLoop || nested || alert.getTitle() != QStringLiteral("0/0"))
+                return;
+            nested = true;
+            QEventLoop loop;
+            QTimer::singleShot(1500, &loop, &QEventLoop::quit);
+            loop.exec();
+        });
+        std::vector<std::thread> threads;
+        std::atomic<int> running{producers};
+        for (int t = 0; t < producers; ++t) {
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < perProducer; ++i)
+                    queue().add(bigAlert(QStringLiteral("%1/%2").arg(t).arg(i)));
+                --running;
+            });
+        }
+        // The room fills while nothing is taken.
+        QTest::qSleep(300);
+        QTRY_VERIFY_WITH_TIMEOUT(running.load() == 0
+                                     && (recorder->seen.size() >= producers * perProducer
+                                         || std::any_of(recorder->seen.begin(), recorder->seen.end(), isDropNotice)),
+                                 20000);
+        for (auto& t : threads)
+            t.join();
+        QCoreApplication::processEvents();
+        disconnect(connection);
+        QCOMPARE(nested, nestedLoop);
+        QVERIFY(std::none_of(recorder->seen.begin(), recorder->seen.end(), isDropNotice));
+        QCOMPARE(gapsPerProducer(recorder->seen, producers, perProducer), QString());
+    }
+
+    void shouldStopWaitingAndCountDropsWhileTheQueueThreadDoesNotMove()
+    {
+        // No event loop runs: a thread that raises more than the room holds waits a while, then counts
+        // the rest as dropped. Once the queue's thread moves again, threads wait for room again.
+        constexpr int raised = kBigAlertsThatFill + 300;
+        auto recorder = boost::make_shared<Recorder>();
+        queue().addListener(recorder);
+        std::atomic<bool> done{false};
+        std::thread producer([&] {
+            for (int i = 0; i < raised; ++i)
+                queue().add(bigAlert(QStringLiteral("0/%1").arg(i)));
+            done = true;
+        });
+        QVERIFY2(returnsWithoutEventLoop(producer, done), "the producer waited for a queue that did not move");
+
+        QTRY_VERIFY(!recorder->seen.isEmpty() && isDropNotice(recorder->seen.last()));
+        QCoreApplication::processEvents();
+        const int delivered = int(recorder->seen.size()) - 1;
+        QVERIFY2(delivered > 0 && delivered < raised, qPrintable(QString::number(delivered)));
+        QCOMPARE(gapsPerProducer(recorder->seen.mid(0, delivered), 1, delivered), QString());
+        QCOMPARE(queue().getAlerts().last().getText(),
+                 QStringLiteral("%1 alerts arrived faster than they could be shown and were dropped here; "
+                                "the native log holds them.")
+                     .arg(raised - delivered));
+
+        // The queue's thread has moved: a second flood is held back again, nothing dropped.
+        recorder->seen.clear();
+        std::thread again([&] {
+            for (int i = 0; i < raised; ++i)
+                queue().add(bigAlert(QStringLiteral("0/%1").arg(i)));
+            done = false;
+        });
+        QTest::qSleep(300);
+        QTRY_VERIFY_WITH_TIMEOUT(!done.load()
+                                     && (recorder->seen.size() >= raised
+                                         || std::any_of(recorder->seen.begin(), recorder->seen.end(), isDropNotice)),
+                                 20000);
+        again.join();
+        QCoreApplication::processEvents();
+        QCOMPARE(gapsPerProducer(recorder->seen, 1, raised), QString());
+    }
+
+    void shouldCountAnAlertLargerThanTheWholeRoom()
+    {
+        // It can never fit, however long its thread waited: it is counted, and the alerts after it flow.
+        auto recorder = boost::make_shared<Recorder>();
+        queue().addListener(recorder);
+        std::atomic<bool> done{false};
+        std::thread producer([&] {
+            queue().add(Oxa_Alert(Oxa_Alert::INFORMATION, QStringLiteral("huge"), QString(24 << 20, QLatin1Char('x')),
+                                  java::lang::Throwable()));
+            queue().add(makeAlert(QStringLiteral("after")));
+            done = true;
+        });
+        QVERIFY2(returnsWithoutEventLoop(producer, done), "the producer of an alert that cannot fit never returned");
+        QTRY_COMPARE(recorder->seen.size(), 2);
+        QCOMPARE(recorder->seen, (QStringList{QStringLiteral("after"), QStringLiteral("Alerts dropped")}));
+        QCOMPARE(queue().getAlerts().last().getText(),
+                 QStringLiteral("1 alerts arrived faster than they could be shown and were dropped here; "
+                                "the native log holds them."));
+    }
+
+    void shouldNotWaitOnTheQueueThreadNorMakeOthersGiveUp()
+    {
+        // The queue's own thread raises beyond the room (as a receiver or start-up code might): it cannot
+        // wait for itself, so the excess is counted at once. That is no stall of the queue: a thread
+        // raising next, while the room is still full, waits for room and its alert arrives.
+        auto recorder = boost::make_shared<Recorder>();
+        queue().addListener(recorder);
+        constexpr int raised = kBigAlertsThatFill + 100;
+        for (int i = 0; i < raised; ++i)
+            queue().add(bigAlert(QStringLiteral("0/%1").arg(i)));
+        std::thread other([this] { queue().add(bigAlert(QStringLiteral("other"))); });
+        QTest::qSleep(200);
+        QTRY_VERIFY(recorder->seen.contains(QStringLiteral("other")));
+        other.join();
+        QCoreApplication::processEvents();
+        const auto notice = std::find_if(recorder->seen.begin(), recorder->seen.end(), isDropNotice);
+        QVERIFY(notice != recorder->seen.end());
+        const int delivered = int(notice - recorder->seen.begin());
+        QCOMPARE(gapsPerProducer(recorder->seen.mid(0, delivered), 1, delivered), QString());
+        QCOMPARE(recorder->seen.mid(delivered + 1), QStringList{QStringLiteral("other")});
+        const auto alerts = queue().getAlerts();
+        QCOMPARE(alerts.at(alerts.size() - 2).getText(),
+                 QStringLiteral("%1 alerts arrived faster than they could be shown and were dropped here; "
+                                "the native log holds them.")
+                     .arg(raised - delivered));
     }
 
     void shouldGoOnInsertingWhileAReceiverRunsANestedEventLoop()
