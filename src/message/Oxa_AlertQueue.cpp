@@ -26,8 +26,10 @@ public:
     Oxa_AlertEvent() : QEvent(QEvent::User) {}
 };
 
-// How long one delivery may insert before it lets the event loop run again.
-constexpr qint64 kDeliverySliceNs = 8'000'000;
+// How long one delivery may insert before it lets the event loop run again. A timer that falls due during
+// a slice waits for it and, as the event loop hands out posted events before timers, for the next slice
+// and repaint as well: under a flood a timer comes up to about two slices late.
+constexpr qint64 kDeliverySliceNs = 6'000'000;
 
 // Memory that alerts waiting for the queue's thread may take. The alert window takes a few hundred
 // thousand alerts a second; this holds a burst of over a second of that (about 300,000 short alerts).
