@@ -50,6 +50,8 @@ int main(int argc, char** argv)
         lastDeliveryNs = clock.nsecsElapsed();
     });
 
+    LatenessProbe probe;
+    qint64 floodNs = 0;
     std::atomic<bool> stop{false};
     std::atomic<int> running{threadCount};
     std::atomic<long long> raised{0};
@@ -68,25 +70,19 @@ int main(int argc, char** argv)
                 if (rate > 0 && ++mine % 64 == 0)
                     std::this_thread::sleep_until(start + std::chrono::duration<double>(mine / perThread));
             }
-            --running;
+            // The last producer to end tells the GUI thread, which may have been making room for it.
+            if (--running == 0)
+                QMetaObject::invokeMethod(&app, [&] {
+                    floodNs = clock.nsecsElapsed();
+                    app.quit();
+                }, Qt::QueuedConnection);
         });
     }
 
-    // The 50 ms timer: how late does each tick come while the flood lasts?
-    LatenessProbe probe;
+    // The 50 ms timer: how late does each tick come while the flood lasts? The event loop runs until
+    // every producer has ended: one may be waiting for the GUI thread to make room.
     probe.start();
-    qint64 floodNs = 0;
-    // A producer may be waiting for the GUI thread to make room: the event loop runs until all have ended.
     QTimer::singleShot(seconds * 1000, [&] { stop = true; });
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (running > 0)
-            return;
-        floodNs = clock.nsecsElapsed();
-        probe.stop();
-        app.quit();
-    });
-    poll.start(1);
     app.exec();
     for (auto& t : threads)
         t.join();
@@ -95,6 +91,7 @@ int main(int argc, char** argv)
     while (delivered < raised && clock.nsecsElapsed() - lastDeliveryNs < 2'000'000'000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     QCoreApplication::processEvents();
+    probe.stop(); // it has watched the drain too
     const double deliverySeconds = std::max(floodNs, lastDeliveryNs) / 1e9;
     const int kept = Oxa_AlertQueue::getInstance().size();
     const bool allShown = model->rowCount() == kept && view->model()->rowCount() == kept
