@@ -289,7 +289,9 @@ public:
     }
 
     // The listed subtree of a source node, read in pre-order without recursion.
-    Node read(const QModelIndex& index, bool isRoot = false) const
+    // seen: told every listed index in pre-order (the whole list when reading from the root).
+    template<typename Seen>
+    Node read(const QModelIndex& index, bool isRoot, Seen seen) const
     {
         Node top;
         struct Pending
@@ -323,16 +325,24 @@ public:
             }
             const int r = p.next++;
             const QModelIndex child = source->index(r, 0, p.index);
+            seen(child);
             open(&kids.child[static_cast<std::size_t>(r)], child); // may grow `pending`: p is not used after
         }
         return top;
+    }
+
+    Node read(const QModelIndex& index) const
+    {
+        return read(index, false, [](const QModelIndex&) {});
     }
 
     void rebuild()
     {
         dropCursor();
         shift = Shift();
-        root = read(QModelIndex(), true);
+        // The walk makes every row's source index: it is kept for the reads that follow.
+        int row = 0;
+        root = read(QModelIndex(), true, [&](const QModelIndex& index) { remember(row++, index); });
     }
 
     int count() const { return root.size - 1; }
@@ -344,6 +354,41 @@ public:
         cursorRow = -1;
         kept.clear();
         onPath.clear();
+        known.clear();
+    }
+
+    // The source index of every flat row read since the last structural change, in blocks of rows
+    // made when first needed. Between changes a row maps to its source index without asking the source.
+    static constexpr int kBlock = 512;
+    using Block = std::unique_ptr<QModelIndex[]>;
+
+    const QModelIndex* remembered(int row) const
+    {
+        const auto b = static_cast<std::size_t>(row / kBlock);
+        if (b >= known.size() || !known[b])
+            return nullptr;
+        const QModelIndex& index = known[b][static_cast<std::size_t>(row % kBlock)];
+        return index.isValid() ? &index : nullptr;
+    }
+
+    void remember(int row, const QModelIndex& index) const
+    {
+        const auto b = static_cast<std::size_t>(row / kBlock);
+        if (b >= known.size())
+            known.resize(b + 1);
+        if (!known[b])
+            known[b] = std::make_unique<QModelIndex[]>(kBlock);
+        known[b][static_cast<std::size_t>(row % kBlock)] = index;
+    }
+
+    // The source index of a flat row (below the row count).
+    QModelIndex sourceIndexOfRow(int row) const
+    {
+        if (const QModelIndex* index = remembered(row))
+            return *index;
+        const QModelIndex index = indexOfRow(row);
+        remember(row, index);
+        return index;
     }
 
     // The cursor: the path to the last flat row read, with the source index of each node on it.
@@ -515,6 +560,7 @@ public:
     bool resetPending = false; // a reset begun before a source change and ended after it
     mutable std::vector<Frame> cursor;
     mutable int cursorRow = -1;
+    mutable std::vector<Block> known; // by row / kBlock
     struct Kept
     {
         QModelIndex index;
@@ -574,7 +620,7 @@ QModelIndex Oxa_FlattenProxyModel::mapToSource(const QModelIndex& proxyIndex) co
     Q_ASSERT(checkIndex(proxyIndex));
     if (!proxyIndex.isValid() || proxyIndex.row() < 0 || proxyIndex.row() >= d->count())
         return QModelIndex();
-    const QModelIndex entry = d->indexOfRow(proxyIndex.row());
+    const QModelIndex entry = d->sourceIndexOfRow(proxyIndex.row());
     return proxyIndex.column() == entry.column() ? entry : siblingInSameSourceRow(entry, proxyIndex.column());
 }
 
@@ -598,7 +644,7 @@ QModelIndex Oxa_FlattenProxyModel::mapFromSource(const QModelIndex& sourceIndex)
 QModelIndex Oxa_FlattenProxyModel::index(int row, int column, const QModelIndex& parent) const
 {
     // Out of range gives an invalid index, as every view and proxy expects of a model.
-    if (parent.isValid() || !hasIndex(row, column, parent))
+    if (parent.isValid() || row < 0 || row >= d->count() || column < 0 || column >= d->source->columnCount())
         return QModelIndex();
     return createIndex(row, column);
 }
@@ -796,7 +842,10 @@ void Oxa_FlattenProxyModel::handleSourceModelReset()
     reset();
 }
 
-void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeInserted(const QModelIndex&, int, int) {}
+void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeInserted(const QModelIndex&, int, int)
+{
+    d->dropCursor(); // the source's rows are about to move under the indexes kept of them
+}
 
 void Oxa_FlattenProxyModel::handleSourceRowsInserted(const QModelIndex& parent, int first, int last)
 {
