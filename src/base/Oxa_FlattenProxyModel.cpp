@@ -52,72 +52,115 @@ struct Order
 };
 
 // The listed children of one node, with the running sums of their subtree sizes: a Fenwick tree once
-// there are enough children for a scan of their sizes to cost more.
+// there are enough children for a scan of their sizes to cost more. An only child (every level of a
+// chain) is held in place, so that each node of a chain costs one small block.
 struct Kids
 {
     static constexpr int kScanned = 16;
 
-    std::vector<Node> child;    // in listed order
-    std::vector<int> sums;      // Fenwick tree over child sizes (1-based); empty while a scan is cheaper
-    std::unique_ptr<Order> order; // null while listed order is source order
+    struct More
+    {
+        std::vector<Node> child;      // in listed order
+        std::vector<int> sums;        // Fenwick tree over child sizes (1-based); empty while a scan is cheaper
+        std::unique_ptr<Order> order; // null while listed order is source order
+    };
 
-    Kids() = default;
+    Kids() { one.size = 0; }
     Kids(const Kids&) = delete;
     Kids& operator=(const Kids&) = delete;
     // Deep chains are released without recursion: each level hands its children's children to a list.
     ~Kids()
     {
         std::vector<std::unique_ptr<Kids>> pending;
-        for (Node& n : child) {
-            if (n.kids)
-                pending.push_back(std::move(n.kids));
-        }
+        const auto release = [&pending](Kids& kids) {
+            for (int j = 0; j < kids.count(); ++j) {
+                if (kids.at(j).kids)
+                    pending.push_back(std::move(kids.at(j).kids));
+            }
+        };
+        release(*this);
         while (!pending.empty()) {
             std::unique_ptr<Kids> k = std::move(pending.back());
             pending.pop_back();
-            for (Node& n : k->child) {
-                if (n.kids)
-                    pending.push_back(std::move(n.kids));
-            }
+            release(*k);
         }
     }
 
-    int count() const { return static_cast<int>(child.size()); }
+    int count() const { return more ? static_cast<int>(more->child.size()) : one.size > 0 ? 1 : 0; }
+    Node& at(int j) { return more ? more->child[static_cast<std::size_t>(j)] : one; }
+    const Node& at(int j) const { return more ? more->child[static_cast<std::size_t>(j)] : one; }
+    Order* order() const { return more ? more->order.get() : nullptr; }
+
+    void setOrder(std::unique_ptr<Order> order)
+    {
+        if (!order && !more)
+            return;
+        spill();
+        more->order = std::move(order);
+    }
+
+    // m default children, where there were none.
+    void resize(int m)
+    {
+        if (m == 1 && !more) {
+            one = Node();
+            return;
+        }
+        spill();
+        more->child.resize(static_cast<std::size_t>(m));
+    }
+
+    template<typename It>
+    void insert(int at, It begin, It end)
+    {
+        spill();
+        more->child.insert(more->child.begin() + at, begin, end);
+    }
+
+    // The children at positions from up to (not including) to.
+    void erase(int from, int to)
+    {
+        spill();
+        more->child.erase(more->child.begin() + from, more->child.begin() + to);
+    }
 
     // Sizes of the listed children before position j.
     int prefix(int j) const
     {
         int s = 0;
-        if (sums.empty()) {
+        if (!more || more->sums.empty()) {
             for (int i = 0; i < j; ++i)
-                s += child[static_cast<std::size_t>(i)].size;
+                s += at(i).size;
             return s;
         }
         for (int i = j; i > 0; i -= i & -i)
-            s += sums[static_cast<std::size_t>(i)];
+            s += more->sums[static_cast<std::size_t>(i)];
         return s;
     }
 
     // The size of the child at j has grown by delta (the child itself is already updated).
     void add(int j, int delta)
     {
-        const int m = count();
-        if (sums.empty())
+        if (!more || more->sums.empty())
             return;
+        const int m = count();
         for (int i = j + 1; i <= m; i += i & -i)
-            sums[static_cast<std::size_t>(i)] += delta;
+            more->sums[static_cast<std::size_t>(i)] += delta;
     }
 
     // After children were inserted or removed.
     void reindex()
     {
+        if (!more)
+            return;
         const int m = count();
+        std::vector<int>& sums = more->sums;
         sums.clear();
         if (m <= kScanned)
             return;
         sums.assign(static_cast<std::size_t>(m) + 1, 0);
         for (int i = 1; i <= m; ++i) {
-            sums[static_cast<std::size_t>(i)] += child[static_cast<std::size_t>(i - 1)].size;
+            sums[static_cast<std::size_t>(i)] += at(i - 1).size;
             const int up = i + (i & -i);
             if (up <= m)
                 sums[static_cast<std::size_t>(up)] += sums[static_cast<std::size_t>(i)];
@@ -128,15 +171,16 @@ struct Kids
     std::pair<int, int> find(int offset) const
     {
         const int m = count();
-        if (sums.empty()) {
+        if (!more || more->sums.empty()) {
             for (int j = 0; j < m; ++j) {
-                const int size = child[static_cast<std::size_t>(j)].size;
+                const int size = at(j).size;
                 if (offset < size)
                     return {j, offset};
                 offset -= size;
             }
             return {m, offset};
         }
+        const std::vector<int>& sums = more->sums;
         int pos = 0;
         int step = 1;
         while (step * 2 <= m)
@@ -149,6 +193,22 @@ struct Kids
         }
         return {pos, offset};
     }
+
+private:
+    // To the general form, which every change of the children takes.
+    void spill()
+    {
+        if (more)
+            return;
+        more = std::make_unique<More>();
+        if (one.size > 0)
+            more->child.push_back(std::move(one));
+        one = Node();
+        one.size = 0;
+    }
+
+    std::unique_ptr<More> more; // null while there is at most one child, listed in source order
+    Node one;                   // that child; size 0 while there is none
 };
 
 // A source change in flight under one parent: while the source has inserted rows the mirror does not
@@ -184,7 +244,7 @@ public:
     // Listed position and source row of a parent's children, allowing for a change in flight.
     int sourceRow(const Kids* kids, int position) const
     {
-        int row = kids->order ? kids->order->sourceRow[static_cast<std::size_t>(position)] : position;
+        int row = kids->order() ? kids->order()->sourceRow[static_cast<std::size_t>(position)] : position;
         if (kids == shift.kids && row >= shift.first)
             row += shift.count;
         return row;
@@ -197,8 +257,8 @@ public:
                 return -1;
             row -= shift.count;
         }
-        if (kids->order) {
-            const std::vector<int>& positions = kids->order->position;
+        if (kids->order()) {
+            const std::vector<int>& positions = kids->order()->position;
             return row >= 0 && static_cast<std::size_t>(row) < positions.size() ? positions[static_cast<std::size_t>(row)] : -1;
         }
         return row >= 0 && row < kids->count() ? row : -1;
@@ -233,7 +293,7 @@ public:
             if (p < 0)
                 return false;
             flat += 1 + kids->prefix(p);
-            kept.push_back({*it, at, p, &at->kids->child[static_cast<std::size_t>(p)], flat});
+            kept.push_back({*it, at, p, &at->kids->at(p), flat});
             if (kept.size() > kLinear)
                 onPath.insert(*it, static_cast<int>(kept.size()) - 1);
             at = kept.back().node;
@@ -257,7 +317,7 @@ public:
                 return false;
             flat += 1 + kids->prefix(p);
             path->push_back({at, p});
-            at = &at->kids->child[static_cast<std::size_t>(p)];
+            at = &at->kids->at(p);
         }
         *node = at;
         *flatRow = flat;
@@ -310,7 +370,7 @@ public:
             if (m <= 0)
                 return;
             node->kids = std::make_unique<Kids>();
-            node->kids->child.resize(static_cast<std::size_t>(m));
+            node->kids->resize(m);
             pending.push_back({node, at, 0});
         };
         open(&top, index);
@@ -326,7 +386,7 @@ public:
             const int r = p.next++;
             const QModelIndex child = source->index(r, 0, p.index);
             seen(child);
-            open(&kids.child[static_cast<std::size_t>(r)], child); // may grow `pending`: p is not used after
+            open(&kids.at(r), child); // may grow `pending`: p is not used after
         }
         return top;
     }
@@ -423,7 +483,7 @@ public:
             cursor.push_back({kids, p, index});
             if (within == 0)
                 break;
-            kids = kids->child[static_cast<std::size_t>(p)].kids.get();
+            kids = kids->at(p).kids.get();
             offset = within - 1;
             parent = index;
         }
@@ -434,7 +494,7 @@ public:
     bool advance() const
     {
         const Frame& at = cursor.back();
-        const Kids* below = at.kids->child[static_cast<std::size_t>(at.position)].kids.get();
+        const Kids* below = at.kids->at(at.position).kids.get();
         if (below && below->count() > 0) {
             const QModelIndex parent = at.index;
             cursor.push_back({below, 0, source->index(sourceRow(below, 0), 0, parent)});
@@ -461,7 +521,7 @@ public:
     {
         Node* node = nullptr;
         int flat = -1;
-        return locate(parent, &node, &flat, nullptr) && node->kids && node->kids->order;
+        return locate(parent, &node, &flat, nullptr) && node->kids && node->kids->order();
     }
 
     // The node shown at a flat row, with its source index.
@@ -469,7 +529,7 @@ public:
     {
         *index = indexOfRow(row);
         const Frame& f = cursor.back();
-        return f.kids->child[static_cast<std::size_t>(f.position)];
+        return f.kids->at(f.position);
     }
 
     // Source layout changes: every listed node is held by a persistent index while the source reorders,
@@ -532,7 +592,7 @@ public:
                     return false;
                 if (order->isIdentity())
                     order.reset();
-                kids.order = std::move(order);
+                kids.setOrder(std::move(order));
                 pending.pop_back();
                 continue;
             }
@@ -545,7 +605,7 @@ public:
             if (!now.isValid() || (!sorting && now.parent() != p.index) || now.row() >= kids.count())
                 return false;
             p.rows.push_back(now.row());
-            if (!enter(&kids.child[static_cast<std::size_t>(position)], now)) // may grow `pending`
+            if (!enter(&kids.at(position), now)) // may grow `pending`
                 return false;
         }
         return t == tracked.size();
@@ -887,7 +947,7 @@ void Oxa_FlattenProxyModel::handleSourceRowsInserted(const QModelIndex& parent, 
         node->kids = std::make_unique<Kids>();
     Kids& kids = *node->kids;
     // After a sort, new children are listed after the one that precedes them in the source.
-    const int at = !kids.order ? from : from == 0 ? 0 : kids.order->position[static_cast<std::size_t>(from - 1)] + 1;
+    const int at = !kids.order() ? from : from == 0 ? 0 : kids.order()->position[static_cast<std::size_t>(from - 1)] + 1;
     const int s = flat + 1 + kids.prefix(at);
     const int k = to - from + 1;
 
@@ -896,10 +956,10 @@ void Oxa_FlattenProxyModel::handleSourceRowsInserted(const QModelIndex& parent, 
     beginInsertRows(QModelIndex(), s, s + n - 1);
     d->shift = Shift();
     d->dropCursor();
-    kids.child.insert(kids.child.begin() + at, std::make_move_iterator(added.begin()),
+    kids.insert(at, std::make_move_iterator(added.begin()),
                       std::make_move_iterator(added.end()));
-    if (kids.order) {
-        std::vector<int>& rows = kids.order->sourceRow;
+    if (kids.order()) {
+        std::vector<int>& rows = kids.order()->sourceRow;
         for (int& r : rows) {
             if (r >= from)
                 r += k;
@@ -908,7 +968,7 @@ void Oxa_FlattenProxyModel::handleSourceRowsInserted(const QModelIndex& parent, 
         for (int i = 0; i < k; ++i)
             fresh[static_cast<std::size_t>(i)] = from + i;
         rows.insert(rows.begin() + at, fresh.begin(), fresh.end());
-        kids.order->index(rows.size());
+        kids.order()->index(rows.size());
     }
     kids.reindex();
     Impl::grow(node, path, n);
@@ -938,7 +998,7 @@ void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeRemoved(const QModelIndex& 
     positions.reserve(static_cast<std::size_t>(last - first + 1));
     for (int r = first; r <= last; ++r)
         positions.push_back(d->position(&kids, r));
-    if (kids.order)
+    if (kids.order())
         std::sort(positions.begin(), positions.end());
     const int k = last - first + 1;
     const auto rowsBefore = static_cast<std::size_t>(kids.count());
@@ -953,23 +1013,23 @@ void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeRemoved(const QModelIndex& 
         const int n = kids.prefix(b + 1) - kids.prefix(a);
         beginRemoveRows(QModelIndex(), start, start + n - 1);
         d->dropCursor();
-        kids.child.erase(kids.child.begin() + a, kids.child.begin() + b + 1);
-        if (kids.order)
-            kids.order->sourceRow.erase(kids.order->sourceRow.begin() + a, kids.order->sourceRow.begin() + b + 1);
+        kids.erase(a, b + 1);
+        if (kids.order())
+            kids.order()->sourceRow.erase(kids.order()->sourceRow.begin() + a, kids.order()->sourceRow.begin() + b + 1);
         kids.reindex();
         Impl::grow(node, path, -n);
         if (begin == 0) {
             // The last run: renumber to the source's rows after the removal, which is still to come.
-            if (kids.order) {
-                for (int& r : kids.order->sourceRow) {
+            if (kids.order()) {
+                for (int& r : kids.order()->sourceRow) {
                     if (r > last)
                         r -= k;
                 }
-                kids.order->index(kids.order->sourceRow.size());
+                kids.order()->index(kids.order()->sourceRow.size());
             }
             d->shift = Shift{&kids, first, k};
-        } else if (kids.order) {
-            kids.order->index(rowsBefore); // the source's rows are all still there
+        } else if (kids.order()) {
+            kids.order()->index(rowsBefore); // the source's rows are all still there
         }
         endRemoveRows();
         end = begin;

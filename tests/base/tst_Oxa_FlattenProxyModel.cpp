@@ -375,6 +375,42 @@ private Q_SLOTS:
         QCOMPARE(flat(proxy), QStringLiteral("X,X1"));
     }
 
+    // Every level an only child, deeper than the call stack could hold one frame per level for: the
+    // list is built, edited at the bottom and released without recursing.
+    void shouldFollowAChainDeeperThanTheStack()
+    {
+        constexpr int depth = 300000;
+        auto source = boost::make_shared<TreeModel>();
+        TreeModel::Node* bottom = &source->root;
+        for (int i = 0; i < depth; ++i) {
+            auto link = TreeModel::make(QString::number(i));
+            link->parent = bottom;
+            bottom->kids.push_back(std::move(link));
+            bottom = bottom->kids.back().get();
+        }
+        {
+            Oxa_FlattenProxyModel proxy(source);
+            QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+            QCOMPARE(proxy.rowCount(), depth);
+            QCOMPARE(proxy.index(depth - 1, 0).data().toString(), QString::number(depth - 1));
+            QCOMPARE(proxy.mapFromSource(source->indexOf(bottom->parent)).row(), depth - 2);
+            source->insert(bottom, 0, TreeModel::make("leaf"));
+            source->insert(bottom, 1, TreeModel::make("second leaf"));
+            QCOMPARE(proxy.rowCount(), depth + 2);
+            QCOMPARE(proxy.index(depth + 1, 0).data().toString(), QStringLiteral("second leaf"));
+            source->remove(bottom->parent, 0, 1); // the last link with its leaves
+            QCOMPARE(proxy.rowCount(), depth - 1);
+            QCOMPARE(proxy.index(depth - 2, 0).data().toString(), QString::number(depth - 2));
+        }
+        // The test's own tree frees its nodes recursively: unlink them one by one.
+        std::unique_ptr<TreeModel::Node> link = std::move(source->root.kids.front());
+        source->root.kids.clear();
+        while (link) {
+            std::unique_ptr<TreeModel::Node> next = link->kids.empty() ? nullptr : std::move(link->kids.front());
+            link = std::move(next);
+        }
+    }
+
     void shouldStayInStepThroughRandomChanges_data()
     {
         QTest::addColumn<quint32>("seed");
