@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMimeData>
 #include <QPersistentModelIndex>
+#include <QStandardItemModel>
 
 #include <algorithm>
 #include <iterator>
@@ -541,6 +542,11 @@ public:
         dropCursor();
         sorting = sortOnly;
         tracked.clear();
+        items.clear();
+        standard = sortOnly ? qobject_cast<const QStandardItemModel*>(source.get()) : nullptr;
+        if (standard && holdItems())
+            return;
+        standard = nullptr;
         tracked.reserve(static_cast<std::size_t>(count()));
         for (int r = 0; r < count(); ++r) {
             const QModelIndex index = indexOfRow(r);
@@ -552,9 +558,115 @@ public:
         dropCursor();
     }
 
+    // A QStandardItemModel sorts its items in place: an item is its node, so the listed items are found
+    // again by their addresses, without a persistent index each (which the model would move one by one
+    // and whose table it keeps at its largest size afterwards, slowing every later change). Rows that
+    // views hold are tracked as well, in case the source's tree changed after all. False where a listed
+    // row has no item to be known by.
+    bool holdItems()
+    {
+        items.reserve(static_cast<std::size_t>(count()));
+        struct Pending
+        {
+            const Kids* kids;
+            const QStandardItem* item;
+            int next;
+        };
+        std::vector<Pending> pending;
+        if (root.kids && root.kids->count() > 0)
+            pending.push_back({root.kids.get(), standard->invisibleRootItem(), 0});
+        while (!pending.empty()) {
+            Pending& p = pending.back();
+            if (p.next == p.kids->count()) {
+                pending.pop_back();
+                continue;
+            }
+            const int position = p.next++;
+            const QStandardItem* item = p.item->child(sourceRow(p.kids, position), 0);
+            if (!item) {
+                items.clear();
+                return false;
+            }
+            items.push_back(item);
+            const Kids* below = p.kids->at(position).kids.get();
+            if (below && below->count() > 0)
+                pending.push_back({below, item, 0}); // p is not used after
+        }
+        tracked.resize(static_cast<std::size_t>(count()));
+        const QModelIndexList held = q->persistentIndexList();
+        for (const QModelIndex& index : held) {
+            const auto r = static_cast<std::size_t>(index.row());
+            if (index.row() >= 0 && r < tracked.size() && !tracked[r].isValid())
+                tracked[r] = QPersistentModelIndex(sourceIndexOfRow(index.row()));
+        }
+        return true;
+    }
+
+    // After a QStandardItemModel sorted: each listed parent's items matched to their new rows.
+    bool followItems()
+    {
+        struct Pending
+        {
+            Kids* kids;
+            const QStandardItem* item;
+            int flat; // of the parent, -1 for the root
+        };
+        std::vector<Pending> pending;
+        if (root.kids && root.kids->count() > 0)
+            pending.push_back({root.kids.get(), standard->invisibleRootItem(), -1});
+        std::vector<std::pair<const QStandardItem*, int>> byAddress; // a parent's items, by address
+        while (!pending.empty()) {
+            const Pending p = pending.back();
+            pending.pop_back();
+            Kids& kids = *p.kids;
+            const int m = kids.count();
+            if (p.item->rowCount() != m)
+                return false;
+            byAddress.clear();
+            int flat = p.flat + 1;
+            for (int position = 0; position < m; ++position) {
+                const Node& child = kids.at(position);
+                const QStandardItem* item = items[static_cast<std::size_t>(flat)];
+                byAddress.emplace_back(item, position);
+                if (child.kids && child.kids->count() > 0)
+                    pending.push_back({child.kids.get(), item, flat});
+                flat += child.size;
+            }
+            if (m == 1) {
+                if (p.item->child(0, 0) != byAddress.front().first)
+                    return false;
+                continue;
+            }
+            std::sort(byAddress.begin(), byAddress.end());
+            auto order = std::make_unique<Order>();
+            order->sourceRow.assign(static_cast<std::size_t>(m), -1);
+            for (int r = 0; r < m; ++r) {
+                const QStandardItem* item = p.item->child(r, 0);
+                const auto at = std::lower_bound(byAddress.begin(), byAddress.end(), std::make_pair(item, -1));
+                if (!item || at == byAddress.end() || at->first != item)
+                    return false;
+                int& row = order->sourceRow[static_cast<std::size_t>(at->second)];
+                if (row >= 0)
+                    return false;
+                row = r;
+            }
+            order->index(order->sourceRow.size());
+            if (order->isIdentity())
+                order.reset();
+            kids.setOrder(std::move(order));
+        }
+        return true;
+    }
+
     // False when the source's tree is no longer the mirror's (a node went to another parent, or away).
     bool follow()
     {
+        if (standard) {
+            const bool followed = followItems();
+            standard = nullptr;
+            std::vector<const QStandardItem*>().swap(items);
+            return followed;
+        }
         struct Pending
         {
             Node* node;
@@ -616,6 +728,8 @@ public:
     Node root;
     Shift shift;
     std::vector<QPersistentModelIndex> tracked; // only while the source's layout changes
+    const QStandardItemModel* standard = nullptr; // while a QStandardItemModel sorts
+    std::vector<const QStandardItem*> items;      // its listed items then, by flat row
     bool sorting = false; // the layout change is a sort
     bool resetPending = false; // a reset begun before a source change and ended after it
     mutable std::vector<Frame> cursor;

@@ -671,6 +671,34 @@ private Q_SLOTS:
         QCOMPARE(a1.data().toString(), QStringLiteral("A1"));
     }
 
+    // A QStandardItemModel whose "sort" also moved an item to another parent (a subclass regrouping
+    // its rows quietly): the items are not where their parents were, so the list is read afresh and the
+    // views' rows follow their nodes.
+    void shouldReadAStandardModelAfreshWhenASortRegroupedIt()
+    {
+        auto source = boost::make_shared<QStandardItemModel>();
+        source->appendRow(node("A", {node("A1"), node("A2")}));
+        source->appendRow(node("B", {node("B1")}));
+        source->appendRow(node("C"));
+        Oxa_FlattenProxyModel proxy(source);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QPersistentModelIndex b(proxy.index(3, 0));
+        const QPersistentModelIndex a2(proxy.index(2, 0));
+        QSignalSpy resets(&proxy, &QAbstractItemModel::modelReset);
+        Q_EMIT source->layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        {
+            const QSignalBlocker quiet(source.get());
+            source->item(1)->appendRow(source->item(0)->takeRow(1));
+        }
+        Q_EMIT source->layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+        QCOMPARE(flat(proxy), QStringLiteral("A,A1,B,B1,A2,C"));
+        QCOMPARE(misplaced(proxy), QString());
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(b.row(), 2);
+        QCOMPARE(b.data().toString(), QStringLiteral("B"));
+        QVERIFY(!a2.isValid()); // its item left its row: the source has no index that followed it
+    }
+
     void shouldFollowALazySource()
     {
         auto source = boost::make_shared<LazyModel>();
