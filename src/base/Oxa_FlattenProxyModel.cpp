@@ -225,9 +225,10 @@ struct Shift
 } // namespace
 
 // The mirror is kept in step by the source's insertions and removals, each costing the depth of the
-// parent times the log of its sibling count plus the rows changed. Source indexes are made when asked for
-// and kept only in a cursor over the last flat row read (views read rows in order), which every
-// structural change drops. A layout change or a move is the only walk over everything.
+// parent times the log of its sibling count plus the rows changed. Source indexes are made when first
+// asked for (a cursor over the last flat row read makes the next one cheaply: views read rows in order)
+// and kept by row until the next structural change drops them. A layout change or a move is the only
+// walk over everything.
 class Oxa_FlattenProxyModel::Impl
 {
 public:
