@@ -771,6 +771,8 @@ Oxa_FlattenProxyModel::Oxa_FlattenProxyModel(const boost::shared_ptr<QAbstractIt
                 Q_EMIT layoutAboutToBeChanged();
                 d->track(hint == QAbstractItemModel::VerticalSortHint);
             });
+    // The source's indexes die with its reset; the list is read again when it ends.
+    connect(s, &QAbstractItemModel::modelAboutToBeReset, this, [this] { d->dropCursor(); });
     // Moves are no insertion or removal the flat rows could follow piecewise: a move is a reset.
     connect(s, &QAbstractItemModel::rowsAboutToBeMoved, this, [this] {
         beginResetModel();

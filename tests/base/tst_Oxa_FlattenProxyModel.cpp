@@ -411,6 +411,31 @@ private Q_SLOTS:
         }
     }
 
+    // Something connected to the source ahead of the proxy reads the list while the source's reset
+    // is ending: the rows it reads are those of before, but none reaches a node the reset destroyed.
+    void shouldKeepNoIndexOfTheSourceThroughItsReset()
+    {
+        auto source = boost::make_shared<TreeModel>();
+        source->insert(&source->root, 0, TreeModel::make("A"));
+        source->insert(source->root.kids[0].get(), 0, TreeModel::make("A1"));
+        source->insert(source->root.kids[0].get(), 1, TreeModel::make("A2"));
+        source->insert(&source->root, 1, TreeModel::make("B"));
+        std::unique_ptr<Oxa_FlattenProxyModel> proxy;
+        QStringList seen;
+        QObject::connect(source.get(), &QAbstractItemModel::modelReset, [&] {
+            for (int r = 0; r < proxy->rowCount(); ++r)
+                seen << proxy->index(r, 0).data().toString();
+        });
+        proxy = std::make_unique<Oxa_FlattenProxyModel>(source);
+        QAbstractItemModelTester tester(proxy.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(flat(*proxy), QStringLiteral("A,A1,A2,B")); // every row's source index read
+        source->resetWith([&] { source->root.kids.erase(source->root.kids.begin()); }); // A, A1, A2 freed
+        QCOMPARE(seen.size(), 4);
+        for (const QString& name : std::as_const(seen))
+            QVERIFY2(name.isEmpty() || name == QStringLiteral("B"), qPrintable(name));
+        QCOMPARE(flat(*proxy), QStringLiteral("B"));
+    }
+
     void shouldStayInStepThroughRandomChanges_data()
     {
         QTest::addColumn<quint32>("seed");
