@@ -6,6 +6,7 @@
 
 #include "LatenessProbe.h"
 
+#include "WorkstationActions.h"
 #include "WorkstationWindow.h"
 
 #include "message/Oxa_AlertListModel.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     const double rate = argc > 3 ? std::atof(argv[3]) : 0;
     pelk::sim::NativeLog::setSink({});
 
+    WorkstationActions::registerAll(); // the window's menus, as in the program
     WorkstationWindow window;
     window.show();
     QTreeView* view = window.alertList();

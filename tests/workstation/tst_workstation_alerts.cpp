@@ -1,6 +1,7 @@
 // The workstation's alert window: every alert shown, the newest one scrolled to and told in the
 // status bar, once per delivery rather than once per alert.
 
+#include "WorkstationActions.h"
 #include "WorkstationWindow.h"
 
 #include "message/Oxa_AlertListModel.h"
@@ -22,6 +23,12 @@ class tst_workstation_alerts : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The window's menus are built from the registered actions, as in the program.
+        WorkstationActions::registerAll();
+    }
+
     void shouldShowTheNewestOfABurstOnce()
     {
         auto& queue = Oxa_AlertQueue::getInstance();
