@@ -82,7 +82,12 @@ struct Oxa_AlertQueue::Impl
     // Moves what waits into the ready list, oldest first, followed by the notice of any alerts dropped
     // meanwhile. False when nothing waited, or when the slice ended before the backlog was turned round.
     bool takeIncoming(const QElapsedTimer& slice);
-    bool hasWork() const { return readyHead || unturned || turnedHead; }
+    // Alerts not yet taken count too: whoever added them may have found this delivery's wake-up still
+    // pending and posted none, and this delivery may end (its slice used up) before it takes them.
+    bool hasWork() const
+    {
+        return readyHead || unturned || turnedHead || incoming.load(std::memory_order_seq_cst);
+    }
     WaitingAlert* popReady()
     {
         WaitingAlert* head = readyHead;

@@ -527,6 +527,26 @@ private Q_SLOTS:
         QCOMPARE(titles(queue().getAlerts()), QStringLiteral("modal,next,meanwhile"));
     }
 
+    void shouldDeliverAnAlertAddedWhileSlowReceiversAreCalled()
+    {
+        // Each receiver call takes longer than a delivery slice, and the first raises another alert while
+        // the second still waits: that alert arrives though nothing else is added after it.
+        auto recorder = boost::make_shared<Recorder>();
+        queue().addListener(recorder);
+        const auto connection = connect(&queue(), &Oxa_AlertQueue::inserted, this, [this](const Oxa_Alert& alert) {
+            if (alert.getTitle() == QStringLiteral("raised meanwhile"))
+                return;
+            QTest::qSleep(10);
+            if (alert.getTitle() == QStringLiteral("first"))
+                queue().add(makeAlert(QStringLiteral("raised meanwhile")));
+        });
+        queue().add(makeAlert(QStringLiteral("first")));
+        queue().add(makeAlert(QStringLiteral("second")));
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->seen.size(), 3, 2000);
+        disconnect(connection);
+        QCOMPARE(recorder->seen, (QStringList{"first", "second", "raised meanwhile"}));
+    }
+
     void shouldHandOtherEventsToQObject()
     {
         int calls = 0;
