@@ -402,6 +402,7 @@ public:
     {
         dropCursor();
         shift = Shift();
+        tracked.clear(); // the views' rows went with the reset
         // The walk makes every row's source index: it is kept for the reads that follow.
         int row = 0;
         root = read(QModelIndex(), true, [&](const QModelIndex& index) { remember(row++, index); });
@@ -612,6 +613,9 @@ public:
             const QStandardItem* item;
             int flat; // of the parent, -1 for the root
         };
+        // Rows the source inserted or removed while it sorted left the noted items out of step.
+        if (items.size() != static_cast<std::size_t>(count()))
+            return false;
         std::vector<Pending> pending;
         if (root.kids && root.kids->count() > 0)
             pending.push_back({root.kids.get(), standard->invisibleRootItem(), -1});
@@ -722,6 +726,23 @@ public:
                 return false;
         }
         return t == tracked.size();
+    }
+
+    // Rows inserted (delta > 0) or removed at flat row `at` while the source's layout changes (a source
+    // that changes rows inside it): the rows noted for the views move as the views' rows do.
+    void keepTracked(int at, int delta)
+    {
+        if (tracked.empty())
+            return;
+        const auto from = static_cast<std::size_t>(at);
+        if (delta > 0) {
+            tracked.insert(tracked.begin() + static_cast<std::ptrdiff_t>(std::min(from, tracked.size())),
+                           static_cast<std::size_t>(delta), QPersistentModelIndex());
+        } else if (from < tracked.size()) {
+            const std::size_t to = std::min(tracked.size(), from + static_cast<std::size_t>(-delta));
+            tracked.erase(tracked.begin() + static_cast<std::ptrdiff_t>(from),
+                          tracked.begin() + static_cast<std::ptrdiff_t>(to));
+        }
     }
 
     Oxa_FlattenProxyModel* q;
@@ -1073,6 +1094,7 @@ void Oxa_FlattenProxyModel::handleSourceRowsInserted(const QModelIndex& parent, 
     beginInsertRows(QModelIndex(), s, s + n - 1);
     d->shift = Shift();
     d->dropCursor();
+    d->keepTracked(s, n);
     kids.insert(at, std::make_move_iterator(added.begin()),
                       std::make_move_iterator(added.end()));
     if (kids.order()) {
@@ -1130,6 +1152,7 @@ void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeRemoved(const QModelIndex& 
         const int n = kids.prefix(b + 1) - kids.prefix(a);
         beginRemoveRows(QModelIndex(), start, start + n - 1);
         d->dropCursor();
+        d->keepTracked(start, -n);
         kids.erase(a, b + 1);
         if (kids.order())
             kids.order()->sourceRow.erase(kids.order()->sourceRow.begin() + a, kids.order()->sourceRow.begin() + b + 1);

@@ -724,6 +724,31 @@ private Q_SLOTS:
         QVERIFY(!a2.isValid()); // its item left its row: the source has no index that followed it
     }
 
+    // A source that files a row while it sorts, told as an insertion inside the sort: the list grew
+    // under the items noted before the sort, so it is read afresh, and the views' rows (moved down by
+    // the insertion) follow their nodes.
+    void shouldReadAStandardModelAfreshWhenItGrewWhileSorting()
+    {
+        auto source = sample(); // A (A1, A2), B
+        Oxa_FlattenProxyModel proxy(source);
+        // The insertion nests inside the proxy's layout change, which the tester reports: warnings only.
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Warning);
+        const QPersistentModelIndex a2(proxy.index(2, 0));
+        const QPersistentModelIndex b(proxy.index(3, 0));
+        bool filed = false;
+        QObject::connect(source.get(), &QAbstractItemModel::layoutAboutToBeChanged, [&] {
+            if (!std::exchange(filed, true))
+                source->item(0)->insertRow(0, node("A0"));
+        });
+        QSignalSpy resets(&proxy, &QAbstractItemModel::modelReset);
+        source->sort(0, Qt::DescendingOrder);
+        QCOMPARE(flat(proxy), QStringLiteral("B,A,A2,A1,A0"));
+        QCOMPARE(misplaced(proxy), QString());
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(a2.data().toString(), QStringLiteral("A2"));
+        QCOMPARE(b.data().toString(), QStringLiteral("B"));
+    }
+
     void shouldFollowALazySource()
     {
         auto source = boost::make_shared<LazyModel>();
