@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace pelk::oxa::ui::base {
@@ -519,6 +520,16 @@ public:
         return false;
     }
 
+    // Whether a column change under parent from column `start` on changes which nodes its listed children
+    // are: the first column holds the nodes (and a node without columns has no children).
+    bool regroups(const QModelIndex& parent, int start) const
+    {
+        Node* node = nullptr;
+        int flat = -1;
+        return start == 0 && !resetPending && locate(parent, &node, &flat, nullptr) && node->kids
+               && node->kids->count() > 0;
+    }
+
     // Whether a sort has reordered the listed children of a source node.
     bool reordered(const QModelIndex& parent) const
     {
@@ -962,23 +973,43 @@ void Oxa_FlattenProxyModel::reset()
 
 void Oxa_FlattenProxyModel::handleSourceColumnsAboutToBeInserted(const QModelIndex& parent, int start, int end)
 {
+    if (d->regroups(parent, start)) {
+        beginResetModel();
+        d->resetPending = true;
+        return;
+    }
     beginInsertColumns(mapFromSource(parent), start, end);
 }
 
 void Oxa_FlattenProxyModel::handleSourceColumnsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
 {
+    if (d->regroups(parent, start)) {
+        beginResetModel();
+        d->resetPending = true;
+        return;
+    }
     beginRemoveColumns(mapFromSource(parent), start, end);
 }
 
 void Oxa_FlattenProxyModel::handleSourceColumnsInserted(const QModelIndex&, int, int)
 {
     d->dropCursor();
+    if (std::exchange(d->resetPending, false)) {
+        d->rebuild();
+        endResetModel();
+        return;
+    }
     endInsertColumns();
 }
 
 void Oxa_FlattenProxyModel::handleSourceColumnsRemoved(const QModelIndex&, int, int)
 {
     d->dropCursor();
+    if (std::exchange(d->resetPending, false)) {
+        d->rebuild();
+        endResetModel();
+        return;
+    }
     endRemoveColumns();
 }
 

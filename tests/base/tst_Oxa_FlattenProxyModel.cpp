@@ -808,6 +808,40 @@ private Q_SLOTS:
             QVERIFY(!proxy.mapFromSource(c->child(r)->index()).isValid());
     }
 
+    void shouldReadTheListAgainWhenTheFirstColumnChanges_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("first column removed under A") << "remove under A";
+        QTest::newRow("first column inserted under A") << "insert under A";
+        QTest::newRow("every column removed under A") << "none under A";
+        QTest::newRow("first column removed at the top level") << "remove at the top";
+    }
+
+    // The first column holds the nodes: where it changes under a listed parent, the parent's children
+    // (and their subtrees) are others, so the list is read again.
+    void shouldReadTheListAgainWhenTheFirstColumnChanges()
+    {
+        QFETCH(QString, change);
+        auto source = boost::make_shared<QStandardItemModel>();
+        QStandardItem* a = node("A");
+        a->appendRow({node("A1", {node("A1a")}), node("A1 second", {node("A1 second a"), node("A1 second b")})});
+        source->appendRow({a, node("A second", {node("A second a")})});
+        source->appendRow({node("B"), node("B second")});
+        Oxa_FlattenProxyModel proxy(source);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(flat(proxy), QStringLiteral("A,A1,A1a,B"));
+        if (change == "remove under A")
+            a->removeColumn(0);
+        else if (change == "insert under A")
+            a->insertColumn(0, {node("A0", {node("A0a"), node("A0b")})});
+        else if (change == "none under A")
+            a->setColumnCount(0);
+        else if (change == "remove at the top")
+            source->removeColumn(0);
+        QCOMPARE(misplaced(proxy), QString());
+        QCOMPARE(flat(proxy), expected(*source));
+    }
+
     void shouldTranslateDropRows_data()
     {
         QTest::addColumn<int>("row");
