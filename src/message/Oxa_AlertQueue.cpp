@@ -114,7 +114,7 @@ struct Oxa_AlertQueue::Impl
     // Room for an alert of @p bytes among those waiting. Off the queue's thread, waits while the room is
     // full and the queue's thread moves; false when the alert is to be dropped.
     bool reserve(std::size_t bytes, const QObject* queue);
-    bool waitForRoom(std::size_t bytes);
+    bool waitForRoom();
     // The queue's thread has taken nothing since a waiting thread found it stuck.
     bool isStalled() const
     {
@@ -159,18 +159,25 @@ struct Oxa_AlertQueue::Impl
 
 bool Oxa_AlertQueue::Impl::reserve(std::size_t bytes, const QObject* queue)
 {
+    // An alert larger than the whole room would never fit.
+    if (bytes > kWaitingByteLimit)
+        return false;
+    // One too large to fit once the room is below the resume mark would wait for good while other threads
+    // keep refilling the room: it goes in whenever the room is below its bound, past it by that one alert.
+    const bool large = bytes > kWaitingByteLimit - kResumeBytes;
     for (;;) {
-        if (waitingBytes.fetch_add(bytes, std::memory_order_relaxed) + bytes <= kWaitingByteLimit)
+        const std::size_t before = waitingBytes.fetch_add(bytes, std::memory_order_relaxed);
+        if (before + bytes <= kWaitingByteLimit || (large && before < kWaitingByteLimit))
             return true;
         waitingBytes.fetch_sub(bytes, std::memory_order_relaxed);
-        // An alert larger than the whole room would never fit; the queue's own thread (a receiver that
-        // raises an alert, start-up before the event loop) would wait for itself.
-        if (bytes > kWaitingByteLimit || QThread::currentThread() == queue->thread() || !waitForRoom(bytes))
+        // The queue's own thread (a receiver that raises an alert, start-up before the event loop) would
+        // wait for itself.
+        if (QThread::currentThread() == queue->thread() || !waitForRoom())
             return false;
     }
 }
 
-bool Oxa_AlertQueue::Impl::waitForRoom(std::size_t bytes)
+bool Oxa_AlertQueue::Impl::waitForRoom()
 {
     using Clock = std::chrono::steady_clock;
     if (isStalled())
@@ -180,8 +187,8 @@ bool Oxa_AlertQueue::Impl::waitForRoom(std::size_t bytes)
     quint64 seen = progress.load(std::memory_order_seq_cst);
     Clock::time_point lastMove = Clock::now();
     bool room = true;
-    for (std::size_t waiting = waitingBytes.load(std::memory_order_seq_cst);
-         waiting >= kResumeBytes || waiting + bytes > kWaitingByteLimit;
+    // Below the resume mark every alert goes in: a small one fits, a large one may pass the bound.
+    for (std::size_t waiting = waitingBytes.load(std::memory_order_seq_cst); waiting >= kResumeBytes;
          waiting = waitingBytes.load(std::memory_order_seq_cst)) {
         if (isStalled()) {
             room = false;

@@ -8,6 +8,7 @@
 #include "pelk/sim/NativeLog.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTranslator>
@@ -465,6 +466,62 @@ private Q_SLOTS:
         QCOMPARE(queue().getAlerts().last().getText(),
                  QStringLiteral("1 alerts arrived faster than they could be shown and were dropped here; "
                                 "the native log holds them."));
+    }
+
+    void shouldLetALargeAlertInWhileOthersKeepTheRoomFull()
+    {
+        // A slow receiver frees the room a little at a time while four threads keep refilling it. Alerts
+        // too large to fit once the room has been brought down for waiting threads still get in while the
+        // flood goes on, and nothing is dropped.
+        auto recorder = boost::make_shared<Recorder>();
+        queue().addListener(recorder);
+        const auto connection = connect(&queue(), &Oxa_AlertQueue::inserted, this, [](const Oxa_Alert&) {
+            QThread::usleep(1000);
+        });
+        std::atomic<bool> stop{false};
+        std::atomic<bool> held{false};
+        std::atomic<bool> largeAdded{false};
+        std::vector<std::thread> threads;
+        const auto cleanUp = qScopeGuard([&] {
+            stop = true;
+            disconnect(connection);
+            for (auto& t : threads)
+                t.join();
+        });
+        for (int t = 0; t < 4; ++t) {
+            threads.emplace_back([&, t] {
+                const Oxa_Alert alert = bigAlert(QString::number(t));
+                while (!stop) {
+                    QElapsedTimer took;
+                    took.start();
+                    queue().add(alert);
+                    if (took.elapsed() >= 20)
+                        held = true;
+                }
+            });
+        }
+        // Two of them, about a third and three quarters of the room, once the room is full: the second
+        // comes while the first still waits for the queue's thread.
+        threads.emplace_back([&] {
+            QElapsedTimer filling;
+            filling.start();
+            while (!held && filling.elapsed() < 5000)
+                QTest::qSleep(5);
+            queue().add(Oxa_Alert(Oxa_Alert::INFORMATION, QStringLiteral("large 1"), QString(7 << 20, QLatin1Char('x')),
+                                  java::lang::Throwable()));
+            queue().add(Oxa_Alert(Oxa_Alert::INFORMATION, QStringLiteral("large 2"), QString(16 << 20, QLatin1Char('x')),
+                                  java::lang::Throwable()));
+            largeAdded = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(largeAdded.load(), 10000);
+        stop = true;
+        QTRY_VERIFY_WITH_TIMEOUT(recorder->seen.contains(QStringLiteral("large 2")), 20000);
+        QVERIFY(recorder->seen.contains(QStringLiteral("large 1")));
+        for (auto& t : threads)
+            t.join();
+        threads.clear();
+        QCoreApplication::processEvents();
+        QVERIFY(std::none_of(recorder->seen.begin(), recorder->seen.end(), isDropNotice));
     }
 
     void shouldNotWaitOnTheQueueThreadNorMakeOthersGiveUp()
