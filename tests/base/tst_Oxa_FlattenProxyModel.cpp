@@ -14,6 +14,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include <functional>
+
 using pelk::oxa::ui::base::Oxa_FlattenProxyModel;
 
 namespace {
@@ -724,12 +726,38 @@ private Q_SLOTS:
         QVERIFY(!a2.isValid()); // its item left its row: the source has no index that followed it
     }
 
-    // A source that files a row while it sorts, told as an insertion inside the sort: the list grew
-    // under the items noted before the sort, so it is read afresh, and the views' rows (moved down by
-    // the insertion) follow their nodes.
-    void shouldReadAStandardModelAfreshWhenItGrewWhileSorting()
+    void shouldReadTheSourceAfreshWhenItGrewWhileSorting_data()
     {
-        auto source = sample(); // A (A1, A2), B
+        QTest::addColumn<bool>("standard");
+        QTest::newRow("QStandardItemModel") << true;
+        QTest::newRow("tree model") << false;
+    }
+
+    // A source that files a row while it sorts, told as an insertion inside the sort: the list grew
+    // under what was noted before the sort, so it is read afresh, and the views' rows (moved down by
+    // the insertion) follow their nodes.
+    void shouldReadTheSourceAfreshWhenItGrewWhileSorting()
+    {
+        QFETCH(bool, standard);
+        boost::shared_ptr<QAbstractItemModel> source;
+        std::function<void()> file;
+        std::function<void()> sort;
+        if (standard) {
+            auto model = sample(); // A (A1, A2), B
+            file = [model] { model->item(0)->insertRow(0, node("A0")); };
+            sort = [model] { model->sort(0, Qt::DescendingOrder); };
+            source = model;
+        } else {
+            auto model = boost::make_shared<TreeModel>();
+            model->insert(&model->root, 0, TreeModel::make("A"));
+            model->insert(model->root.kids[0].get(), 0, TreeModel::make("A1"));
+            model->insert(model->root.kids[0].get(), 1, TreeModel::make("A2"));
+            model->insert(&model->root, 1, TreeModel::make("B"));
+            TreeModel* m = model.get();
+            file = [m] { m->insert(m->root.kids[0].get(), 0, TreeModel::make("A0")); };
+            sort = [m] { m->sortChildren(&m->root, true); };
+            source = model;
+        }
         Oxa_FlattenProxyModel proxy(source);
         // The insertion nests inside the proxy's layout change, which the tester reports: warnings only.
         QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Warning);
@@ -738,11 +766,11 @@ private Q_SLOTS:
         bool filed = false;
         QObject::connect(source.get(), &QAbstractItemModel::layoutAboutToBeChanged, [&] {
             if (!std::exchange(filed, true))
-                source->item(0)->insertRow(0, node("A0"));
+                file();
         });
         QSignalSpy resets(&proxy, &QAbstractItemModel::modelReset);
-        source->sort(0, Qt::DescendingOrder);
-        QCOMPARE(flat(proxy), QStringLiteral("B,A,A2,A1,A0"));
+        sort();
+        QCOMPARE(flat(proxy), expected(*source));
         QCOMPARE(misplaced(proxy), QString());
         QCOMPARE(resets.count(), 0);
         QCOMPARE(a2.data().toString(), QStringLiteral("A2"));
