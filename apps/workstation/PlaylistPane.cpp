@@ -5,6 +5,7 @@
 
 #include "base/Oxa_FlattenProxyModel.h"
 #include "dispatch/Oxa_PlaylistViewManager.h"
+#include "playlist/Oxa_PlaylistDropHint.h"
 #include "playlist/Oxa_PlaylistMimeFactory.h"
 #include "util/Oxa_JavaString.h"
 
@@ -30,6 +31,7 @@ PlaylistPane::PlaylistPane(const QString& title, int initialPlaylist, QWidget* p
         chooser->addItem(pelk::oxa::ui::util::toQString(playlist.getPlaylistInfo().getRoSlug()));
 
     m_flat = new pelk::oxa::ui::base::Oxa_FlattenProxyModel(m_model, this);
+    m_flat->setDropHintReader(&pelk::oxa::ui::playlist::inventoryDropRow);
     m_view->setModel(m_flat);
     m_view->setRootIsDecorated(false);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);

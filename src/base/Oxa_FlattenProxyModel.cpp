@@ -1,8 +1,5 @@
 #include "base/Oxa_FlattenProxyModel.h"
 
-#include "playlist/Oxa_PlaylistMimeTypes.h"
-#include "playlist/Oxa_RecordListCodec.h"
-
 #include <QHash>
 #include <QMimeData>
 #include <QPersistentModelIndex>
@@ -758,6 +755,7 @@ public:
 
     Oxa_FlattenProxyModel* q;
     boost::shared_ptr<QAbstractItemModel> source;
+    DropHintReader dropHint;
     Node root;
     Shift shift;
     std::vector<QPersistentModelIndex> tracked; // only while the source's layout changes
@@ -818,6 +816,16 @@ Oxa_FlattenProxyModel::Oxa_FlattenProxyModel(const boost::shared_ptr<QAbstractIt
 }
 
 Oxa_FlattenProxyModel::~Oxa_FlattenProxyModel() = default;
+
+void Oxa_FlattenProxyModel::setDropHintReader(DropHintReader reader)
+{
+    d->dropHint = std::move(reader);
+}
+
+const Oxa_FlattenProxyModel::DropHintReader& Oxa_FlattenProxyModel::dropHintReader() const
+{
+    return d->dropHint;
+}
 
 QAbstractItemModel* Oxa_FlattenProxyModel::sourceModel() const
 {
@@ -919,20 +927,12 @@ bool Oxa_FlattenProxyModel::dropMimeData(const QMimeData* data, Qt::DropAction a
                                          const QModelIndex& parent)
 {
     const int count = d->count();
-    if (data) {
-        using namespace playlist;
-        const QString type = data->hasFormat(mime::INVENTORY_OBJECT) ? mime::INVENTORY_OBJECT
-                             : data->hasFormat(mime::PLAYLIST_NODES) ? mime::PLAYLIST_NODES
-                                                                     : QString();
-        if (!type.isEmpty()) {
-            // The source decodes the records; the hint alone is read here, without building them.
-            const QString hint = Oxa_RecordListCodec::valueInLastRecord(data->data(type), key::INVENTORY_DROP_ROW);
-            // Only a hint that gives a drop row within the list counts (the list's end included).
-            bool ok = false;
-            const qint64 h = hint.toLongLong(&ok, 10);
-            if (ok && h != 0 && h + 1 >= 0 && h + 1 <= count && h != row)
-                row = static_cast<int>(h + 1);
-        }
+    if (data && d->dropHint) {
+        // Only a hint that gives a drop row within the list counts (the list's end included). A hint of 0
+        // is no hint: drag sources write 0 for "no row", and a drop after the first row is asked for as 1.
+        const std::optional<qint64> h = d->dropHint(data);
+        if (h && *h != 0 && *h + 1 >= 0 && *h + 1 <= count && *h != row)
+            row = static_cast<int>(*h + 1);
     }
     if (row == -1)
         return d->source->dropMimeData(data, action, -1, column, mapToSource(parent));

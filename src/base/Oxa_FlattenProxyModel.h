@@ -6,7 +6,13 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <QtGlobal>
+
+#include <functional>
 #include <memory>
+#include <optional>
+
+class QMimeData;
 
 namespace pelk::oxa::ui::base {
 
@@ -19,8 +25,16 @@ class OXA_UI_EXPORT Oxa_FlattenProxyModel : public QAbstractItemModel
     Q_OBJECT
 
 public:
+    /// Reads the flat row a drag asks to land after (its drop-row hint) out of dropped data; no value when
+    /// the data carries none. The proxy knows no data format: whoever knows the format supplies the reader.
+    using DropHintReader = std::function<std::optional<qint64>(const QMimeData*)>;
+
     Oxa_FlattenProxyModel(const boost::shared_ptr<QAbstractItemModel>& source, QObject* parent = nullptr);
     ~Oxa_FlattenProxyModel() override;
+
+    /// Sets the reader of drop-row hints; an empty reader (the default) reads none.
+    void setDropHintReader(DropHintReader reader);
+    const DropHintReader& dropHintReader() const;
 
     QAbstractItemModel* sourceModel() const;
     QModelIndex mapToSource(const QModelIndex& proxyIndex) const;
@@ -39,8 +53,9 @@ public:
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     Qt::DropActions supportedDropActions() const override;
-    /// Translates the flat drop row into a source parent and row (see the drop-row hint
-    /// "inventoryDropRow" of the record format) and lets the source drop.
+    /// Translates the flat drop row into a source parent and row and lets the source drop. A hint h from the
+    /// drop-hint reader moves the drop to row h + 1 where h is not 0, h + 1 is within the list (its end
+    /// included) and h differs from the drop row.
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
 

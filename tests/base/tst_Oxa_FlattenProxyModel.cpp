@@ -1,6 +1,7 @@
 // The flatten proxy: pre-order rows kept in step with the source, mapping, drops.
 
 #include "base/Oxa_FlattenProxyModel.h"
+#include "playlist/Oxa_PlaylistDropHint.h"
 #include "playlist/Oxa_RecordListCodec.h"
 
 #include <QAbstractItemModelTester>
@@ -931,10 +932,53 @@ private Q_SLOTS:
         QFETCH(QString, sourceParent);
         auto source = dropSource();
         Oxa_FlattenProxyModel proxy(source);
+        proxy.setDropHintReader(&pelk::oxa::ui::playlist::inventoryDropRow);
         std::unique_ptr<QMimeData> data(recordsWithHint(mime, hint));
         proxy.dropMimeData(data.get(), Qt::CopyAction, 0, 0, QModelIndex());
         QCOMPARE(source->row, sourceRow);
         QCOMPARE(source->parentText, sourceParent);
+    }
+
+    // The proxy knows no record format: without a reader a hint in the records is no hint, and a reader's
+    // answer is taken as it is, whatever the data.
+    void shouldTakeTheHintOnlyFromItsReader_data()
+    {
+        QTest::addColumn<bool>("withReader");
+        QTest::addColumn<qint64>("answer");
+        QTest::addColumn<int>("sourceRow");
+        QTest::addColumn<QString>("sourceParent");
+        // Dropped at flat row 3, below A's last child.
+        QTest::newRow("no reader") << false << qint64(0) << 2 << "A";
+        QTest::newRow("reader says 1") << true << qint64(1) << 1 << "A";
+        QTest::newRow("reader says 3, the drop row") << true << qint64(3) << 2 << "A";
+        QTest::newRow("reader says 2") << true << qint64(2) << 2 << "A";
+        QTest::newRow("reader says 0") << true << qint64(0) << 2 << "A";
+        QTest::newRow("reader says 4, past the end") << true << qint64(4) << 2 << "A";
+        QTest::newRow("reader says nothing") << true << qint64(-99) << 2 << "A";
+    }
+
+    void shouldTakeTheHintOnlyFromItsReader()
+    {
+        QFETCH(bool, withReader);
+        QFETCH(qint64, answer);
+        QFETCH(int, sourceRow);
+        QFETCH(QString, sourceParent);
+        auto source = dropSource();
+        Oxa_FlattenProxyModel proxy(source);
+        QVERIFY(!proxy.dropHintReader());
+        const QMimeData* seen = nullptr;
+        if (withReader) {
+            proxy.setDropHintReader([&seen, answer](const QMimeData* data) -> std::optional<qint64> {
+                seen = data;
+                return answer == -99 ? std::nullopt : std::optional<qint64>(answer);
+            });
+        }
+        std::unique_ptr<QMimeData> data(
+            recordsWithHint("com.pelk.automation.framework.device.inventory/InventoryObject", "1"));
+        proxy.dropMimeData(data.get(), Qt::CopyAction, 3, 0, QModelIndex());
+        QCOMPARE(source->row, sourceRow);
+        QCOMPARE(source->parentText, sourceParent);
+        QCOMPARE(seen, withReader ? data.get() : nullptr);
     }
 
     // The hint is read without decoding the records, and must still be what the decoder would give:

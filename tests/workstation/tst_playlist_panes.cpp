@@ -6,6 +6,7 @@
 #include "PlaylistTreeModel.h"
 
 #include "base/Oxa_FlattenProxyModel.h"
+#include "playlist/Oxa_PlaylistDropHint.h"
 #include "playlist/Oxa_PlaylistMimeTypes.h"
 #include "playlist/Oxa_RecordListCodec.h"
 
@@ -135,6 +136,7 @@ private Q_SLOTS:
         auto to = boost::make_shared<PlaylistTreeModel>();
         to->setPlaylist(b);
         Oxa_FlattenProxyModel toFlat(to);
+        toFlat.setDropHintReader(&pelk::oxa::ui::playlist::inventoryDropRow);
         QMimeData data;
         data.setData(pelk::oxa::ui::playlist::mime::PLAYLIST_NODES,
                      pelk::oxa::ui::playlist::Oxa_RecordListCodec::encode(
