@@ -82,6 +82,16 @@ void StationSidePanel::expandAll()
         panel->setExpanded(true);
 }
 
+bool StationSidePanel::isExpanded(Panel panel) const
+{
+    return m_panels.at(panel)->expanded();
+}
+
+void StationSidePanel::setExpanded(Panel panel, bool expanded)
+{
+    m_panels.at(panel)->setExpanded(expanded);
+}
+
 int StationSidePanel::tileCount() const
 {
     return m_channels->tileCount();

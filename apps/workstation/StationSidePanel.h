@@ -22,6 +22,14 @@ public:
     // Returns how many items were checked.
     int checkAllPlaylists(int appearanceDelayMs = 1000, int msPerItem = 40);
     void expandAll();
+    // The collapsible panels, in the column's order.
+    enum Panel
+    {
+        Channels,
+        Operations
+    };
+    bool isExpanded(Panel panel) const;
+    void setExpanded(Panel panel, bool expanded);
     int tileCount() const;
     ChannelStrip* channelStrip() const;
 

@@ -1,5 +1,7 @@
 #include "WorkstationOptionsProvider.h"
 
+#include <QByteArray>
+
 using pelk::oxa::ui::base::options::Oxa_AbstractOptionsProvider;
 
 namespace {
@@ -48,4 +50,10 @@ void WorkstationOptionsProvider::restoreDefaults()
         alertColumns.setColumnOptions(QLatin1String(c.name), c.width, true, order++);
     setOption(QStringLiteral("workstation/splittersizes"), QStringList());
     setOption(QStringLiteral("workstation/playlistsplitter"), QStringList());
+    // Empty: the window has never been closed, and opens placed on the screen.
+    setOption(QStringLiteral("workstation/window/geometry"), QByteArray());
+    setOption(QStringLiteral("workstation/window/state"), QByteArray());
+    // The on-air tiles are what an operator looks at first.
+    setOption(QStringLiteral("workstation/panel/channels/expanded"), true);
+    setOption(QStringLiteral("workstation/panel/operations/expanded"), false);
 }

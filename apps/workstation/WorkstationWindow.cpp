@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTreeView>
@@ -42,6 +43,19 @@ using message::Oxa_AlertQueue;
 namespace {
 
 constexpr long kDiagnosticsShownMs = 30000;
+// What the window asks for on its first start when the screen has room; a smaller screen gets it maximised.
+constexpr QSize kPreferredSize(1280, 860);
+// Room for a window manager's title bar and borders, which are not known before the window is shown.
+constexpr QSize kFrameAllowance(16, 48);
+
+const QString kGeometryKey = QStringLiteral("workstation/window/geometry");
+const QString kStateKey = QStringLiteral("workstation/window/state");
+const struct
+{
+    StationSidePanel::Panel panel;
+    const char* key;
+} kPanelKeys[] = {{StationSidePanel::Channels, "workstation/panel/channels/expanded"},
+                  {StationSidePanel::Operations, "workstation/panel/operations/expanded"}};
 
 // Stored splitter sizes that would hide a pane (zero, negative, not a number) are not applied: the
 // splitter keeps its default layout, and that is what is saved back.
@@ -89,6 +103,7 @@ WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(s
     setUpChannels();
     setUpInventory();
     setUpChannelGroups();
+    setUpWindowLayout();
     setUpOptions(); // last: it lays out what the steps before built
 }
 
@@ -262,7 +277,6 @@ void WorkstationWindow::setUpInventory()
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     dock->setWidget(d->inventory);
     addDockWidget(Qt::BottomDockWidgetArea, dock);
-    resize(qMax(width(), 1280), qMax(height(), 900));
 
     auto* store = action::Oxa_ActionStore::getInstance();
     connect(store->getAction(WorkstationActions::ToggleInventoryService), &QAction::triggered, this,
@@ -295,6 +309,40 @@ void WorkstationWindow::showChannelGroups()
     groups->show();
     groups->raise();
     groups->activateWindow();
+}
+
+// Where the operator left the window, its docks and the side panels, restored once before the window is
+// shown (Preferences must not move them back) and captured with the other options before a save.
+void WorkstationWindow::setUpWindowLayout()
+{
+    auto& options = WorkstationOptionsProvider::instance();
+    const QByteArray geometry = options.getOption(kGeometryKey, QByteArray()).toByteArray();
+    if (geometry.isEmpty() || !restoreGeometry(geometry))
+        placeOnScreen();
+    restoreState(options.getOption(kStateKey, QByteArray()).toByteArray());
+    for (const auto& panel : kPanelKeys)
+        d->side->setExpanded(panel.panel, options.getOption(QLatin1String(panel.key), false).toBool());
+}
+
+// The first start: the preferred size centred in the screen's available area, or maximised where it does
+// not fit, so that nothing (the status bar's clock least of all) is off-screen.
+void WorkstationWindow::placeOnScreen()
+{
+    const QRect available = screen()->availableGeometry();
+    const QSize fits = (available.size() - kFrameAllowance).boundedTo(kPreferredSize);
+    resize(fits);
+    move(available.center() - QPoint(fits.width() / 2, fits.height() / 2));
+    if (fits != kPreferredSize)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void WorkstationWindow::captureWindowLayout()
+{
+    auto& options = WorkstationOptionsProvider::instance();
+    options.setOption(kGeometryKey, saveGeometry());
+    options.setOption(kStateKey, saveState());
+    for (const auto& panel : kPanelKeys)
+        options.setOption(QLatin1String(panel.key), d->side->isExpanded(panel.panel));
 }
 
 // The layout the operator left: applied now and whenever options change, captured before a save.
@@ -351,6 +399,7 @@ void WorkstationWindow::captureOptions()
     using pelk::oxa::ui::base::options::CaptureSplitterSizes;
     options.setOption(QStringLiteral("workstation/splittersizes"), CaptureSplitterSizes(d->central));
     options.setOption(QStringLiteral("workstation/playlistsplitter"), CaptureSplitterSizes(d->playlists));
+    captureWindowLayout();
 }
 
 void WorkstationWindow::injectFault(const QString& kind)

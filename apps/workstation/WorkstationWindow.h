@@ -46,7 +46,11 @@ private:
     void setUpChannels();
     void setUpInventory();
     void setUpChannelGroups();
+    void setUpWindowLayout();
     void setUpOptions();
+
+    void placeOnScreen();
+    void captureWindowLayout();
 
     void appendAlert(const pelk::oxa::ui::message::Oxa_Alert& alert);
 

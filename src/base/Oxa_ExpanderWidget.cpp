@@ -5,6 +5,8 @@
 
 #include "ui_ExpanderWidget.h"
 
+#include <QMouseEvent>
+
 namespace pelk::oxa::ui::base {
 namespace {
 
@@ -14,6 +16,33 @@ util::Oxa_IconMap& revealIcons()
         new util::Oxa_IconMap(Oxa_Resource::getResourcePath() + QLatin1String("pelk_oxa_ui_base/reveal"));
     return *icons;
 }
+
+// A click on the label toggles as a click on the arrow does: the label is the larger target.
+class LabelClicks : public QObject
+{
+public:
+    LabelClicks(QLabel* label, QPushButton* button) : QObject(label), m_button(button)
+    {
+        label->installEventFilter(this);
+        label->setCursor(Qt::PointingHandCursor);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const auto* label = static_cast<QWidget*>(watched);
+            if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
+                m_button->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QPushButton* m_button;
+};
 
 } // namespace
 
@@ -39,6 +68,7 @@ Oxa_ExpanderWidget::Oxa_ExpanderWidget(QWidget* parent) : QWidget(parent), d(std
     d->label = QStringLiteral("untitled");
     d->form.m_label->setText(d->label);
     connect(d->form.m_btnReveal, &QPushButton::clicked, this, &Oxa_ExpanderWidget::toggleState);
+    new LabelClicks(d->form.m_label, d->form.m_btnReveal);
 }
 
 Oxa_ExpanderWidget::~Oxa_ExpanderWidget() = default;

@@ -110,6 +110,20 @@ private Q_SLOTS:
         QCOMPARE(changed.at(1).at(0).toBool(), false);
     }
 
+    void shouldToggleOnAClickOnTheLabel()
+    {
+        base::Oxa_ExpanderWidget expander;
+        QSignalSpy changed(&expander, &base::Oxa_ExpanderWidget::stateChanged);
+        auto* label = expander.findChild<QLabel*>("m_label");
+        QTest::mouseClick(label, Qt::LeftButton);
+        QTest::mouseClick(label, Qt::RightButton); // not a toggle
+        QTest::mouseClick(label, Qt::LeftButton);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.at(0).at(0).toBool(), true);
+        QCOMPARE(changed.at(1).at(0).toBool(), false);
+        QVERIFY(!expander.expanded());
+    }
+
     void shouldShowNewLabelsOnly()
     {
         base::Oxa_ExpanderWidget expander;

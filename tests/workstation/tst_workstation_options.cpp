@@ -4,6 +4,7 @@
 
 #include "PreferencesDialog.h"
 #include "SimulatedStation.h"
+#include "StationSidePanel.h"
 #include "WorkstationActions.h"
 #include "WorkstationOptionsProvider.h"
 #include "WorkstationStartup.h"
@@ -19,11 +20,13 @@
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QDockWidget>
 #include <QFontDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -174,6 +177,56 @@ private Q_SLOTS:
         QVERIFY(before.startsWith("2:"));
         QVERIFY(before.contains("1h:0"));
         QVERIFY(before.endsWith("sort 2d"));
+        Oxa_OptionsCoordinator::instance().setRepository(nullptr);
+    }
+
+    void shouldOpenFirstWithTheChannelsShownAndTheWindowOnTheScreen()
+    {
+        startOn(m_dir.filePath("first.ini"));
+        WorkstationWindow window;
+        QVERIFY(window.sidePanel()->isExpanded(StationSidePanel::Channels));
+        QVERIFY(!window.sidePanel()->isExpanded(StationSidePanel::Operations));
+        const QRect available = window.screen()->availableGeometry();
+        QVERIFY2(available.contains(window.geometry()),
+                 qPrintable(
+                     QString("%1,%2 %3x%4").arg(window.x()).arg(window.y()).arg(window.width()).arg(window.height())));
+        Oxa_OptionsCoordinator::instance().setRepository(nullptr);
+    }
+
+    // A 1024 x 600 screen with a title bar and a panel leaves about 1000 x 520 to the window.
+    void shouldFitItsLayoutOnASmallScreen()
+    {
+        startOn(m_dir.filePath("small.ini"));
+        WorkstationWindow window;
+        window.sidePanel()->expandAll();
+        const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+        QVERIFY2(least.width() <= 1000 && least.height() <= 520,
+                 qPrintable(QString("%1x%2").arg(least.width()).arg(least.height())));
+        Oxa_OptionsCoordinator::instance().setRepository(nullptr);
+    }
+
+    void shouldKeepTheWindowGeometryDocksAndPanelsAcrossRestarts()
+    {
+        const QString file = m_dir.filePath("window.ini");
+        const QRect placed(40, 30, 700, 500);
+        {
+            startOn(file);
+            WorkstationWindow window;
+            window.setWindowState(Qt::WindowNoState);
+            window.setGeometry(placed);
+            window.findChild<QDockWidget*>("m_inventoryDock")->setFloating(true);
+            window.sidePanel()->setExpanded(StationSidePanel::Channels, false);
+            window.sidePanel()->setExpanded(StationSidePanel::Operations, true);
+            QVERIFY(WorkstationStartup::saveOptions());
+            Oxa_OptionsCoordinator::instance().setRepository(nullptr);
+        }
+        startOn(file);
+        WorkstationWindow restarted;
+        QCOMPARE(restarted.geometry(), placed);
+        QVERIFY(!restarted.isMaximized());
+        QVERIFY(restarted.findChild<QDockWidget*>("m_inventoryDock")->isFloating());
+        QVERIFY(!restarted.sidePanel()->isExpanded(StationSidePanel::Channels));
+        QVERIFY(restarted.sidePanel()->isExpanded(StationSidePanel::Operations));
         Oxa_OptionsCoordinator::instance().setRepository(nullptr);
     }
 };
