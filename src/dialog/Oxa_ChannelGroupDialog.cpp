@@ -12,7 +12,11 @@
 
 #include <QCoreApplication>
 #include <QIntValidator>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace pelk::oxa::ui::dialog {
 
@@ -25,6 +29,15 @@ namespace {
 
 constexpr int F = xmog_default_flags;
 constexpr int kMaxEjectDelay = 20000;
+constexpr int kLineEditDefaultMaxLength = 32767;
+
+// A line edit cuts a longer text to its maximum length: the field would then hand back a changed text
+// although nobody typed in it.
+void showWhole(QLineEdit* edit, const QString& text)
+{
+    edit->setMaxLength(std::max(kLineEditDefaultMaxLength, static_cast<int>(text.size())));
+    edit->setText(text);
+}
 
 // The texts of the type box, in box order; position i stands for typeOf(i).
 QString typeText(int position)
@@ -117,8 +130,8 @@ void Oxa_ChannelGroupDialog::Impl::initialise()
     form.setupUi(owner);
     form.m_treeView->setModel(&model);
 
-    form.m_nameEdit->setText(data.getName());
-    form.m_notesEdit->setText(data.getNote());
+    showWhole(form.m_nameEdit, data.getName());
+    showWhole(form.m_notesEdit, data.getNote());
     form.m_autocueDisabled->setChecked(data.getAutocueDisabled());
 
     if (channelCount() > 0) {
@@ -273,7 +286,7 @@ void Oxa_ChannelGroupDialog::Impl::selectChannel(int row)
     refreshMirrorPreviewCombos();
     form.m_GPOButton->setEnabled(categoryOf(entry.channelDevice).isSameObject(dev::AutomationDeviceCategory::VIDEO()));
     showMirrorAndPreview(entry);
-    form.m_rippleGroupEdit->setText(entry.rippleGroup);
+    showWhole(form.m_rippleGroupEdit, entry.rippleGroup);
 }
 
 void Oxa_ChannelGroupDialog::Impl::fillWorkstationList()
@@ -309,6 +322,9 @@ Oxa_ChannelGroupDialog::Oxa_ChannelGroupDialog(const ChannelGroupData& data, QWi
     connect(f.m_addButton, &QPushButton::clicked, this, &Oxa_ChannelGroupDialog::doAdd);
     connect(f.m_deleteButton, &QPushButton::clicked, this, &Oxa_ChannelGroupDialog::doDelete);
     connect(f.m_treeView, &QTreeView::clicked, this, &Oxa_ChannelGroupDialog::doSelectChannel);
+    // The buttons act on the current row, which the keyboard moves too: the details follow it.
+    connect(f.m_treeView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { d->selectChannel(current.row()); });
     connect(f.m_channelTypeCombo, &QComboBox::activated, this, &Oxa_ChannelGroupDialog::doSelectChannelType);
     connect(f.m_primaryCombo, &QComboBox::activated, this, &Oxa_ChannelGroupDialog::doSelectPrimary);
     connect(f.m_mirrorCombo, &QComboBox::activated, this, &Oxa_ChannelGroupDialog::doSelectMirror);
@@ -417,6 +433,9 @@ void Oxa_ChannelGroupDialog::doDelete()
     const int r = d->currentRow();
     if (r < 0)
         return;
+    // No current row after a deletion, as the disabled details say; the view would otherwise move it
+    // to a neighbour while the row is still in the model but no longer in the data.
+    d->form.m_treeView->setCurrentIndex(QModelIndex());
     d->data.channels.removeAt(r);
     d->model.removeRow(r);
     d->form.m_upButton->setEnabled(false);
@@ -448,6 +467,8 @@ void Oxa_ChannelGroupDialog::doSelectChannelType(int index)
     }
     d->setModelText(r, Oxa_ChannelGroupDialogModel::TYPE, toQString(entry.type.toString(nullptr, F)));
     d->refreshMirrorPreviewCombos();
+    // Standard again keeps the devices: the boxes show them rather than "None".
+    d->showMirrorAndPreview(entry);
 }
 
 void Oxa_ChannelGroupDialog::doSelectPrimary(int index)

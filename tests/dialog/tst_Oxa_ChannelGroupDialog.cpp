@@ -413,6 +413,171 @@ private Q_SLOTS:
         QVERIFY(child<QWidget>(dialog, "m_addButton")->isEnabled());
     }
 
+    // The buttons and boxes act on the current row; the details must show that row, however it moved.
+    void shouldShowTheChannelTheKeyboardMovesTo_data()
+    {
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("Down from the first row") << 0 << int(Qt::Key_Down) << 1;
+        QTest::newRow("Up from the last row") << 2 << int(Qt::Key_Up) << 1;
+        QTest::newRow("End from the first row") << 0 << int(Qt::Key_End) << 2;
+    }
+
+    void shouldShowTheChannelTheKeyboardMovesTo()
+    {
+        QFETCH(int, clicked);
+        QFETCH(int, key);
+        QFETCH(int, shown);
+        devicesD(5);
+        Oxa_ChannelGroupDialog dialog(groupOf({channel("D1"), channel("D2"), withMirror("D3", "D4")}), nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* view = child<QTreeView>(dialog, "m_treeView");
+        clickRow(dialog, clicked);
+        QTest::keyClick(view, Qt::Key(key));
+        QCOMPARE(view->currentIndex().row(), shown);
+
+        const QString device = QStringLiteral("D%1").arg(shown + 1);
+        auto* primary = child<QComboBox>(dialog, "m_primaryCombo");
+        QCOMPARE(primary->currentText(), QStringLiteral("%1 : SERVER(%2)").arg(device).arg(shown + 1));
+        QCOMPARE(child<QComboBox>(dialog, "m_mirrorCombo")->currentText(),
+                 shown == 2 ? QStringLiteral("D4 : SERVER(4)") : QStringLiteral("None"));
+        QCOMPARE(child<QPushButton>(dialog, "m_upButton")->isEnabled(), shown > 0);
+        QCOMPARE(child<QPushButton>(dialog, "m_downButton")->isEnabled(), shown < 2);
+        // Picking the primary shown keeps every channel on its own device.
+        choose(primary, primary->currentIndex());
+        QCOMPARE(devices(dialog.getResult()), QStringLiteral("D1,D2,D3 m:D4"));
+    }
+
+    void shouldShowTheKeptDevicesWhenStandardIsChosenAgain()
+    {
+        devicesD(4);
+        ChannelSpec c = withMirror("D1", "D2");
+        c.preview = "D3";
+        Oxa_ChannelGroupDialog dialog(groupOf({c}), nullptr);
+        dialog.show();
+        clickRow(dialog, 0);
+        choose(child<QComboBox>(dialog, "m_channelTypeCombo"), 0);
+        QCOMPARE(child<QComboBox>(dialog, "m_mirrorCombo")->currentText(), QStringLiteral("D2 : SERVER(2)"));
+        QCOMPARE(child<QComboBox>(dialog, "m_previewCombo")->currentText(), QStringLiteral("D3 : SERVER(3)"));
+        QCOMPARE(devices(dialog.getResult()), QStringLiteral("D1 m:D2 p:D3"));
+    }
+
+    // Return in a text field ends that edit; it never reaches a list button.
+    void shouldLeaveTheChannelOrderAloneOnReturnInATextField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("ripple group") << "m_rippleGroupEdit";
+        QTest::newRow("name") << "m_nameEdit";
+        QTest::newRow("notes") << "m_notesEdit";
+    }
+
+    void shouldLeaveTheChannelOrderAloneOnReturnInATextField()
+    {
+        QFETCH(QString, field);
+        buildNewsroom();
+        Oxa_ChannelGroupDialog dialog(groupOf({channel("VS1-1"), channel("VS1-2"), channel("VS1-3")}), nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        clickRow(dialog, 1);
+        auto* edit = child<QLineEdit>(dialog, qPrintable(field));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("R7"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        const Data result = dialog.getResult();
+        QCOMPARE(devices(result), QStringLiteral("VS1-1,VS1-2,VS1-3"));
+        if (field == QLatin1String("m_rippleGroupEdit"))
+            QCOMPARE(result.channels[1].rippleGroup, QStringLiteral("R7"));
+        for (const char* name : {"m_upButton", "m_downButton", "m_addButton", "m_deleteButton", "m_GPOButton",
+                                 "m_addWorkstation", "m_removeWorkstation"}) {
+            QVERIFY2(!child<QPushButton>(dialog, name)->isDefault(), name);
+            QVERIFY2(!child<QPushButton>(dialog, name)->autoDefault(), name);
+        }
+        QVERIFY(child<QPushButton>(dialog, "m_okButton")->isDefault());
+    }
+
+    // A line edit holds 32,767 characters unless told otherwise; OK on an untouched group changes nothing.
+    void shouldKeepLongTextsWhole_data()
+    {
+        QTest::addColumn<int>("nameLength");
+        QTest::addColumn<int>("noteLength");
+        QTest::addColumn<int>("rippleLength");
+        QTest::newRow("name") << 40000 << 3 << 0;
+        QTest::newRow("note") << 4 << 32768 << 0;
+        QTest::newRow("ripple group") << 4 << 0 << 50000;
+    }
+
+    void shouldKeepLongTextsWhole()
+    {
+        QFETCH(int, nameLength);
+        QFETCH(int, noteLength);
+        QFETCH(int, rippleLength);
+        buildNewsroom();
+        GroupSpec spec = named(std::string(nameLength, 'n'));
+        spec.note = std::string(noteLength, 'o');
+        ChannelSpec c = channel("VS1-1");
+        c.rippleGroup = std::string(rippleLength, 'r');
+        spec.channels = {c};
+        const Data data = readGroup(Channels::addGroup(spec));
+        Oxa_ChannelGroupDialog dialog(data, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        clickRow(dialog, 0);
+        auto* ripple = child<QLineEdit>(dialog, "m_rippleGroupEdit");
+        ripple->setFocus();
+        QTest::keyClick(ripple, Qt::Key_Return);
+        const Data result = dialog.getResult();
+        QCOMPARE(result.getName().size(), nameLength);
+        QCOMPARE(result.getNote().size(), noteLength);
+        QCOMPARE(result.channels[0].rippleGroup.size(), rippleLength);
+        QVERIFY(result == data);
+    }
+
+    // The GPO group is open only while every channel plays on a graphics device, whatever changed the channels.
+    void shouldFollowTheGpoGroupThroughChannelChanges_data()
+    {
+        QTest::addColumn<QStringList>("channels");
+        QTest::addColumn<QString>("change"); // "primary <device text>", "add" or "delete <row>"
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("after");
+        QTest::newRow("a video primary for the only graphics channel")
+            << QStringList{"CG-1"} << "primary VS1-1 : VIDEO-SERVER-1(1)" << true << false;
+        QTest::newRow("a graphics primary for the only video channel")
+            << QStringList{"VS1-1"} << "primary CG-2 : CG-ENGINE-1(2)" << false << true;
+        QTest::newRow("a video channel added to graphics") << QStringList{"CG-1", "CG-2"} << "add" << true << false;
+        QTest::newRow("the video channel deleted") << QStringList{"CG-1", "VS1-1"} << "delete 1" << false << true;
+        QTest::newRow("the last channel deleted") << QStringList{"CG-1"} << "delete 0" << true << false;
+    }
+
+    void shouldFollowTheGpoGroupThroughChannelChanges()
+    {
+        QFETCH(QStringList, channels);
+        QFETCH(QString, change);
+        QFETCH(bool, before);
+        QFETCH(bool, after);
+        buildNewsroom();
+        std::vector<ChannelSpec> specs;
+        for (const QString& c : channels)
+            specs.push_back(channel(c.toStdString()));
+        Oxa_ChannelGroupDialog dialog(groupOf(specs), nullptr);
+        dialog.show();
+        auto* gpo = child<QGroupBox>(dialog, "m_gpo");
+        QCOMPARE(gpo->isEnabled(), before);
+        if (change.startsWith(QLatin1String("primary "))) {
+            clickRow(dialog, 0);
+            chooseText(child<QComboBox>(dialog, "m_primaryCombo"), change.mid(8));
+        } else if (change == QLatin1String("add")) {
+            child<QPushButton>(dialog, "m_addButton")->click();
+            child<QComboBox>(dialog, "m_primaryCombo")->hidePopup();
+        } else {
+            clickRow(dialog, change.mid(7).toInt());
+            child<QPushButton>(dialog, "m_deleteButton")->click();
+        }
+        QCOMPARE(gpo->isEnabled(), after);
+    }
+
     void shouldEditTheGpoTransportNamesOfVideoChannels()
     {
         buildNewsroom();
