@@ -22,6 +22,13 @@ void Oxa_ChannelGroupChooserItemView::setModel(Oxa_ChannelGroupChooserModel* mod
     QTreeView::setModel(model);
 }
 
+// Reached also through a QAbstractItemView pointer: the guarded pointer must name the model shown.
+void Oxa_ChannelGroupChooserItemView::setModel(QAbstractItemModel* model)
+{
+    m_model = dynamic_cast<Oxa_ChannelGroupChooserModel*>(model);
+    QTreeView::setModel(model);
+}
+
 void Oxa_ChannelGroupChooserItemView::selectChannelGroupID(const fw::AutomationID& id)
 {
     if (!m_model || !selectionModel())

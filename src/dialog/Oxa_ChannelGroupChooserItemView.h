@@ -22,8 +22,9 @@ public:
     explicit Oxa_ChannelGroupChooserItemView(QWidget* parent);
     ~Oxa_ChannelGroupChooserItemView() override;
 
-    using QTreeView::setModel;
     virtual void setModel(Oxa_ChannelGroupChooserModel* model);
+    /// Any other model leaves the view without channel groups: nothing it selects is one.
+    void setModel(QAbstractItemModel* model) override;
 
     /// Adds the group's row to the selection; an identifier no row has changes nothing.
     void selectChannelGroupID(const com::pelk::automation::news::framework::AutomationID& id);

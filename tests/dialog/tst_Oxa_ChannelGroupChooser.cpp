@@ -13,6 +13,7 @@
 #include <QAbstractItemModelTester>
 #include <QFrame>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -176,6 +177,28 @@ private Q_SLOTS:
         view.setModel(&model);
         view.selectChannelGroupID(Channels::group("Browse").getID());
         QCOMPARE(names(view.getSelectedChannelGroups()), QStringLiteral("Browse"));
+    }
+
+    // However the model reaches the view, the selection maps to the groups of the model shown.
+    void shouldMapTheSelectionToTheModelSetThroughTheBaseView()
+    {
+        Oxa_ChannelGroupChooserModel all;
+        all.setChannelGroups(ch::ChannelGroupProvider::getAllChannelGroups());
+        Oxa_ChannelGroupChooserModel browseOnly;
+        browseOnly.setChannelGroups(listOf({Channels::group("Browse")}));
+        Oxa_ChannelGroupChooserItemView view(nullptr);
+        view.setModel(&all);
+        QAbstractItemView& base = view;
+        base.setModel(&browseOnly);
+        view.selectionModel()->select(browseOnly.index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QCOMPARE(names(view.getSelectedChannelGroups()), QStringLiteral("Browse"));
+        QCOMPARE(idNames(view.getSelectedChannelGroupIDs()), QStringLiteral("Browse"));
+
+        // A model that holds no channel groups yields none.
+        QStandardItemModel plain(3, 3);
+        base.setModel(&plain);
+        view.selectionModel()->select(plain.index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QCOMPARE(view.getSelectedChannelGroups().size(), 0);
     }
 };
 
