@@ -38,9 +38,9 @@ void showIcon(QLabel* label, const QIcon& icon)
 
 struct Oxa_PlayoutChannelStatusWidget::Impl
 {
-    void showPrimary()
+    void showPrimary(const DeviceChannelStatus& shown)
     {
-        const Status status = primary.getStatus();
+        const Status status = shown.getStatus();
         showIcon(form.m_lblStandard, tallyHigh ? tallyIcons().getIcon(status) : channelIcons().getIcon(status));
     }
 
@@ -129,8 +129,9 @@ void Oxa_PlayoutChannelStatusWidget::setPreviewToolTip(QString toolTip)
 void Oxa_PlayoutChannelStatusWidget::setPrimaryStatus(const DeviceChannelStatus& status)
 {
     Q_ASSERT_X(status != xmog_null, "setPrimaryStatus", "null status");
+    // Shown first: a status that cannot be read is never stored, so tally changes still find one.
+    d->showPrimary(status);
     d->primary = status;
-    d->showPrimary();
 }
 
 void Oxa_PlayoutChannelStatusWidget::setMirrorStatus(const DeviceChannelStatus& status)
@@ -155,7 +156,7 @@ void Oxa_PlayoutChannelStatusWidget::setTallyState(const TallyState& state)
 {
     d->tally = state;
     d->tallyHigh = state.isSameObject(TallyState::HIGH());
-    d->showPrimary();
+    d->showPrimary(d->primary);
     setAutoFillBackground(d->tallyHigh);
     setPalette(d->tallyHigh ? d->tallyPalette : d->normalPalette);
 }

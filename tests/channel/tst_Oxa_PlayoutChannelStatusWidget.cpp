@@ -6,6 +6,7 @@
 #include "util/Oxa_JavaString.h"
 #include "util/Oxa_Resource.h"
 
+#include "java/lang/Throwable.h"
 #include "java/util/Iterator.h"
 
 #include <QDir>
@@ -187,6 +188,21 @@ private Q_SLOTS:
         QVERIFY(!tile.autoFillBackground());
         QVERIFY(tile.getPrimaryStatus().getStatus().isSameObject(Status::PLAYING()));
         QVERIFY(tile.getTallyState().isSameObject(TallyState::LOW()));
+    }
+
+    // A status that cannot be read is refused whole: the tile keeps the last good one and follows tally.
+    void shouldKeepFollowingTallyAfterANullPrimaryStatus()
+    {
+        Oxa_PlayoutChannelStatusWidget tile(QStringLiteral("VT1"), false, false);
+        tile.setPrimaryStatus(DeviceChannelStatus(Status::PLAYING()));
+        QVERIFY_THROWS_EXCEPTION(java::lang::Throwable, tile.setPrimaryStatus(DeviceChannelStatus()));
+        QVERIFY(tile.getPrimaryStatus().getStatus().isSameObject(Status::PLAYING()));
+        tile.setTallyState(TallyState::HIGH());
+        QVERIFY(tile.autoFillBackground());
+        QCOMPARE(imageOf(label(tile, "m_lblStandard")), iconFile(root(), QStringLiteral("tally/playing.png")));
+        tile.setTallyState(TallyState::LOW());
+        QVERIFY(!tile.autoFillBackground());
+        QCOMPARE(imageOf(label(tile, "m_lblStandard")), iconFile(root(), QStringLiteral("channel/playing.png")));
     }
 
     void shouldCountOnlyHighAsOnAir_data()
