@@ -240,8 +240,11 @@ public:
             }
             const bool duplicates = entries.size() != count;
             if (duplicates) {
-                // A key came twice and its node took the later value: an earlier place no longer holds
-                // the text its bytes gave.
+                // A key came twice: its node took the later value but kept the earlier key (a null key
+                // and an empty one are the same key), so a place may no longer hold the text its bytes
+                // gave, key or value.
+                for (auto& repeat : m_keys)
+                    repeat = Reader::Repeat();
                 for (auto& repeat : m_values)
                     repeat = Reader::Repeat();
             } else if (sameKeys && count <= kMaxShapeEntries) {

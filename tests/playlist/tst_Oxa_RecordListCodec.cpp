@@ -209,6 +209,13 @@ private Q_SLOTS:
             << listBytes({{{QString(), s("1")}, {s("a"), s("2")}}, {{QString(), s("3")}, {s("a"), s("4")}},
                           {{s(""), s("5")}, {s("a"), s("6")}}, {{s(""), s("7")}, {s("a"), s("8")}},
                           {{QString(), s("9")}, {s(""), s("10")}}});
+        // The two are one key in a map, which keeps the first one's text; the empty key read later is
+        // still empty.
+        QTest::newRow("a null key and an empty key in one record, then the empty key")
+            << listBytes({{{QString(), s("1")}, {s(""), s("2")}}, {{s("a"), s("3")}, {s(""), s("4")}},
+                          {{s("a"), s("5")}, {s(""), s("6")}}});
+        QTest::newRow("an empty key and a null key in one record, then the null key")
+            << listBytes({{{s(""), s("1")}, {QString(), s("2")}}, {{s("a"), s("3")}, {QString(), s("4")}}});
         QTest::newRow("fewer keys, then more again")
             << listBytes({{{s("c"), s("1")}, {s("b"), s("2")}, {s("a"), s("3")}}, {{s("c"), s("1")}, {s("b"), s("2")}},
                           {{s("c"), s("1")}, {s("b"), s("2")}}, {{s("c"), s("1")}, {s("b"), s("2")}, {s("a"), s("3")}},
@@ -235,6 +242,33 @@ private Q_SLOTS:
         QVERIFY(Oxa_RecordListCodec::decode(bytes, &records));
         QCOMPARE(dump(records), dump(qts));
         QCOMPARE(dump(Oxa_RecordListCodec::decode(Oxa_RecordListCodec::encode(records))), dump(qts));
+    }
+
+    void shouldReadTheFuzzSeedsAsQtsOwnReadingDoes_data()
+    {
+        // The seeds hold inputs the fuzzer once found faults with; each must stay read as Qt reads it.
+        QTest::addColumn<QString>("path");
+        const QDir seeds(QStringLiteral(OXA_TEST_SOURCE_DIR "/fuzz/corpus/record_list"));
+        const QStringList names = seeds.entryList(QDir::Files, QDir::Name);
+        QVERIFY(names.contains(QStringLiteral("null_and_empty_key.bin")));
+        for (const QString& name : names)
+            QTest::newRow(qPrintable(name)) << seeds.filePath(name);
+    }
+
+    void shouldReadTheFuzzSeedsAsQtsOwnReadingDoes()
+    {
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVector<QMap<QString, QString>> qts;
+        QDataStream in(bytes);
+        in >> qts;
+        Oxa_NodeRecordList records;
+        const bool accepted = Oxa_RecordListCodec::decode(bytes, &records);
+        QCOMPARE(accepted, in.status() == QDataStream::Ok);
+        if (accepted)
+            QCOMPARE(dump(records), dump(qts));
     }
 
     void shouldAcceptAWellFormedEmptyList()
