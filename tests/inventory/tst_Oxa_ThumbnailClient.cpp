@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 using pelk::oxa::ui::inventory::thumbnailclient::Oxa_ThumbnailClient;
 using pelk::oxa::ui::util::toJavaString;
 using pelk::sim::Inventory;
@@ -48,6 +50,27 @@ QByteArray jpeg(QColor colour)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter(&buffer, "jpeg").write(image);
     return out;
+}
+
+QByteArray jpegOfSize(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(10);
+    writer.write(image);
+    return out;
+}
+
+Oxa_ThumbnailClient::ThumbnailEvent* answerFor(const QString& mediaId, QSize asked, const QByteArray& jpegBytes)
+{
+    return new Oxa_ThumbnailClient::ThumbnailEvent(
+        Oxa_ThumbnailClient::IThumbnailRequestCommand(dev::inventory::AutomationDeviceMediaID(toJavaString(mediaId)),
+                                                      asked.width(), asked.height()),
+        com::pelk::automation::framework::thumbnail::IThumbnail(bytesOf(jpegBytes)), pl::IItem());
 }
 
 } // namespace
@@ -203,6 +226,65 @@ private Q_SLOTS:
         QCOMPARE(received.at(0).at(0).value<QPixmap>().isNull(), !picture);
         QCOMPARE(received.at(0).at(1).toString(),
                  withItem ? pelk::oxa::ui::util::toQString(item.getID().toString()) : QStringLiteral("CLIP3"));
+    }
+
+    void shouldSizePicturesToWhatWasAsked_data()
+    {
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("shown"); // empty: a null pixmap
+        QTest::newRow("as asked") << QSize(160, 90) << QSize(160, 90) << QSize(160, 90);
+        QTest::newRow("smaller than asked: as it is") << QSize(160, 90) << QSize(64, 36) << QSize(64, 36);
+        QTest::newRow("twice as large: scaled down") << QSize(160, 90) << QSize(320, 180) << QSize(160, 90);
+        QTest::newRow("another shape: fitted in") << QSize(160, 90) << QSize(300, 300) << QSize(90, 90);
+        QTest::newRow("far wider than asked: refused") << QSize(160, 90) << QSize(4000, 90) << QSize();
+        QTest::newRow("far beyond in both: refused") << QSize(192, 108) << QSize(5600, 5600) << QSize();
+        QTest::newRow("nothing asked, a frame: kept") << QSize(0, 0) << QSize(1920, 1080) << QSize(1920, 1080);
+        QTest::newRow("nothing asked, huge: refused") << QSize(0, 0) << QSize(5600, 5600) << QSize();
+    }
+
+    void shouldSizePicturesToWhatWasAsked()
+    {
+        QFETCH(QSize, asked);
+        QFETCH(QSize, picture);
+        QFETCH(QSize, shown);
+        Oxa_ThumbnailClient client;
+        QSignalSpy received(&client, &Oxa_ThumbnailClient::receivedThumbnail);
+        std::unique_ptr<Oxa_ThumbnailClient::ThumbnailEvent> answer(answerFor("CLIP4", asked, jpegOfSize(picture)));
+        QVERIFY(QCoreApplication::sendEvent(&client, answer.get()));
+        QTRY_COMPARE(received.count(), 1);
+        const auto pixmap = received.at(0).at(0).value<QPixmap>();
+        QCOMPARE(pixmap.isNull(), shown.isEmpty());
+        if (!shown.isEmpty())
+            QCOMPARE(pixmap.size(), shown);
+        QCOMPARE(received.at(0).at(1).toString(), QStringLiteral("CLIP4"));
+    }
+
+    void shouldShowEveryAnswerOfABurstInArrivalOrder()
+    {
+        // Enough decoding that the burst takes several turns of the event loop.
+        const QByteArray picture = jpegOfSize(QSize(640, 360));
+        Oxa_ThumbnailClient client;
+        QStringList shown;
+        int pictures = 0;
+        connect(&client, &Oxa_ThumbnailClient::receivedThumbnail, this, [&](const QPixmap& pixmap, const QString& id) {
+            shown << id;
+            pictures += pixmap.isNull() ? 0 : 1;
+        });
+        QStringList posted;
+        for (int i = 0; i < 300; ++i) {
+            posted << QStringLiteral("CLIP%1").arg(i);
+            // Every third answer is broken: a null picture keeps its place too.
+            QCoreApplication::postEvent(&client, answerFor(posted.last(), QSize(640, 360),
+                                                           i % 3 == 2 ? QByteArray("no picture") : picture));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), posted.size(), 20000);
+        QCOMPARE(shown, posted);
+        QCOMPARE(pictures, 200);
+        // Answers arriving after the burst join the end of what still waits, or are shown at once.
+        QCoreApplication::postEvent(&client, answerFor("LATE", QSize(64, 36), picture));
+        QTRY_COMPARE(shown.size(), posted.size() + 1);
+        QCOMPARE(shown.last(), QStringLiteral("LATE"));
     }
 
     void shouldLeaveOtherEventsUnhandledButStillDeleteLater()

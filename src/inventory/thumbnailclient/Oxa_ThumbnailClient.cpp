@@ -4,14 +4,72 @@
 
 #include "com/pelk/automation/framework/inventorymanager/ThumbnailClient.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImageReader>
+#include <QTimer>
+
+#include <deque>
 
 namespace pelk::oxa::ui::inventory::thumbnailclient {
 
 using com::pelk::automation::framework::inventorymanager::ThumbnailClient;
 using com::pelk::automation::framework::inventorymanager::ThumbnailPriority;
 using util::toQString;
+using com::pelk::automation::framework::device::inventory::AutomationDeviceMediaID;
+
+namespace {
+
+// A picture more than this many times the asked width or height is no thumbnail of it: a few hundred
+// bytes of JPEG can claim thousands of pixels a side, and decoding that would take the GUI thread's
+// memory and time.
+constexpr int kMaxOversize = 4;
+// Without an asked size (the service got none), the largest picture any thumbnail needs.
+constexpr QSize kLargestUnasked(4096, 4096);
+// Answers arriving together are decoded in slices of this much GUI time, one event-loop turn each.
+constexpr qint64 kSliceNs = 4'000'000;
+
+bool isFarBeyond(const QSize& picture, const QSize& asked)
+{
+    if (asked.width() <= 0 || asked.height() <= 0)
+        return picture.width() > kLargestUnasked.width() || picture.height() > kLargestUnasked.height();
+    return picture.width() / kMaxOversize > asked.width() || picture.height() / kMaxOversize > asked.height();
+}
+
+// The header is read first: a picture far beyond the asked size is refused unread, a larger one is
+// decoded scaled down to it (the JPEG decoder then skips most of the work).
+QImage decodeThumbnail(QByteArray bytes, const QSize& asked)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "JPEG");
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty() || isFarBeyond(size, asked))
+        return {};
+    if (asked.width() > 0 && asked.height() > 0 && (size.width() > asked.width() || size.height() > asked.height()))
+        reader.setScaledSize(size.scaled(asked, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    QImage image;
+    reader.read(&image);
+    return image;
+}
+
+QByteArray bytesOf(const Oxa_ThumbnailClient::IThumbnail& thumbnail)
+{
+    if (thumbnail == xmog_null)
+        return {};
+    const xmog_java_byte_array bytes = thumbnail.getBytes();
+    const int length = bytes == xmog_null ? 0 : bytes.length();
+    if (length <= 0)
+        return {};
+    QByteArray buffer(length, Qt::Uninitialized);
+    bytes.to_native(reinterpret_cast<signed char*>(buffer.data()), 0, length);
+    return buffer;
+}
+
+} // namespace
 
 class Oxa_ThumbnailClient::Impl final : public com_pelk_automation_framework_inventorymanager_IThumbnailClientListenerCB
 {
@@ -37,8 +95,78 @@ public:
         QCoreApplication::postEvent(owner, new ThumbnailEvent(command, thumbnail, item));
     }
 
+    struct Answer
+    {
+        IThumbnailRequestCommand command;
+        IThumbnail thumbnail;
+        IItem item;
+    };
+
+    // The identifier text the answer is for; false when it names neither item nor media.
+    static bool identify(const Answer& answer, QString* itemId)
+    {
+        if (answer.item != xmog_null) {
+            const auto id = answer.item.getID();
+            *itemId = id == xmog_null ? QString() : toQString(id.toString());
+            return true;
+        }
+        AutomationDeviceMediaID mediaId;
+        if (answer.command != xmog_null)
+            mediaId = answer.command.getMediaID();
+        if (mediaId == xmog_null)
+            return false;
+        *itemId = toQString(mediaId.toString());
+        return true;
+    }
+
+    void show(const Answer& answer)
+    {
+        QString itemId;
+        if (!identify(answer, &itemId))
+            return;
+        QSize asked;
+        if (answer.command != xmog_null)
+            asked = QSize(answer.command.getWidth(), answer.command.getHeight());
+        const QImage image = decodeThumbnail(bytesOf(answer.thumbnail), asked);
+        Q_EMIT owner->receivedThumbnail(image.isNull() ? QPixmap() : QPixmap::fromImage(image), itemId);
+    }
+
+    // An answer is shown at once while this turn's slice lasts; after it, answers wait in arrival order
+    // for the following turns, so a burst never holds the event loop for more than a slice.
+    void take(Answer answer)
+    {
+        // Quiet for a slice's length: this is a later turn, with a slice of its own.
+        if (waiting.empty() && (!idle.isValid() || idle.nsecsElapsed() >= kSliceNs))
+            slice.start();
+        if (!waiting.empty() || slice.nsecsElapsed() >= kSliceNs) {
+            waiting.push_back(std::move(answer));
+            if (!resume.isActive())
+                resume.start();
+            return;
+        }
+        show(answer);
+        idle.start();
+    }
+
+    void showWaiting()
+    {
+        slice.start();
+        do {
+            const Answer answer = std::move(waiting.front());
+            waiting.pop_front();
+            show(answer);
+        } while (!waiting.empty() && slice.nsecsElapsed() < kSliceNs);
+        idle.start();
+        if (!waiting.empty())
+            resume.start();
+    }
+
     Oxa_ThumbnailClient* const owner;
     ThumbnailClient client;
+    std::deque<Answer> waiting;
+    QElapsedTimer slice; // since the current slice began
+    QElapsedTimer idle;  // since the last answer was shown
+    QTimer resume;
 };
 
 Oxa_ThumbnailClient::ThumbnailEvent::ThumbnailEvent(const IThumbnailRequestCommand& command,
@@ -62,7 +190,12 @@ const Oxa_ThumbnailClient::IItem& Oxa_ThumbnailClient::ThumbnailEvent::getItem()
     return m_item;
 }
 
-Oxa_ThumbnailClient::Oxa_ThumbnailClient() : QObject(nullptr), d(std::make_unique<Impl>(this)) {}
+Oxa_ThumbnailClient::Oxa_ThumbnailClient() : QObject(nullptr), d(std::make_unique<Impl>(this))
+{
+    d->resume.setSingleShot(true);
+    d->resume.setInterval(0);
+    connect(&d->resume, &QTimer::timeout, this, [this] { d->showWaiting(); });
+}
 
 Oxa_ThumbnailClient::~Oxa_ThumbnailClient() = default;
 
@@ -100,30 +233,7 @@ bool Oxa_ThumbnailClient::event(QEvent* event)
         return QObject::event(event);
     }
 
-    QPixmap pixmap;
-    const IThumbnail& thumbnail = answer->getThumbnail();
-    if (thumbnail != xmog_null) {
-        const xmog_java_byte_array bytes = thumbnail.getBytes();
-        const int length = bytes == xmog_null ? 0 : bytes.length();
-        if (length > 0) {
-            QByteArray buffer(length, Qt::Uninitialized);
-            bytes.to_native(reinterpret_cast<signed char*>(buffer.data()), 0, length);
-            pixmap.loadFromData(reinterpret_cast<const uchar*>(buffer.constData()), static_cast<uint>(length),
-                                "JPEG");
-        }
-    }
-
-    if (answer->getItem() != xmog_null) {
-        const auto id = answer->getItem().getID();
-        Q_EMIT receivedThumbnail(pixmap, id == xmog_null ? QString() : toQString(id.toString()));
-        return true;
-    }
-    const IThumbnailRequestCommand& command = answer->getCommand();
-    com::pelk::automation::framework::device::inventory::AutomationDeviceMediaID mediaId;
-    if (command != xmog_null)
-        mediaId = command.getMediaID();
-    if (mediaId != xmog_null)
-        Q_EMIT receivedThumbnail(pixmap, toQString(mediaId.toString()));
+    d->take({answer->getCommand(), answer->getThumbnail(), answer->getItem()});
     return true;
 }
 
