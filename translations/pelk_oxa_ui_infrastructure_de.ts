@@ -717,109 +717,104 @@
 <context>
     <name>pelk::oxa::ui::inventory::Oxa_InventoryModel::Impl</name>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="122"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="183"/>
         <source>Item(s):</source>
         <translation>Element(e):</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="125"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="186"/>
         <source>Cannot delete inventory item that is cued, playing, paused, or done.</source>
         <translation>Ein Inventarelement, das bereitsteht, läuft, angehalten oder fertig ist, kann nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="135"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="196"/>
         <source>Cannot rename inventory item because it was cued, playing, paused, or done.</source>
         <translation>Das Inventarelement kann nicht umbenannt werden, da es bereitsteht, läuft, angehalten oder fertig ist.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="145"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="206"/>
         <source>Inventory Manager Service is unavailable.</source>
         <translation>Der Inventarverwaltungsdienst ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="146"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="207"/>
         <source>Playability changes will not be reported until the service is running again.</source>
         <comment>The inventory manager service is now unavailable.</comment>
         <translation>Änderungen der Abspielbarkeit werden erst wieder gemeldet, wenn der Dienst läuft.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="150"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="211"/>
         <source>Inventory Manager Service is available.</source>
         <translation>Der Inventarverwaltungsdienst ist verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="151"/>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="152"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="212"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="213"/>
         <source>The Inventory Manager Service is available.</source>
         <translation>Der Inventarverwaltungsdienst ist verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="231"/>
-        <source>        </source>
-        <translation>        </translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="233"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="295"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="235"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="297"/>
         <source>SLUG</source>
         <translation>SLUG</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="237"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="299"/>
         <source>DURATION</source>
         <translation>DAUER</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="239"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="301"/>
         <source>FORMAT</source>
         <translation>FORMAT</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="241"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="303"/>
         <source>LAST MODIFIED</source>
         <translation>GEÄNDERT</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="243"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="305"/>
         <source>CHANNEL GROUP</source>
         <translation>KANALGRUPPE</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="245"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="307"/>
         <source>RIPPLE GROUPS</source>
         <translation>RIPPLE-GRUPPEN</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="292"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="356"/>
         <source>Fully available</source>
         <translation>Vollständig verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="294"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="358"/>
         <source>Partially available -- MobID or duration mismatch?</source>
         <translation>Teilweise verfügbar -- MobID oder Dauer abweichend?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="295"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="359"/>
         <source>Partially available</source>
         <translation>Teilweise verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="299"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="363"/>
         <source>Fully protected</source>
         <translation>Vollständig geschützt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="300"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="364"/>
         <source>Partially protected</source>
         <translation>Teilweise geschützt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="301"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="365"/>
         <source>Unprotected</source>
         <translation>Ungeschützt</translation>
     </message>
@@ -858,12 +853,12 @@
 <context>
     <name>pelk::oxa::ui::message::Oxa_AlertQueue</name>
     <message>
-        <location filename="../src/message/Oxa_AlertQueue.cpp" line="117"/>
+        <location filename="../src/message/Oxa_AlertQueue.cpp" line="234"/>
         <source>Alerts dropped</source>
         <translation>Meldungen verworfen</translation>
     </message>
     <message>
-        <location filename="../src/message/Oxa_AlertQueue.cpp" line="118"/>
+        <location filename="../src/message/Oxa_AlertQueue.cpp" line="235"/>
         <source>%1 alerts arrived faster than they could be shown and were dropped here; the native log holds them.</source>
         <translation>%1 Meldungen kamen schneller, als sie angezeigt werden konnten, und wurden hier verworfen; das native Protokoll enthält sie.</translation>
     </message>

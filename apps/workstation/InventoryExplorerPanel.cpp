@@ -34,8 +34,8 @@ using inventory::thumbnailclient::Oxa_ThumbnailClient;
 
 namespace {
 
-constexpr int kIdColumn = 2;
-constexpr int kSlugColumn = 3;
+constexpr int kIdColumn = Oxa_InventoryModel::IdColumn;
+constexpr int kSlugColumn = Oxa_InventoryModel::SlugColumn;
 constexpr int kThumbnailWidth = 192;
 constexpr int kThumbnailHeight = 108;
 // Searches both the IDs and the slugs.
@@ -256,12 +256,12 @@ void InventoryExplorerPanel::selectionChanged()
     d->details->setText(QStringLiteral("<b>%1</b> %2<br>%3<br>%4<br>%5")
                             .arg(cell(kIdColumn, Qt::DisplayRole).toString().toHtmlEscaped(),
                                  cell(kSlugColumn, Qt::DisplayRole).toString().toHtmlEscaped(),
-                                 cell(0, Qt::UserRole + 3).toString().toHtmlEscaped(),
-                                 cell(0, Qt::UserRole + 2).toString().toHtmlEscaped(),
-                                 cell(1, Qt::UserRole + 2).toString().toHtmlEscaped()));
+                                 cell(Oxa_InventoryModel::StatusColumn, Oxa_InventoryModel::InfoTextRole).toString().toHtmlEscaped(),
+                                 cell(Oxa_InventoryModel::StatusColumn, Oxa_InventoryModel::StateTextRole).toString().toHtmlEscaped(),
+                                 cell(Oxa_InventoryModel::ProtectionColumn, Oxa_InventoryModel::StateTextRole).toString().toHtmlEscaped()));
 
     // The picture comes later; an older answer must not replace it.
-    d->wantedThumbnail = cell(kIdColumn, Qt::DisplayRole).toString();
+    d->wantedThumbnail = cell(kIdColumn, Qt::EditRole).toString();
     d->thumbnail->setPixmap(QPixmap());
     d->thumbnail->setText(tr("Loading picture..."));
     auto media = d->model->getMediaItem(row);
@@ -297,8 +297,9 @@ void InventoryExplorerPanel::renameSelected()
     const auto group = d->model->getChannelGroupID(row);
     if (!d->model->supportsRename(group))
         return;
-    const QString id = d->model->index(row, kIdColumn).data().toString();
-    const QString slug = d->model->index(row, kSlugColumn).data().toString();
+    // Edit texts: display texts are cut short.
+    const QString id = d->model->index(row, kIdColumn).data(Qt::EditRole).toString();
+    const QString slug = d->model->index(row, kSlugColumn).data(Qt::EditRole).toString();
     dialog::Oxa_MediaItemMetadataEditor editor(tr("Rename %1").arg(id), this);
     editor.setID(id);
     editor.setSlug(slug);
@@ -314,7 +315,7 @@ void InventoryExplorerPanel::deleteSelected()
     auto ids = java::util::ArrayList::create();
     auto groups = java::util::ArrayList::create();
     for (const QModelIndex& index : d->view->selectionModel()->selectedRows(kIdColumn)) {
-        ids.add(pelk::oxa::ui::util::toJavaString(index.data().toString()));
+        ids.add(pelk::oxa::ui::util::toJavaString(index.data(Qt::EditRole).toString()));
         groups.add(d->model->getChannelGroupID(index.row()));
     }
     if (!ids.isEmpty())
@@ -326,7 +327,7 @@ void InventoryExplorerPanel::protectSelected(bool protect)
     auto ids = java::util::ArrayList::create();
     auto groups = java::util::ArrayList::create();
     for (const QModelIndex& index : d->view->selectionModel()->selectedRows(kIdColumn)) {
-        ids.add(pelk::oxa::ui::util::toJavaString(index.data().toString()));
+        ids.add(pelk::oxa::ui::util::toJavaString(index.data(Qt::EditRole).toString()));
         groups.add(d->model->getChannelGroupID(index.row()));
     }
     if (!ids.isEmpty())

@@ -65,7 +65,7 @@ void selectMedia(WorkstationWindow& window, const QString& id)
     InventoryExplorerPanel* panel = window.inventoryPanel();
     const auto* model = panel->model();
     for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->index(row, 2).data().toString() == id) {
+        if (model->index(row, inventory::Oxa_InventoryModel::IdColumn).data().toString() == id) {
             panel->view()->selectionModel()->setCurrentIndex(
                 model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             panel->view()->scrollTo(model->index(row, 0));

@@ -1,7 +1,6 @@
 #include "inventory/Oxa_InventoryModel.h"
 
 #include "inventory/Oxa_InventoryModelListener.h"
-#include "inventory/explorer/Oxa_InventoryExplorerOptionsProvider.h"
 #include "message/Oxa_Alerter.h"
 #include "playlist/Oxa_PlaylistMimeTypes.h"
 #include "playlist/Oxa_RecordListCodec.h"
@@ -24,6 +23,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include <atomic>
+#include <limits>
 
 namespace pelk::oxa::ui::inventory {
 
@@ -34,8 +34,6 @@ using util::toJavaString;
 using util::toQString;
 
 namespace {
-
-constexpr int kColumnCount = 9;
 
 // Icon numbers in the shared icon map, so a decoration looks its icon up by number, not by name.
 enum Icon
@@ -70,10 +68,64 @@ const QTimeZone& localZone()
     return zone;
 }
 
-bool showWarnings()
+// The local time of a date, as a fixed offset from UTC: the offset holds between two transitions of the
+// zone, and the dates of an inventory fall in a few such spans, so the zone is asked once per span, not
+// once per cell (a zone conversion costs ten times the rest of a cell).
+class LocalTimes
 {
-    static const QString key = QStringLiteral("inventoryexplorer/showwarnings");
-    return explorer::Oxa_InventoryExplorerOptionsProvider::instance().getOption(key, QVariant(0)).toBool();
+public:
+    QDateTime at(qint64 secs)
+    {
+        for (const Span& span : m_spans) {
+            if (secs >= span.from && secs < span.to)
+                return QDateTime::fromSecsSinceEpoch(secs, Qt::OffsetFromUTC, span.offset);
+        }
+        const QTimeZone& zone = localZone();
+        const QDateTime utc = QDateTime::fromSecsSinceEpoch(secs, Qt::UTC);
+        if (!zone.isValid())
+            return QDateTime::fromSecsSinceEpoch(secs, Qt::LocalTime);
+        Span span;
+        span.offset = zone.offsetFromUtc(utc);
+        if (zone.hasTransitions()) {
+            const auto before = zone.previousTransition(utc.addSecs(1));
+            const auto after = zone.nextTransition(utc);
+            if (before.atUtc.isValid())
+                span.from = before.atUtc.toSecsSinceEpoch();
+            if (after.atUtc.isValid())
+                span.to = after.atUtc.toSecsSinceEpoch();
+        } else if (zone.hasDaylightTime()) {
+            return QDateTime::fromSecsSinceEpoch(secs, zone); // no spans to learn from
+        }
+        m_spans[m_next] = span;
+        m_next = (m_next + 1) % kSpans;
+        return QDateTime::fromSecsSinceEpoch(secs, Qt::OffsetFromUTC, span.offset);
+    }
+
+private:
+    struct Span
+    {
+        qint64 from = std::numeric_limits<qint64>::min();
+        qint64 to = std::numeric_limits<qint64>::max();
+        int offset = 0;
+    };
+    static constexpr int kSpans = 4;
+    Span m_spans[kSpans] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    int m_next = 0;
+};
+
+std::atomic<bool> g_showWarnings{true};
+
+// Cut at a character boundary, never between the halves of a surrogate pair.
+QString forDisplay(QString text)
+{
+    if (text.size() <= Oxa_InventoryModel::kMaxDisplayLength)
+        return text;
+    qsizetype cut = Oxa_InventoryModel::kMaxDisplayLength - 1;
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    text.truncate(cut);
+    text.append(QChar(0x2026)); // an ellipsis says the text goes on
+    return text;
 }
 
 } // namespace
@@ -228,7 +280,7 @@ int Oxa_InventoryModel::rowCount(const QModelIndex& parent) const
 
 int Oxa_InventoryModel::columnCount(const QModelIndex&) const
 {
-    return kColumnCount;
+    return ColumnCount;
 }
 
 QVariant Oxa_InventoryModel::headerData(int section, Qt::Orientation, int role) const
@@ -236,21 +288,22 @@ QVariant Oxa_InventoryModel::headerData(int section, Qt::Orientation, int role) 
     if (role != Qt::DisplayRole)
         return QVariant();
     switch (section) {
-    case 0:
-        return Impl::tr("        ");
-    case 2:
+    case StatusColumn:
+        // Only room for the icons, in every language: nothing to translate.
+        return QStringLiteral("        ");
+    case IdColumn:
         return Impl::tr("ID");
-    case 3:
+    case SlugColumn:
         return Impl::tr("SLUG");
-    case 4:
+    case DurationColumn:
         return Impl::tr("DURATION");
-    case 5:
+    case FormatColumn:
         return Impl::tr("FORMAT");
-    case 6:
+    case LastModifiedColumn:
         return Impl::tr("LAST MODIFIED");
-    case 7:
+    case ChannelGroupColumn:
         return Impl::tr("CHANNEL GROUP");
-    case 8:
+    case RippleGroupsColumn:
         return Impl::tr("RIPPLE GROUPS");
     default:
         return QVariant();
@@ -269,25 +322,27 @@ QVariant Oxa_InventoryModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole: {
         const java::lang::Object value = fm.getValueAt(row, column);
-        if (column == 6) {
+        if (column == LastModifiedColumn) {
             const auto date = java::util::Date::dyna_cast(value);
             if (date == xmog_null)
                 return QDateTime();
-            return QDateTime::fromSecsSinceEpoch(date.getTime() / 1000, localZone());
+            static LocalTimes localTimes; // GUI thread only, as every model query
+            return localTimes.at(date.getTime() / 1000);
         }
         if (value == xmog_null)
             return QStringLiteral("null!");
-        return toQString(value.toString());
+        QString text = toQString(value.toString());
+        return role == Qt::DisplayRole ? forDisplay(std::move(text)) : text;
     }
     case Qt::DecorationRole:
-        if (column == 0) {
+        if (column == StatusColumn) {
             if (fm.isTransferring(row))
                 return icon(Transferring);
             if (fm.isPartiallyAvailable(row))
-                return icon(showWarnings() ? AvailableOnSome : Cubes);
+                return icon(isShowWarnings() ? AvailableOnSome : Cubes);
             return icon(AvailableOnAll);
         }
-        if (column == 1) {
+        if (column == ProtectionColumn) {
             const int protection = fm.getCompositeProtection(row);
             if (protection == 0)
                 return icon(ProtectedOnSome);
@@ -296,37 +351,37 @@ QVariant Oxa_InventoryModel::data(const QModelIndex& index, int role) const
         }
         return QVariant();
     case Qt::ToolTipRole:
-        if (column == 0) {
+        if (column == StatusColumn) {
             if (!fm.isPartiallyAvailable(row))
                 return Impl::tr("Fully available");
             if (fm.hasMismatch(row))
                 return Impl::tr("Partially available -- MobID or duration mismatch?");
             return Impl::tr("Partially available");
         }
-        if (column == 1) {
+        if (column == ProtectionColumn) {
             const int protection = fm.getCompositeProtection(row);
             return protection > 0    ? Impl::tr("Fully protected")
                    : protection == 0 ? Impl::tr("Partially protected")
                                      : Impl::tr("Unprotected");
         }
         return QVariant();
-    case Qt::UserRole:
-        if (column == 0)
+    case StateRole:
+        if (column == StatusColumn)
             return fm.isPartiallyAvailable(row) ? 1 : 0;
-        if (column == 1)
+        if (column == ProtectionColumn)
             return fm.getCompositeProtection(row);
         return QVariant();
-    case Qt::UserRole + 1:
-        if (column == 0)
+    case MismatchRole:
+        if (column == StatusColumn)
             return fm.hasMismatch(row) ? 1 : 0;
         return QVariant();
-    case Qt::UserRole + 2:
-        if (column == 0)
+    case StateTextRole:
+        if (column == StatusColumn)
             return toQString(fm.getAvailabilityText(row));
-        if (column == 1)
+        if (column == ProtectionColumn)
             return toQString(fm.getProtectionText(row));
         return QVariant();
-    case Qt::UserRole + 3:
+    case InfoTextRole:
         return toQString(fm.getInfoText(row));
     default:
         return QVariant();
@@ -352,7 +407,8 @@ QMimeData* Oxa_InventoryModel::mimeData(const QModelIndexList& indexes) const
                 continue;
             const int row = i.row();
             Oxa_NodeRecord record;
-            record.insert(key::OBJECT_ID, data(index(row, 2), Qt::DisplayRole).toString());
+            // The display text, "null!" included, but never cut short.
+            record.insert(key::OBJECT_ID, data(index(row, IdColumn), Qt::EditRole).toString());
             record.insert(key::CHANNEL_GROUP_NAME, toQString(fm.getChannelGroupName(row)));
             record.insert(key::AVAILABILITY, toQString(fm.getAvailabilityText(row)));
             const MediaItem media = fm.getMediaItem(row);
@@ -413,10 +469,10 @@ int Oxa_InventoryModel::getModelIndex(const QString& objectId, const AutomationI
 Qt::SortOrder Oxa_InventoryModel::getDefaultSortOrder(int column)
 {
     switch (column) {
-    case 0:
-    case 1:
-    case 4:
-    case 6:
+    case StatusColumn:
+    case ProtectionColumn:
+    case DurationColumn:
+    case LastModifiedColumn:
         return Qt::DescendingOrder;
     default:
         return Qt::AscendingOrder;
@@ -495,6 +551,16 @@ bool Oxa_InventoryModel::supportsRefreshMetadata(AutomationID channelGroupId) co
     if (group == xmog_null)
         return false;
     return group.getAutomationDeviceType().equals(dev::AutomationDeviceType::VIDEO_VDS());
+}
+
+void Oxa_InventoryModel::setShowWarnings(bool show)
+{
+    g_showWarnings.store(show, std::memory_order_relaxed);
+}
+
+bool Oxa_InventoryModel::isShowWarnings()
+{
+    return g_showWarnings.load(std::memory_order_relaxed);
 }
 
 void Oxa_InventoryModel::doBeginInsertRows(int first, int last)

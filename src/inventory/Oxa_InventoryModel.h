@@ -25,6 +25,40 @@ class OXA_UI_EXPORT Oxa_InventoryModel : public QAbstractItemModel
     Q_OBJECT
 
 public:
+    /// The table's columns, by number. The explorer's column layout names them (status, protection, id...).
+    enum Column
+    {
+        StatusColumn = 0,
+        ProtectionColumn = 1,
+        IdColumn = 2,
+        SlugColumn = 3,
+        DurationColumn = 4,
+        FormatColumn = 5,
+        LastModifiedColumn = 6,
+        ChannelGroupColumn = 7,
+        RippleGroupsColumn = 8,
+        ColumnCount = 9
+    };
+    Q_ENUM(Column)
+
+    /// Roles beyond Qt's own, and the columns that answer them.
+    enum Role
+    {
+        /// int. Status: 1 when the media is only partly available, else 0. Protection: the composite protection.
+        StateRole = Qt::UserRole,
+        /// int, status column: 1 when the copies on the devices do not match, else 0.
+        MismatchRole = Qt::UserRole + 1,
+        /// Text. Status: the availability per device; protection: the protection per device.
+        StateTextRole = Qt::UserRole + 2,
+        /// Text, every column: what the inventory manager says about the media.
+        InfoTextRole = Qt::UserRole + 3
+    };
+    Q_ENUM(Role)
+
+    /// A display text is cut to this many characters (the record and the edit role keep it whole): a cell
+    /// shows far less, and laying out millions of characters would hold up every repaint.
+    static constexpr int kMaxDisplayLength = 1024;
+
     using AutomationID = com::pelk::automation::news::framework::AutomationID;
     using MediaItem = com::pelk::automation::framework::device::IAutomationDeviceMediaItem;
 
@@ -83,7 +117,17 @@ public:
     /// Whether the group drives video disk servers; false for a group the provider does not know.
     bool supportsRefreshMetadata(AutomationID channelGroupId) const;
 
-    /// The inventory manager's row notifications, which arrive only while pending changes are applied.
+    /// Whether a partly available media shows the warning icon (true) or the plain one, for every model.
+    /// The inventory explorer's options set it; true until then.
+    static void setShowWarnings(bool show);
+    static bool isShowWarnings();
+
+protected:
+    void customEvent(QEvent* event) override;
+
+private:
+    // The inventory manager's row notifications, which arrive only while pending changes are applied,
+    // reach these through Impl, its listener; nobody else may announce rows.
     void doBeginInsertRows(int first, int last);
     void doEndInsertRows();
     void doBeginRemoveRows(int first, int last);
@@ -91,10 +135,6 @@ public:
     void doDataChanged(int topRow, int leftColumn, int bottomRow, int rightColumn);
     void doReset();
 
-protected:
-    void customEvent(QEvent* event) override;
-
-private:
     class Impl;
     std::unique_ptr<Impl> d;
 };

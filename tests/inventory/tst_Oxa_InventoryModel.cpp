@@ -429,6 +429,48 @@ private Q_SLOTS:
         QVERIFY(!records[3].contains("inventoryDropRow")); // a drag source's key, not the model's
     }
 
+    void shouldCutLongTextsForDisplayOnly_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("pairAt"); // where a surrogate pair starts, -1 for none
+        QTest::addColumn<int>("shown");  // characters of the display text
+        const int most = Oxa_InventoryModel::kMaxDisplayLength;
+        QTest::newRow("as long as a cell shows") << most << -1 << most;
+        QTest::newRow("one longer") << most + 1 << -1 << most;
+        QTest::newRow("two million") << 2000000 << -1 << most;
+        QTest::newRow("a pair across the cut") << 3000 << most - 2 << most - 1;
+        QTest::newRow("a pair before the cut") << 3000 << most - 3 << most;
+    }
+
+    void shouldCutLongTextsForDisplayOnly()
+    {
+        QFETCH(int, length);
+        QFETCH(int, pairAt);
+        QFETCH(int, shown);
+        QString slug(length, QLatin1Char('S'));
+        if (pairAt >= 0)
+            slug.replace(pairAt, 2, QString::fromUtf8("\xF0\x9F\x8E\xAC"));
+        const QString id = QStringLiteral("CLIP") + QString(length, QLatin1Char('9'));
+        Inventory::addMedia(clip(id.toStdString(), slug.toStdString()));
+        Oxa_InventoryModel model(QStringLiteral("VDS"), nullptr);
+        model.initialize();
+        settle();
+        const QString display = model.index(0, Oxa_InventoryModel::SlugColumn).data().toString();
+        QCOMPARE(display.size(), shown);
+        QCOMPARE(display.left(shown - 1), slug.left(shown - 1));
+        QCOMPARE(display.endsWith(QChar(0x2026)), length > Oxa_InventoryModel::kMaxDisplayLength);
+        QVERIFY(!display.at(shown - 2).isHighSurrogate());
+        QCOMPARE(model.index(0, Oxa_InventoryModel::SlugColumn).data(Qt::EditRole).toString(), slug);
+        QCOMPARE(model.index(0, Oxa_InventoryModel::IdColumn).data(Qt::EditRole).toString(), id);
+
+        // A dragged record carries the whole texts.
+        std::unique_ptr<QMimeData> mime(model.mimeData({model.index(0, 0)}));
+        const auto records = playlist::Oxa_RecordListCodec::decode(mime->data(playlist::mime::INVENTORY_OBJECT));
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].value("slug"), slug);
+        QCOMPARE(records[0].value("objectId"), id);
+    }
+
     void shouldApplyEachPendingNotificationOnTheGuiThread()
     {
         Inventory::addMedia(clip("CLIP1", "FIRE VO"));

@@ -1,5 +1,7 @@
 #include "inventory/explorer/Oxa_InventoryExplorerOptionsProvider.h"
 
+#include "inventory/Oxa_InventoryModel.h"
+
 #include <QFont>
 
 namespace pelk::oxa::ui::inventory::explorer {
@@ -28,6 +30,12 @@ constexpr struct
 // The detail table's columns in their default order, all 100 wide.
 constexpr const char* kDetailColumns[] = {"name", "type", "devices"};
 constexpr int kDetailColumnWidth = 100;
+
+const QString& showWarningsKey()
+{
+    static const QString key = QStringLiteral("inventoryexplorer/showwarnings");
+    return key;
+}
 
 } // namespace
 
@@ -73,7 +81,7 @@ void Oxa_InventoryExplorerOptionsProvider::restoreDefaults()
     setOption(QStringLiteral("inventoryexplorer/showavailability"), true);
     setOption(QStringLiteral("inventoryexplorer/showdevices"), false);
     setOption(QStringLiteral("inventoryexplorer/splittersizes"), QStringList());
-    setOption(QStringLiteral("inventoryexplorer/showwarnings"), true);
+    setOption(showWarningsKey(), true);
 
     detailColumnHelper.setColumnVersion(1);
     detailColumnHelper.setPrefix(QStringLiteral("inventoryexplorer/detailcolumn"));
@@ -89,6 +97,21 @@ void Oxa_InventoryExplorerOptionsProvider::restoreDefaults()
     QFont font;
     font.setPointSize(8);
     setOption(QStringLiteral("inventoryexplorer/font"), font);
+}
+
+// The inventory models show the warning option's value; they learn it here, where it changes, rather
+// than each asking the explorer's options for every icon they paint.
+void Oxa_InventoryExplorerOptionsProvider::setOption(QString key, QVariant value)
+{
+    const bool showWarnings = key == showWarningsKey();
+    Oxa_PracticalOptionsProvider::setOption(std::move(key), value);
+    if (showWarnings)
+        Oxa_InventoryModel::setShowWarnings(value.toBool());
+}
+
+void Oxa_InventoryExplorerOptionsProvider::postFromStore()
+{
+    Oxa_InventoryModel::setShowWarnings(getOption(showWarningsKey(), QVariant(0)).toBool());
 }
 
 } // namespace pelk::oxa::ui::inventory::explorer

@@ -19,9 +19,13 @@ public:
 
     QString providerName() override;
     void restoreDefaults() override;
+    void setOption(QString key, QVariant value) override;
 
     base::options::Oxa_ColumnHelper columnHelper;
     base::options::Oxa_ColumnHelper detailColumnHelper;
+
+protected:
+    void postFromStore() override;
 
 private:
     Oxa_InventoryExplorerOptionsProvider();
