@@ -7,6 +7,7 @@
 #include "LatenessProbe.h"
 
 #include "WorkstationActions.h"
+#include "SimulatedStation.h"
 #include "WorkstationWindow.h"
 
 #include "message/Oxa_AlertListModel.h"
@@ -39,7 +40,8 @@ int main(int argc, char** argv)
     pelk::sim::NativeLog::setSink({});
 
     WorkstationActions::registerAll(); // the window's menus, as in the program
-    WorkstationWindow window;
+    SimulatedStation station; // not started: the alert window needs no station threads
+    WorkstationWindow window(station);
     window.show();
     QTreeView* view = window.alertList();
     auto* model = qobject_cast<Oxa_AlertListModel*>(view->model());

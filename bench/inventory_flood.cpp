@@ -68,15 +68,18 @@ int main(int argc, char** argv)
     g_previousHandler = qInstallMessageHandler(countTesterMessages);
 
     Oxa_Resource::setResourcePath(QStringLiteral(OXA_BENCH_RESOURCE_DIR));
-    SimulatedStation::start();
-    SimulatedStation::discardLog();
-    SimulatedStation::populate();
-    SimulatedStation::populateInventory(media);
+    SimulatedStation station;
+    station.start();
+    station.discardLog();
+    SimulatedStationDemo demo(station);
+    demo.populate();
+    demo.populateInventory(media);
+    const SimulatedStationCounters counters(station);
     WorkstationActions::registerAll();
     WorkstationStartup::loadModules();
     const long before = residentKiB();
 
-    WorkstationWindow window;
+    WorkstationWindow window(station);
     window.resize(1280, 900);
     window.show();
     InventoryExplorerPanel* panel = window.inventoryPanel();
@@ -84,12 +87,12 @@ int main(int argc, char** argv)
     if (withTester)
         tester = std::make_unique<QAbstractItemModelTester>(panel->model(),
                                                             QAbstractItemModelTester::FailureReportingMode::Warning);
-    SimulatedStation::settle();
+    station.settle();
     const long loaded = residentKiB();
-    const long long appliesBefore = SimulatedStation::inventoryApplyCount();
-    const long long emptyBefore = SimulatedStation::inventoryEmptyApplyCount();
+    const long long appliesBefore = counters.inventoryApplyCount();
+    const long long emptyBefore = counters.inventoryEmptyApplyCount();
     std::printf("inventory of %d media shown: %d rows; resident %ld KiB before the window, %ld KiB after\n",
-                SimulatedStation::inventorySize(), panel->model()->rowCount(), before, loaded);
+                counters.inventorySize(), panel->model()->rowCount(), before, loaded);
 
     QElapsedTimer clock;
     clock.start();
@@ -98,25 +101,25 @@ int main(int argc, char** argv)
         panel->view()->scrollTo(panel->model()->index(int(tick * 37 % qMax(1, panel->model()->rowCount())), 0));
     });
     probe.start();
-    SimulatedStation::startInventoryChanges(perSecond, seconds * 1000);
+    station.startInventoryChanges(perSecond, seconds * 1000);
     QTimer done;
     QObject::connect(&done, &QTimer::timeout, [&] {
-        if (!SimulatedStation::inventoryChangesRunning())
+        if (!counters.inventoryChangesRunning())
             app.quit();
     });
     done.start(100);
     app.exec();
     probe.stop();
-    SimulatedStation::settle();
+    station.settle();
     const qint64 elapsed = clock.elapsed();
 
-    const auto ids = SimulatedStation::inventoryObjectIds();
+    const auto ids = counters.inventoryObjectIds();
     std::set<QString> reported(ids.begin(), ids.end());
     std::set<QString> shown;
     for (int r = 0; r < panel->model()->rowCount(); ++r)
         shown.insert(panel->model()->index(r, 2).data().toString());
-    const long long applies = SimulatedStation::inventoryApplyCount() - appliesBefore;
-    const long long empty = SimulatedStation::inventoryEmptyApplyCount() - emptyBefore;
+    const long long applies = counters.inventoryApplyCount() - appliesBefore;
+    const long long empty = counters.inventoryEmptyApplyCount() - emptyBefore;
     std::printf("changes at %d/s for %d s (ran %.1f s): worst lateness of the 50 ms timer %lld ms over %lld ticks\n",
                 perSecond, seconds, elapsed / 1000.0, static_cast<long long>(probe.worstLatenessMs()), probe.ticks());
     std::printf("applies on the GUI thread: %lld, of which %lld found nothing left\n", applies, empty);
@@ -127,6 +130,6 @@ int main(int argc, char** argv)
         std::printf("model tester complaints: %d\n", g_testerComplaints.load());
     else
         std::printf("model tester not attached (run with tester 1)\n");
-    SimulatedStation::stop();
+    station.stop();
     return shown == reported && g_testerComplaints == 0 ? 0 : 1;
 }

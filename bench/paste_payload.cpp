@@ -4,12 +4,12 @@
 //   bench_paste_payload [records...]   (default: 1000 10000 40000 1000000)
 
 #include "PlaylistTreeModel.h"
+#include "SimulatedStation.h"
 
 #include "playlist/Oxa_PlaylistMimeTypes.h"
 #include "playlist/Oxa_RecordListCodec.h"
 
 #include "pelk/sim/PlaylistSim.h"
-#include "pelk/sim/Station.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -39,7 +39,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    pelk::sim::Station::start();
+    SimulatedStation station;
+    station.start();
     QList<int> sizes;
     for (int i = 1; i < argc; ++i)
         sizes << QString::fromLocal8Bit(argv[i]).toInt();
@@ -50,7 +51,7 @@ int main(int argc, char** argv)
     for (int count : sizes) {
         Playlists::reset();
         const auto playlist = Playlists::createPlaylist({});
-        PlaylistTreeModel model;
+        PlaylistTreeModel model(station);
         model.setPlaylist(playlist);
         // One item record, shared by every entry of the list: the list itself costs little.
         const Oxa_NodeRecord record{{key::NODE_TYPE, value::NODE_ITEM},
@@ -79,6 +80,6 @@ int main(int argc, char** argv)
         std::printf("%10d %12lld %10d %14lld %12lld %12ld\n", count, static_cast<long long>(bytes), pasted,
                     static_cast<long long>(ms), static_cast<long long>(maxGap), peakMegabytes());
     }
-    pelk::sim::Station::stop();
+    station.stop();
     return 0;
 }

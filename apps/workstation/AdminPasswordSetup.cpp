@@ -1,6 +1,6 @@
 #include "AdminPasswordSetup.h"
 
-#include "SimulatedStation.h"
+#include "Station.h"
 
 #include <cstdio>
 #include <iostream>
@@ -50,7 +50,7 @@ bool AdminPasswordSetup::readLineWithoutEcho(const char* prompt, QString* line)
     return read;
 }
 
-int AdminPasswordSetup::run()
+int AdminPasswordSetup::run(Station& station)
 {
     QString password;
     if (!readLineWithoutEcho("New administrator password: ", &password)) {
@@ -67,18 +67,18 @@ int AdminPasswordSetup::run()
             return 1;
         }
     }
-    if (password.size() < SimulatedStation::kMinimumAdministratorPasswordLength) {
+    if (password.size() < Station::kMinimumAdministratorPasswordLength) {
         wipe(password);
         std::fprintf(stderr, "An administrator password needs at least %d characters; nothing was changed.\n",
-                     SimulatedStation::kMinimumAdministratorPasswordLength);
+                     Station::kMinimumAdministratorPasswordLength);
         return 1;
     }
-    const QString problem = SimulatedStation::setAdministratorPassword(password);
+    const QString problem = station.setAdministratorPassword(password);
     wipe(password);
     if (!problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(problem));
         return 1;
     }
-    std::fprintf(stderr, "Administrator password set in %s.\n", qPrintable(SimulatedStation::stationSettingsFile()));
+    std::fprintf(stderr, "Administrator password set in %s.\n", qPrintable(station.stationSettingsFile()));
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "ChannelGroupsWindow.h"
 
-#include "SimulatedStation.h"
+#include "Station.h"
 
 #include "dialog/Oxa_AdminDialog.h"
 #include "dialog/Oxa_ChannelGroupChooser.h"
@@ -32,6 +32,9 @@ QString nameOf(const ch::IChannelGroup& group)
 
 struct ChannelGroupsWindow::Impl
 {
+    explicit Impl(Station& s) : station(s) {}
+
+    Station& station;
     QTreeView* view = nullptr;
     dialog::Oxa_ChannelGroupItemModel model;
     QPushButton* newButton = nullptr;
@@ -41,7 +44,8 @@ struct ChannelGroupsWindow::Impl
     message::Oxa_Alerter alerter{QStringLiteral("pelk::oxa::ui::workstation::ChannelGroupsWindow")};
 };
 
-ChannelGroupsWindow::ChannelGroupsWindow(QWidget* parent) : QWidget(parent, Qt::Window), d(std::make_unique<Impl>())
+ChannelGroupsWindow::ChannelGroupsWindow(Station& station, QWidget* parent)
+    : QWidget(parent, Qt::Window), d(std::make_unique<Impl>(station))
 {
     setObjectName(QStringLiteral("ChannelGroupsWindow"));
     setWindowTitle(tr("Channel Groups"));
@@ -135,8 +139,8 @@ ch::IChannelGroup ChannelGroupsWindow::currentGroup() const
 
 bool ChannelGroupsWindow::authorise(const QString& title, const QString& text)
 {
-    if (!SimulatedStation::hasAdministratorPassword()) {
-        QMessageBox::information(this, title, SimulatedStation::noAdministratorPasswordText());
+    if (!d->station.hasAdministratorPassword()) {
+        QMessageBox::information(this, title, Station::noAdministratorPasswordText());
         return false;
     }
     return dialog::Oxa_AdminDialog::showAdminDialog(this, title, text, 0);

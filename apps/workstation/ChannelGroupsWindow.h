@@ -9,6 +9,7 @@
 
 class QPushButton;
 class QTreeView;
+class Station;
 
 namespace pelk::oxa::ui::dialog {
 class Oxa_ChannelGroupChooser;
@@ -25,7 +26,8 @@ class ChannelGroupsWindow : public QWidget
 public:
     using ChannelGroupData = pelk::oxa::ui::dialog::Oxa_ChannelGroupDialog::ChannelGroupData;
 
-    explicit ChannelGroupsWindow(QWidget* parent = nullptr);
+    // The station must outlive the window.
+    explicit ChannelGroupsWindow(Station& station, QWidget* parent = nullptr);
     ~ChannelGroupsWindow() override;
 
     QTreeView* view() const;

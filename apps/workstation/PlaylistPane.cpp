@@ -1,7 +1,7 @@
 #include "PlaylistPane.h"
 
 #include "PlaylistTreeModel.h"
-#include "SimulatedStation.h"
+#include "Station.h"
 
 #include "base/Oxa_FlattenProxyModel.h"
 #include "dispatch/Oxa_PlaylistViewManager.h"
@@ -22,11 +22,11 @@
 
 using pelk::oxa::ui::playlist::Oxa_PlaylistMimeFactory;
 
-PlaylistPane::PlaylistPane(const QString& title, int initialPlaylist, QWidget* parent)
-    : QWidget(parent), m_model(new PlaylistTreeModel), m_view(new QTreeView(this))
+PlaylistPane::PlaylistPane(Station& station, const QString& title, int initialPlaylist, QWidget* parent)
+    : QWidget(parent), m_model(new PlaylistTreeModel(station)), m_view(new QTreeView(this))
 {
     auto* chooser = new QComboBox(this);
-    const auto playlists = SimulatedStation::playlists();
+    const auto playlists = station.playlists();
     for (const auto& playlist : playlists)
         chooser->addItem(pelk::oxa::ui::util::toQString(playlist.getPlaylistInfo().getRoSlug()));
 

@@ -6,6 +6,7 @@
 
 class PlaylistTreeModel;
 class QComboBox;
+class Station;
 class QTreeView;
 
 namespace pelk::oxa::ui::base {
@@ -20,7 +21,8 @@ class PlaylistPane : public QWidget
 
 public:
     // Each shown playlist counts as an open view with the library's playlist view manager.
-    explicit PlaylistPane(const QString& title, int initialPlaylist, QWidget* parent = nullptr);
+    // The pane shows the station's playlists; the station must outlive it.
+    PlaylistPane(Station& station, const QString& title, int initialPlaylist, QWidget* parent = nullptr);
     ~PlaylistPane() override;
 
     void showPlaylist(int index);

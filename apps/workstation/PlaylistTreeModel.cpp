@@ -1,6 +1,6 @@
 #include "PlaylistTreeModel.h"
 
-#include "SimulatedStation.h"
+#include "Station.h"
 
 #include "dialog/Oxa_MultiProgressDialog.h"
 #include "message/Oxa_Alerter.h"
@@ -51,6 +51,8 @@ constexpr int kReasonsShown = 3;
 
 struct PlaylistTreeModel::Impl
 {
+    explicit Impl(Station& s) : station(s) {}
+
     struct Row
     {
         pl::IPlaylistNode node;
@@ -63,6 +65,7 @@ struct PlaylistTreeModel::Impl
         std::vector<quintptr> children;
     };
 
+    Station& station;
     pl::IPlaylist playlist;
     bool pasting = false; // a paste runs its steps: another one waits for it to end
     pl::PlaylistNodeLocalIndex index;
@@ -99,7 +102,10 @@ struct PlaylistTreeModel::Impl
     }
 };
 
-PlaylistTreeModel::PlaylistTreeModel(QObject* parent) : QAbstractItemModel(parent), d(std::make_unique<Impl>()) {}
+PlaylistTreeModel::PlaylistTreeModel(Station& station, QObject* parent)
+    : QAbstractItemModel(parent), d(std::make_unique<Impl>(station))
+{
+}
 
 PlaylistTreeModel::~PlaylistTreeModel() = default;
 
@@ -349,9 +355,9 @@ int PlaylistTreeModel::insertRecords(const QMimeData* data, const QModelIndex& p
 
     std::vector<pl::IPlaylistNode> made;    // every node this paste made, in order
     std::vector<pl::IStory> holders;        // stories made only to hold items that came without one
-    const auto takeBack = [&made](const pl::IPlaylistNode& node) {
+    const auto takeBack = [this, &made](const pl::IPlaylistNode& node) {
         try {
-            SimulatedStation::removeNode(node);
+            d->station.removeNode(node);
         } catch (const java::lang::Throwable&) {
             // Already gone with its story.
         }
@@ -383,7 +389,7 @@ int PlaylistTreeModel::insertRecords(const QMimeData* data, const QModelIndex& p
         if (type == value::NODE_STORY) {
             pl::IStory created;
             try {
-                created = SimulatedStation::createStory(playlist, storyRow);
+                created = d->station.createStory(playlist, storyRow);
                 made.push_back(created);
                 factory.toStory(record, created);
                 ++applied;
@@ -403,14 +409,14 @@ int PlaylistTreeModel::insertRecords(const QMimeData* data, const QModelIndex& p
             pl::IItem item;
             try {
                 if (story == xmog_null) {
-                    story = SimulatedStation::createStory(playlist, storyRow, tr("Pasted items"));
+                    story = d->station.createStory(playlist, storyRow, tr("Pasted items"));
                     made.push_back(story);
                     holders.push_back(story);
                     itemRow = -1;
                     if (storyRow >= 0)
                         ++storyRow;
                 }
-                item = SimulatedStation::createItem(story, itemRow);
+                item = d->station.createItem(story, itemRow);
                 made.push_back(item);
                 factory.toItem(record, item);
                 if (itemRow >= 0)
@@ -428,7 +434,7 @@ int PlaylistTreeModel::insertRecords(const QMimeData* data, const QModelIndex& p
         progress->beginStep(tr("Taking the pasted records back"));
         for (auto it = made.rbegin(); it != made.rend(); ++it) {
             try {
-                SimulatedStation::removeNode(*it);
+                d->station.removeNode(*it);
             } catch (const java::lang::Throwable&) {
             }
         }

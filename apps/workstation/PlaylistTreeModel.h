@@ -11,6 +11,7 @@ class ModelChangeEvent;
 }
 
 class QMimeData;
+class Station;
 
 // A playlist's stories and items as a tree, each row a wrapper from the library's node cache. Drags
 // and drops carry the library's record list; drops create copies in this playlist.
@@ -28,7 +29,8 @@ public:
         ColumnCount
     };
 
-    explicit PlaylistTreeModel(QObject* parent = nullptr);
+    // Nodes are made and taken back through the station, which must outlive the model.
+    explicit PlaylistTreeModel(Station& station, QObject* parent = nullptr);
     ~PlaylistTreeModel() override;
 
     void setPlaylist(const com::pelk::automation::news::framework::playlist::IPlaylist& playlist);

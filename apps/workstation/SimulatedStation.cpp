@@ -17,7 +17,6 @@
 
 #include <QCoreApplication>
 #include <QMutex>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QObject>
@@ -25,7 +24,9 @@
 #include <QTime>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -111,19 +112,6 @@ QString titleOf(const std::string& channel)
             return QString::fromLatin1(c.title);
     }
     return QString::fromStdString(channel);
-}
-
-// The channel the clock hub follows; empty: the one that played last. Read on the station's threads.
-struct FollowedClock
-{
-    QMutex mutex;
-    QString channel;
-};
-
-FollowedClock& followed()
-{
-    static FollowedClock* f = new FollowedClock; // read by playout ticks up to process exit
-    return *f;
 }
 
 const char kProtectedMedia[] = "CLIP-0001";
@@ -230,7 +218,261 @@ pelk::sim::ChannelSpec channelOn(const char* device, int type = ch::ChannelType:
 
 } // namespace
 
-void SimulatedStation::populateChannels()
+Station::~Station() = default;
+
+QString Station::noAdministratorPasswordText()
+{
+    return QObject::tr("No administrator password is set for this station; set one with: oxa_workstation "
+                       "--set-admin-password");
+}
+
+// The channel the clock hub follows; empty: the one that played last. Read on the station's threads.
+struct SimulatedStation::Impl
+{
+    mutable QMutex mutex;
+    QString followedChannel;
+    bool started = false;
+};
+
+namespace {
+// The simulation is one per process.
+std::atomic<const SimulatedStation*> g_running{nullptr};
+} // namespace
+
+SimulatedStation::SimulatedStation() : d(std::make_shared<Impl>()) {}
+
+SimulatedStation::~SimulatedStation()
+{
+    stop();
+}
+
+QString SimulatedStation::defaultStationSettingsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/station.ini");
+}
+
+void SimulatedStation::setStationSettingsFile(const QString& path)
+{
+    pelk::sim::StationSettings::setFile(path.toStdString());
+}
+
+QString SimulatedStation::stationSettingsFile() const
+{
+    return QString::fromStdString(pelk::sim::StationSettings::file());
+}
+
+bool SimulatedStation::hasAdministratorPassword() const
+{
+    return pelk::sim::StationSettings::hasAdministratorPassword();
+}
+
+QString SimulatedStation::setAdministratorPassword(const QString& password)
+{
+    const QString file = stationSettingsFile();
+    if (!file.isEmpty())
+        QDir().mkpath(QFileInfo(file).absolutePath());
+    using Result = pelk::sim::StationSettings::Result;
+    switch (pelk::sim::StationSettings::setAdministratorPassword(password.toStdU16String())) {
+    case Result::Saved:
+        return QString();
+    case Result::NotARegularFile:
+        return QObject::tr("%1 is not a regular file; the administrator password was not saved.").arg(file);
+    case Result::NotWritable:
+        return QObject::tr("Cannot write %1; the administrator password was not saved.").arg(file);
+    case Result::NoFile:
+        break;
+    }
+    return QObject::tr("No station settings file is set; the administrator password was not saved.");
+}
+
+void SimulatedStation::start()
+{
+    if (d->started)
+        return;
+    const SimulatedStation* none = nullptr;
+    if (!g_running.compare_exchange_strong(none, this))
+        throw std::logic_error("a simulated station is already running in this process");
+    pelk::sim::Station::start();
+    d->started = true;
+}
+
+bool SimulatedStation::isStarted() const
+{
+    return d->started;
+}
+
+bool SimulatedStation::setLogFile(const QString& path)
+{
+    return pelk::sim::NativeLog::setSinkToFile(path.toStdString());
+}
+
+void SimulatedStation::discardLog()
+{
+    pelk::sim::NativeLog::setSink({});
+}
+
+void SimulatedStation::announce()
+{
+    pelk::sim::FrameworkThreads::post([name = name()] {
+        message::Oxa_Alerter alerter(QStringLiteral("pelk::oxa::ui::workstation"));
+        alerter.information(QObject::tr("Station online"), QObject::tr("Connected to %1.").arg(name),
+                            QStringLiteral("Connected to station"), java::lang::Throwable(),
+                            message::Oxa_Alert::SUCCESS);
+    });
+}
+
+void SimulatedStation::startPlayout()
+{
+    // The clips: the items of the first rundown on their channels, shortened to a few seconds each.
+    std::vector<pelk::sim::PlayoutClip> clips;
+    const std::vector<pl::IPlaylist> all = Playlists::playlists();
+    if (!all.empty()) {
+        const std::function<void(const pl::IPlaylistNode&)> collect = [&](const pl::IPlaylistNode& node) {
+            for (int i = 0; i < node.getChildCount(); ++i) {
+                const pl::IPlaylistNode child = node.getChild(i);
+                if (const auto item = pl::IItem::dyna_cast(child); item != xmog_null) {
+                    const auto values = Playlists::itemValues(item);
+                    const std::string channel = values.itemChannel.value_or(std::string());
+                    const int seconds = values.edDur == xmog_null ? 5 : int(values.edDur.getFrames() / 25);
+                    clips.push_back({channel, titleOf(channel).toStdString(), std::clamp(seconds * 100, 4000, 9000)});
+                } else {
+                    collect(child);
+                }
+            }
+        };
+        collect(all.front());
+    }
+    pelk::sim::Playout::start(std::move(clips), [state = d](const pelk::sim::PlayoutTick& tick) {
+        {
+            // Under the lock of the followed channel, so that no report of a tick overtakes a switch.
+            QMutexLocker lock(&state->mutex);
+            auto* clocks = dispatch::Oxa_ClockDispatcher::getInstance();
+            const QString source = QString::fromStdString(tick.source);
+            if (tick.started && state->followedChannel.isEmpty()) {
+                clocks->setMostRecentlyPlayed(source, QString::fromStdString(tick.channelName));
+                clocks->emitCurrentState();
+            }
+            const auto time = [](int ms) { return QTime(0, 0).addMSecs(ms); };
+            clocks->emitElapsedInClip(source, time(tick.elapsedInClipMs));
+            clocks->emitRemainingInClip(source, time(tick.remainingInClipMs));
+            clocks->emitRemainingInShow(source, time(tick.remainingInShowMs));
+            // Another channel's clocks: the hub drops them.
+            clocks->emitElapsedInClip(QStringLiteral("PREVIEW"), time(1));
+        }
+        pelk::sim::ChannelStatuses::followPlayout(tick);
+    });
+}
+
+void SimulatedStation::stopPlayout()
+{
+    pelk::sim::Playout::stop();
+}
+
+void SimulatedStation::stop()
+{
+    if (!d->started)
+        return;
+    pelk::sim::Inventory::stopChanges();
+    pelk::sim::Playout::stop();
+    pelk::sim::Station::stop();
+    d->started = false;
+    g_running = nullptr;
+}
+
+void SimulatedStation::settle()
+{
+    for (int round = 0; round < 2; ++round) {
+        pelk::sim::FrameworkThreads::drain();
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
+QString SimulatedStation::name() const
+{
+    return QString::fromStdString(pelk::sim::Station::name());
+}
+
+std::vector<pl::IPlaylist> SimulatedStation::playlists() const
+{
+    return Playlists::playlists();
+}
+
+pl::IStory SimulatedStation::createStory(const pl::IPlaylist& playlist, int position, const QString& slug)
+{
+    pelk::sim::StoryValues values;
+    if (!slug.isNull())
+        values.slug = slug.toStdString();
+    return Playlists::addStory(playlist, values, position);
+}
+
+pl::IItem SimulatedStation::createItem(const pl::IStory& story, int position)
+{
+    return Playlists::addItem(story, {}, position);
+}
+
+void SimulatedStation::removeNode(const pl::IPlaylistNode& node)
+{
+    Playlists::removeNode(node);
+}
+
+std::vector<ChannelTileSpec> SimulatedStation::playoutChannels() const
+{
+    std::vector<ChannelTileSpec> out;
+    for (const auto& c : stationChannels()) {
+        out.push_back({QString::fromLatin1(c.name), QString::fromLatin1(c.title), c.devices.hasMirror(),
+                       c.devices.hasPreview()});
+    }
+    return out;
+}
+
+void SimulatedStation::followClockOf(const QString& channel)
+{
+    auto* clocks = dispatch::Oxa_ClockDispatcher::getInstance();
+    {
+        QMutexLocker lock(&d->mutex);
+        d->followedChannel = channel;
+        if (channel.isEmpty())
+            return;
+        clocks->setMostRecentlyPlayed(channel, titleOf(channel.toStdString()));
+    }
+    // On the GUI thread, queued behind the reports of ticks before the switch, so that the chosen
+    // channel is shown last.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [clocks] { clocks->emitCurrentState(); },
+                              Qt::QueuedConnection);
+}
+
+QString SimulatedStation::followedClock() const
+{
+    QMutexLocker lock(&d->mutex);
+    return d->followedChannel;
+}
+
+QStringList SimulatedStation::journal() const
+{
+    QStringList lines;
+    for (const std::string& entry : pelk::sim::Journal::entries())
+        lines << QString::fromStdString(entry);
+    return lines;
+}
+
+bool SimulatedStation::isInventoryServiceAvailable() const
+{
+    return pelk::sim::Inventory::isServiceAvailable();
+}
+
+void SimulatedStation::setInventoryServiceAvailable(bool available)
+{
+    pelk::sim::Inventory::setServiceAvailable(available);
+}
+
+void SimulatedStation::startInventoryChanges(int perSecond, int durationMs)
+{
+    pelk::sim::Inventory::startChanges(perSecond, durationMs);
+}
+
+// Demonstration content.
+
+void SimulatedStationDemo::populateChannels()
 {
     addChannelDevices();
 
@@ -266,57 +508,7 @@ void SimulatedStation::populateChannels()
     Channels::addGroup(graphics);
 }
 
-QString SimulatedStation::defaultStationSettingsFile()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/station.ini");
-}
-
-void SimulatedStation::setStationSettingsFile(const QString& path)
-{
-    pelk::sim::StationSettings::setFile(path.toStdString());
-}
-
-QString SimulatedStation::stationSettingsFile()
-{
-    return QString::fromStdString(pelk::sim::StationSettings::file());
-}
-
-bool SimulatedStation::hasAdministratorPassword()
-{
-    return pelk::sim::StationSettings::hasAdministratorPassword();
-}
-
-QString SimulatedStation::noAdministratorPasswordText()
-{
-    return QObject::tr("No administrator password is set for this station; set one with: oxa_workstation "
-                       "--set-admin-password");
-}
-
-QString SimulatedStation::setAdministratorPassword(const QString& password)
-{
-    const QString file = stationSettingsFile();
-    if (!file.isEmpty())
-        QDir().mkpath(QFileInfo(file).absolutePath());
-    using Result = pelk::sim::StationSettings::Result;
-    switch (pelk::sim::StationSettings::setAdministratorPassword(password.toStdU16String())) {
-    case Result::Saved:
-        return QString();
-    case Result::NotARegularFile:
-        return QObject::tr("%1 is not a regular file; the administrator password was not saved.").arg(file);
-    case Result::NotWritable:
-        return QObject::tr("Cannot write %1; the administrator password was not saved.").arg(file);
-    case Result::NoFile:
-        break;
-    }
-    return QObject::tr("No station settings file is set; the administrator password was not saved.");
-}
-
-void SimulatedStation::failChannelGroupChange(int n)
-{
-    Channels::failAtCall(n);
-}
-
-void SimulatedStation::populate()
+void SimulatedStationDemo::populate()
 {
     populateChannels();
     const auto studio = Channels::group("Studio A").getID();
@@ -333,172 +525,51 @@ void SimulatedStation::populate()
     pelk::sim::Inventory::populate(400, 2026);
 }
 
-void SimulatedStation::start()
-{
-    pelk::sim::Station::start();
-}
-
-bool SimulatedStation::setLogFile(const QString& path)
-{
-    return pelk::sim::NativeLog::setSinkToFile(path.toStdString());
-}
-
-void SimulatedStation::announce()
-{
-    pelk::sim::FrameworkThreads::post([] {
-        message::Oxa_Alerter alerter(QStringLiteral("pelk::oxa::ui::workstation"));
-        alerter.information(QObject::tr("Station online"), QObject::tr("Connected to %1.").arg(name()),
-                            QStringLiteral("Connected to station"), java::lang::Throwable(),
-                            message::Oxa_Alert::SUCCESS);
-    });
-}
-
-void SimulatedStation::startPlayout()
-{
-    // The clips: the items of the first rundown on their channels, shortened to a few seconds each.
-    std::vector<pelk::sim::PlayoutClip> clips;
-    const std::vector<pl::IPlaylist> all = Playlists::playlists();
-    if (!all.empty()) {
-        const std::function<void(const pl::IPlaylistNode&)> collect = [&](const pl::IPlaylistNode& node) {
-            for (int i = 0; i < node.getChildCount(); ++i) {
-                const pl::IPlaylistNode child = node.getChild(i);
-                if (const auto item = pl::IItem::dyna_cast(child); item != xmog_null) {
-                    const auto values = Playlists::itemValues(item);
-                    const std::string channel = values.itemChannel.value_or(std::string());
-                    const int seconds = values.edDur == xmog_null ? 5 : int(values.edDur.getFrames() / 25);
-                    clips.push_back({channel, titleOf(channel).toStdString(), std::clamp(seconds * 100, 4000, 9000)});
-                } else {
-                    collect(child);
-                }
-            }
-        };
-        collect(all.front());
-    }
-    pelk::sim::Playout::start(std::move(clips), [](const pelk::sim::PlayoutTick& tick) {
-        {
-            // Under the lock of the followed channel, so that no report of a tick overtakes a switch.
-            QMutexLocker lock(&followed().mutex);
-            auto* clocks = dispatch::Oxa_ClockDispatcher::getInstance();
-            const QString source = QString::fromStdString(tick.source);
-            if (tick.started && followed().channel.isEmpty()) {
-                clocks->setMostRecentlyPlayed(source, QString::fromStdString(tick.channelName));
-                clocks->emitCurrentState();
-            }
-            const auto time = [](int ms) { return QTime(0, 0).addMSecs(ms); };
-            clocks->emitElapsedInClip(source, time(tick.elapsedInClipMs));
-            clocks->emitRemainingInClip(source, time(tick.remainingInClipMs));
-            clocks->emitRemainingInShow(source, time(tick.remainingInShowMs));
-            // Another channel's clocks: the hub drops them.
-            clocks->emitElapsedInClip(QStringLiteral("PREVIEW"), time(1));
-        }
-        pelk::sim::ChannelStatuses::followPlayout(tick);
-    });
-}
-
-void SimulatedStation::stopPlayout()
-{
-    pelk::sim::Playout::stop();
-}
-
-std::vector<ChannelTileSpec> SimulatedStation::playoutChannels()
-{
-    std::vector<ChannelTileSpec> out;
-    for (const auto& c : stationChannels()) {
-        out.push_back({QString::fromLatin1(c.name), QString::fromLatin1(c.title), c.devices.hasMirror(),
-                       c.devices.hasPreview()});
-    }
-    return out;
-}
-
-void SimulatedStation::followClockOf(const QString& channel)
-{
-    auto* clocks = dispatch::Oxa_ClockDispatcher::getInstance();
-    {
-        QMutexLocker lock(&followed().mutex);
-        followed().channel = channel;
-        if (channel.isEmpty())
-            return;
-        clocks->setMostRecentlyPlayed(channel, titleOf(channel.toStdString()));
-    }
-    // On the GUI thread, queued behind the reports of ticks before the switch, so that the chosen
-    // channel is shown last.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [clocks] { clocks->emitCurrentState(); },
-                              Qt::QueuedConnection);
-}
-
-QString SimulatedStation::followedClock()
-{
-    QMutexLocker lock(&followed().mutex);
-    return followed().channel;
-}
-
-void SimulatedStation::stop()
-{
-    pelk::sim::Inventory::stopChanges();
-    pelk::sim::Playout::stop();
-    pelk::sim::Station::stop();
-}
-
-QString SimulatedStation::name()
-{
-    return QString::fromStdString(pelk::sim::Station::name());
-}
-
-std::vector<pl::IPlaylist> SimulatedStation::playlists()
-{
-    return Playlists::playlists();
-}
-
-pl::IStory SimulatedStation::createStory(const pl::IPlaylist& playlist, int position, const QString& slug)
-{
-    pelk::sim::StoryValues values;
-    if (!slug.isNull())
-        values.slug = slug.toStdString();
-    return Playlists::addStory(playlist, values, position);
-}
-
-pl::IItem SimulatedStation::createItem(const pl::IStory& story, int position)
-{
-    return Playlists::addItem(story, {}, position);
-}
-
-void SimulatedStation::removeNode(const pl::IPlaylistNode& node)
-{
-    Playlists::removeNode(node);
-}
-
-QStringList SimulatedStation::journal()
-{
-    QStringList lines;
-    for (const std::string& entry : pelk::sim::Journal::entries())
-        lines << QString::fromStdString(entry);
-    return lines;
-}
-
-void SimulatedStation::discardLog()
-{
-    pelk::sim::NativeLog::setSink({});
-}
-
-void SimulatedStation::settle()
-{
-    for (int round = 0; round < 2; ++round) {
-        pelk::sim::FrameworkThreads::drain();
-        QCoreApplication::sendPostedEvents();
-    }
-}
-
-void SimulatedStation::populateInventory(int count)
+void SimulatedStationDemo::populateInventory(int count)
 {
     pelk::sim::Inventory::populate(count, 1);
 }
 
-int SimulatedStation::inventorySize()
+QString SimulatedStationDemo::protectedMediaId()
+{
+    return QString::fromLatin1(kProtectedMedia);
+}
+
+QString SimulatedStationDemo::clipMediaId()
+{
+    return QString::fromLatin1(kClipMedia);
+}
+
+QString SimulatedStationDemo::renameableMediaId()
+{
+    return QString::fromLatin1(kRenameableMedia);
+}
+
+QString SimulatedStationDemo::activeMediaId()
+{
+    return QString::fromLatin1(kActiveMedia);
+}
+
+QString SimulatedStationDemo::brokenThumbnailMediaId()
+{
+    return QString::fromLatin1(kBrokenThumbnailMedia);
+}
+
+// Faults.
+
+void SimulatedStationFaults::failChannelGroupChange(int n)
+{
+    Channels::failAtCall(n);
+}
+
+// Counters.
+
+int SimulatedStationCounters::inventorySize() const
 {
     return pelk::sim::Inventory::mediaCount();
 }
 
-QStringList SimulatedStation::inventoryObjectIds()
+QStringList SimulatedStationCounters::inventoryObjectIds() const
 {
     QStringList ids;
     for (const std::string& id : pelk::sim::Inventory::objectIds())
@@ -506,57 +577,17 @@ QStringList SimulatedStation::inventoryObjectIds()
     return ids;
 }
 
-void SimulatedStation::setInventoryServiceAvailable(bool available)
-{
-    pelk::sim::Inventory::setServiceAvailable(available);
-}
-
-bool SimulatedStation::isInventoryServiceAvailable()
-{
-    return pelk::sim::Inventory::isServiceAvailable();
-}
-
-void SimulatedStation::startInventoryChanges(int perSecond, int durationMs)
-{
-    pelk::sim::Inventory::startChanges(perSecond, durationMs);
-}
-
-bool SimulatedStation::inventoryChangesRunning()
+bool SimulatedStationCounters::inventoryChangesRunning() const
 {
     return pelk::sim::Inventory::changesRunning();
 }
 
-long long SimulatedStation::inventoryApplyCount()
+long long SimulatedStationCounters::inventoryApplyCount() const
 {
     return pelk::sim::Inventory::applyCount();
 }
 
-long long SimulatedStation::inventoryEmptyApplyCount()
+long long SimulatedStationCounters::inventoryEmptyApplyCount() const
 {
     return pelk::sim::Inventory::emptyApplyCount();
-}
-
-QString SimulatedStation::protectedMediaId()
-{
-    return QString::fromLatin1(kProtectedMedia);
-}
-
-QString SimulatedStation::clipMediaId()
-{
-    return QString::fromLatin1(kClipMedia);
-}
-
-QString SimulatedStation::renameableMediaId()
-{
-    return QString::fromLatin1(kRenameableMedia);
-}
-
-QString SimulatedStation::activeMediaId()
-{
-    return QString::fromLatin1(kActiveMedia);
-}
-
-QString SimulatedStation::brokenThumbnailMediaId()
-{
-    return QString::fromLatin1(kBrokenThumbnailMedia);
 }

@@ -1,7 +1,7 @@
 #include "StationSidePanel.h"
 
 #include "ChannelStrip.h"
-#include "SimulatedStation.h"
+#include "Station.h"
 
 #include "base/Oxa_ExpanderPanel.h"
 #include "dialog/Oxa_MultiProgressDialog.h"
@@ -43,14 +43,14 @@ void countItems(const pl::IPlaylistNode& node, std::vector<pl::IItem>& out)
 
 } // namespace
 
-StationSidePanel::StationSidePanel(QWidget* parent) : QWidget(parent)
+StationSidePanel::StationSidePanel(Station& station, QWidget* parent) : QWidget(parent), m_station(station)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
 
     // Channels: the station's tiles in a flow layout.
     QFrame* channelsFrame = makeFrame(this);
-    m_channels = new ChannelStrip(SimulatedStation::playoutChannels());
+    m_channels = new ChannelStrip(station.playoutChannels());
     auto* channels = new base::Oxa_ExpanderPanel(channelsFrame, m_channels);
     channels->setParent(this);
     channels->setLabel(tr("Channels"));
@@ -109,7 +109,7 @@ int StationSidePanel::checkAllPlaylists(int appearanceDelayMs, int msPerItem)
     progress.setAppearanceDelay(appearanceDelayMs);
     int checked = 0;
     int skipped = 0;
-    for (const pl::IPlaylist& playlist : SimulatedStation::playlists()) {
+    for (const pl::IPlaylist& playlist : m_station.playlists()) {
         const QString slug = util::toQString(playlist.getPlaylistInfo().getRoSlug());
         progress.beginStep(tr("Checking %1").arg(slug));
         progress.enableCancel(true);

@@ -5,6 +5,7 @@
 #include <vector>
 
 class ChannelStrip;
+class Station;
 namespace pelk::oxa::ui::base {
 class Oxa_ExpanderPanel;
 }
@@ -16,7 +17,8 @@ class StationSidePanel : public QWidget
     Q_OBJECT
 
 public:
-    explicit StationSidePanel(QWidget* parent = nullptr);
+    // The station must outlive the panel.
+    explicit StationSidePanel(Station& station, QWidget* parent = nullptr);
 
     // Every playlist of the station, checked item by item under the multi-step progress window.
     // Returns how many items were checked.
@@ -38,5 +40,6 @@ Q_SIGNALS:
 
 private:
     std::vector<pelk::oxa::ui::base::Oxa_ExpanderPanel*> m_panels;
+    Station& m_station;
     ChannelStrip* m_channels = nullptr;
 };

@@ -7,7 +7,7 @@
 #include "PlaylistTreeModel.h"
 #include "PreferencesDialog.h"
 #include "ShortcutsDialog.h"
-#include "SimulatedStation.h"
+#include "Station.h"
 #include "ChannelStrip.h"
 #include "StationSidePanel.h"
 #include "WorkstationActions.h"
@@ -73,6 +73,9 @@ QStringList paneSizes(const QStringList& stored)
 
 struct WorkstationWindow::Impl
 {
+    explicit Impl(Station& s) : station(s) {}
+
+    Station& station;
     ChannelGroupsWindow* channelGroups = nullptr;
     QTreeView* alerts = nullptr;
     message::Oxa_AlertListModel* alertModel = nullptr;
@@ -90,7 +93,8 @@ struct WorkstationWindow::Impl
     QTime clockTimes[3];
 };
 
-WorkstationWindow::WorkstationWindow(QWidget* parent) : QMainWindow(parent), d(std::make_unique<Impl>())
+WorkstationWindow::WorkstationWindow(Station& station, QWidget* parent)
+    : QMainWindow(parent), d(std::make_unique<Impl>(station))
 {
     setWindowTitle(tr("Newsroom Automation Workstation"));
     resize(1100, 700);
@@ -157,14 +161,14 @@ void WorkstationWindow::setUpPanes()
     connect(views, &dispatch::Oxa_PlaylistViewManager::lastViewClosed, this, announce(tr("Last view of %1 closed")));
 
     auto* playlists = d->playlists = new QSplitter(Qt::Horizontal);
-    d->panes[0] = new PlaylistPane(tr("Playlist A"), 0);
-    d->panes[1] = new PlaylistPane(tr("Playlist B"), 1);
+    d->panes[0] = new PlaylistPane(d->station, tr("Playlist A"), 0);
+    d->panes[1] = new PlaylistPane(d->station, tr("Playlist B"), 1);
     d->activePane = d->panes[0];
     for (PlaylistPane* pane : d->panes) {
         playlists->addWidget(pane);
         connect(pane, &PlaylistPane::activated, this, [this](PlaylistPane* p) { d->activePane = p; });
     }
-    d->side = new StationSidePanel;
+    d->side = new StationSidePanel(d->station);
     playlists->addWidget(d->side);
     playlists->setStretchFactor(0, 3);
     playlists->setStretchFactor(1, 3);
@@ -196,8 +200,8 @@ void WorkstationWindow::setUpMenus()
        [] { action::Oxa_ActionOptionsEphemeral::instance()->showDiagnosticActions(kDiagnosticsShownMs); });
     on(WorkstationActions::ThrowCpp, [this] { injectFault(QStringLiteral("cpp")); });
     on(WorkstationActions::ThrowJava, [this] { injectFault(QStringLiteral("java")); });
-    on(WorkstationActions::WriteJournal, [] {
-        for (const QString& entry : SimulatedStation::journal())
+    on(WorkstationActions::WriteJournal, [this] {
+        for (const QString& entry : d->station.journal())
             qInfo("journal: %s", qUtf8Printable(entry));
     });
     on(WorkstationActions::ReloadPlaylists, [this] {
@@ -230,7 +234,7 @@ void WorkstationWindow::setUpClocks()
     d->clock = new QLabel(this);
     d->clock->setObjectName(QStringLiteral("m_clockLabel"));
     statusBar()->addPermanentWidget(d->clock);
-    statusBar()->addPermanentWidget(new QLabel(tr("Station: %1").arg(SimulatedStation::name()), this));
+    statusBar()->addPermanentWidget(new QLabel(tr("Station: %1").arg(d->station.name()), this));
     auto* clocks = dispatch::Oxa_ClockDispatcher::getInstance();
     const auto clockSlot = [this](int which) {
         return [this, which](QTime time, QString channelName) {
@@ -255,7 +259,7 @@ void WorkstationWindow::setUpChannels()
     ChannelStrip* strip = d->side->channelStrip();
     connect(strip, &ChannelStrip::channelClicked, this, [this, strip](const QString& name) {
         const bool release = strip->selectedChannel() == name;
-        SimulatedStation::followClockOf(release ? QString() : name);
+        d->station.followClockOf(release ? QString() : name);
         strip->setSelectedChannel(release ? QString() : name);
         statusBar()->showMessage(release ? tr("The clock follows the channel that played last")
                                          : tr("The clock follows %1").arg(strip->titleOf(name)),
@@ -280,9 +284,9 @@ void WorkstationWindow::setUpInventory()
 
     auto* store = action::Oxa_ActionStore::getInstance();
     connect(store->getAction(WorkstationActions::ToggleInventoryService), &QAction::triggered, this,
-            [] { SimulatedStation::setInventoryServiceAvailable(!SimulatedStation::isInventoryServiceAvailable()); });
+            [this] { d->station.setInventoryServiceAvailable(!d->station.isInventoryServiceAvailable()); });
     connect(store->getAction(WorkstationActions::InventoryChanges), &QAction::triggered, this,
-            [] { SimulatedStation::startInventoryChanges(200, 10000); });
+            [this] { d->station.startInventoryChanges(200, 10000); });
     action::Oxa_ActionMenuFactory().addActions(
         menuBar()->addMenu(tr("&Inventory")),
         {action::Oxa_ActionMenuFactory::DIAGNOSTICS_SEPARATOR, WorkstationActions::ToggleInventoryService,
@@ -299,7 +303,7 @@ void WorkstationWindow::setUpChannelGroups()
 ChannelGroupsWindow* WorkstationWindow::channelGroupsWindow()
 {
     if (!d->channelGroups)
-        d->channelGroups = new ChannelGroupsWindow(this);
+        d->channelGroups = new ChannelGroupsWindow(d->station, this);
     return d->channelGroups;
 }
 
@@ -359,6 +363,11 @@ WorkstationWindow::~WorkstationWindow()
     // The panes close their views as the window's children go; the window must not hear of it then.
     disconnect(dispatch::Oxa_PlaylistViewManager::instance(), nullptr, this, nullptr);
     disconnect(&WorkstationOptionsProvider::instance(), nullptr, this, nullptr);
+}
+
+Station& WorkstationWindow::station() const
+{
+    return d->station;
 }
 
 PlaylistPane* WorkstationWindow::pane(int which) const

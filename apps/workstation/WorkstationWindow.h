@@ -14,6 +14,7 @@ class InventoryExplorerPanel;
 class ChannelGroupsWindow;
 class PlaylistPane;
 class QTreeView;
+class Station;
 class StationSidePanel;
 
 class WorkstationWindow : public QMainWindow
@@ -21,9 +22,11 @@ class WorkstationWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit WorkstationWindow(QWidget* parent = nullptr);
+    // The window and everything in it run on the station handed in, which must outlive the window.
+    explicit WorkstationWindow(Station& station, QWidget* parent = nullptr);
     ~WorkstationWindow() override;
 
+    Station& station() const;
     void injectFault(const QString& kind);
     PlaylistPane* pane(int which) const;
     QTreeView* alertList() const;

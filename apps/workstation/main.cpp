@@ -98,14 +98,14 @@ void runDemoStep(WorkstationWindow& window, const QString& step)
     } else if (step == QLatin1String("diagnostics")) {
         store->getAction(WorkstationActions::ShowDiagnostics)->trigger();
     } else if (step == QLatin1String("inventory")) {
-        selectMedia(window, SimulatedStation::clipMediaId());
+        selectMedia(window, SimulatedStationDemo::clipMediaId());
     } else if (step == QLatin1String("inventory-search")) {
         window.inventoryPanel()->searchBox()->setText(QStringLiteral("flood"));
     } else if (step == QLatin1String("inventory-rename")) {
-        selectMedia(window, SimulatedStation::renameableMediaId());
+        selectMedia(window, SimulatedStationDemo::renameableMediaId());
         QTimer::singleShot(0, window.inventoryPanel(), &InventoryExplorerPanel::renameSelected);
     } else if (step == QLatin1String("inventory-delete")) {
-        selectMedia(window, SimulatedStation::activeMediaId());
+        selectMedia(window, SimulatedStationDemo::activeMediaId());
         window.inventoryPanel()->deleteSelected();
     } else if (step == QLatin1String("inventory-service")) {
         store->getAction(WorkstationActions::ToggleInventoryService)->trigger();
@@ -114,7 +114,7 @@ void runDemoStep(WorkstationWindow& window, const QString& step)
         // The operator picks the row to insert after in pane A, then drops the selected media on the pane.
         PlaylistPane* pane = window.pane(0);
         pane->view()->setCurrentIndex(pane->flatModel()->index(1, 0));
-        selectMedia(window, SimulatedStation::clipMediaId());
+        selectMedia(window, SimulatedStationDemo::clipMediaId());
         std::unique_ptr<QMimeData> drag(window.inventoryPanel()->dragData());
         pane->flatModel()->dropMimeData(drag.get(), Qt::CopyAction, pane->flatModel()->rowCount(), 0, QModelIndex());
     } else if (step == QLatin1String("channel-groups")) {
@@ -152,12 +152,12 @@ bool writeScreenshot(QWidget* shown, const QString& file)
 }
 
 // The native log's lines go to the file only when it is a regular file of the user's own.
-void useLogFile(const QString& file)
+void useLogFile(SimulatedStation& station, const QString& file)
 {
     const auto target = util::Oxa_SafeFile::checkTarget(file);
     if (!target.allowed)
         tell(QCoreApplication::translate("main", "Log file not used: %1 Logging to standard error.").arg(target.errorString));
-    else if (!SimulatedStation::setLogFile(target.filePath))
+    else if (!station.setLogFile(target.filePath))
         tell(QCoreApplication::translate("main", "Cannot open the log file %1; logging to standard error.").arg(file));
 }
 
@@ -171,29 +171,30 @@ int main(int argc, char** argv)
     const WorkstationOptions options = WorkstationOptions::parse(app);
     installTranslations(app, options);
 
-    SimulatedStation::setStationSettingsFile(options.stationSettingsFile);
+    SimulatedStation station;
+    station.setStationSettingsFile(options.stationSettingsFile);
     if (options.setAdminPassword)
-        return AdminPasswordSetup::run();
-    if (!SimulatedStation::hasAdministratorPassword())
-        tell(SimulatedStation::noAdministratorPasswordText());
+        return AdminPasswordSetup::run(station);
+    if (!station.hasAdministratorPassword())
+        tell(Station::noAdministratorPasswordText());
 
     Oxa_Resource::setResourcePath(options.resourcePath);
     if (!QFileInfo(options.resourcePath).isDir())
         qWarning("no image resources in %s", qPrintable(options.resourcePath));
     WorkstationStartup::installOptions(options.optionsFile);
     if (!options.logFile.isEmpty())
-        useLogFile(options.logFile);
+        useLogFile(station, options.logFile);
     QuitSignals quitSignals;
 
-    SimulatedStation::start();
-    SimulatedStation::populate();
-    SimulatedStation::announce();
+    station.start();
+    SimulatedStationDemo(station).populate();
+    station.announce();
     WorkstationActions::registerAll();
     WorkstationStartup::loadModules();
     WorkstationStartup::applyStoredOptions();
-    SimulatedStation::startPlayout();
+    station.startPlayout();
 
-    WorkstationWindow window;
+    WorkstationWindow window(station);
     base::Oxa_ApplicationBase::setPrimaryWindow(&window);
     window.show();
 
@@ -227,6 +228,6 @@ int main(int argc, char** argv)
     if (screenshotFailed)
         result = result ? result : 1;
     base::Oxa_ApplicationBase::setPrimaryWindow(nullptr);
-    SimulatedStation::stop();
+    station.stop();
     return result;
 }

@@ -166,16 +166,16 @@ private Q_SLOTS:
     void init()
     {
         resetStation();
-        SimulatedStation::populateChannels();
-        SimulatedStation::setStationSettingsFile(m_dir.filePath(QStringLiteral("station.ini")));
-        QCOMPARE(SimulatedStation::setAdministratorPassword(kPassword), QString());
+        SimulatedStationDemo(m_station).populateChannels();
+        m_station.setStationSettingsFile(m_dir.filePath(QStringLiteral("station.ini")));
+        QCOMPARE(m_station.setAdministratorPassword(kPassword), QString());
         Oxa_AlertQueue::getInstance().clear();
         pelk::sim::Journal::clear();
     }
 
     void shouldListTheStationsGroups()
     {
-        ChannelGroupsWindow window;
+        ChannelGroupsWindow window(m_station);
         QCOMPARE(rows(window.model()),
                  QStringList({"Studio A|VS1-1 VS1-2 ", "Studio B|VS1-3 VS1-4 ", "Studio Graphics|CG-1 CG-2 "}));
         QVERIFY(!child<QPushButton>(&window, "m_editButton")->isEnabled());
@@ -186,7 +186,7 @@ private Q_SLOTS:
 
     void shouldWriteAnEditBackAndAnnounceIt()
     {
-        ChannelGroupsWindow window;
+        ChannelGroupsWindow window(m_station);
         window.show();
         QSignalSpy announced(Oxa_ChannelGroupEventDispatcher::getInstance(),
                              &Oxa_ChannelGroupEventDispatcher::channelGroupsChanged);
@@ -210,13 +210,13 @@ private Q_SLOTS:
 
     void shouldTellOfARefusedWriteAndShowWhatTheStationHolds()
     {
-        ChannelGroupsWindow window;
+        ChannelGroupsWindow window(m_station);
         window.show();
         QSignalSpy announced(Oxa_ChannelGroupEventDispatcher::getInstance(),
                              &Oxa_ChannelGroupEventDispatcher::channelGroupsChanged);
         window.selectRow(0);
         // Six settings calls, then getChannelID, removeChannel, and the station refuses the new channel.
-        SimulatedStation::failChannelGroupChange(9);
+        SimulatedStationFaults(m_station).failChannelGroupChange(9);
         ModalScript script({password(kPassword), editor([](QWidget* dialog) {
                                 clickRow(dialog, 0);
                                 auto* type = child<QComboBox>(dialog, "m_channelTypeCombo");
@@ -238,7 +238,7 @@ private Q_SLOTS:
 
     void shouldCreateANewGroup()
     {
-        ChannelGroupsWindow window;
+        ChannelGroupsWindow window(m_station);
         window.show();
         ModalScript script({password(kPassword), editor([](QWidget* dialog) {
                                 child<QLineEdit>(dialog, "m_nameEdit")->setText(QStringLiteral("Studio C"));
@@ -258,7 +258,7 @@ private Q_SLOTS:
 
     void shouldDeleteAGroupBehindThePrompt()
     {
-        ChannelGroupsWindow window;
+        ChannelGroupsWindow window(m_station);
         window.show();
         window.selectRow(1);
         ModalScript script({password(kWrong), password(kPassword)});
@@ -276,7 +276,7 @@ private Q_SLOTS:
 
     void shouldCopySettingsToTheChosenGroups()
     {
-        ChannelGroupsWindow window;
+        ChannelGroupsWindow window(m_station);
         window.show();
         window.selectRow(rowOf(window.model(), QStringLiteral("Studio Graphics")));
         QStringList offered;
@@ -300,7 +300,7 @@ private Q_SLOTS:
     void shouldSayThatNoPasswordIsSet()
     {
         QVERIFY(pelk::sim::StationSettings::clearAdministratorPassword() == pelk::sim::StationSettings::Result::Saved);
-        ChannelGroupsWindow window;
+        ChannelGroupsWindow window(m_station);
         window.show();
         window.selectRow(0);
         QString text;
@@ -310,7 +310,7 @@ private Q_SLOTS:
                              }}});
         child<QPushButton>(&window, "m_editButton")->click();
         QVERIFY2(script.done(), qPrintable(script.failure()));
-        QCOMPARE(text, SimulatedStation::noAdministratorPasswordText());
+        QCOMPARE(text, Station::noAdministratorPasswordText());
         QVERIFY(text.contains(QStringLiteral("--set-admin-password")));
         QCOMPARE(groupCalls(), QStringList());
     }
@@ -318,12 +318,12 @@ private Q_SLOTS:
     void passwordShouldReachNoSink()
     {
         const QString logFile = m_dir.filePath(QStringLiteral("native.log"));
-        QVERIFY(SimulatedStation::setLogFile(logFile));
+        QVERIFY(m_station.setLogFile(logFile));
         const QString optionsFile = m_dir.filePath(QStringLiteral("options.ini"));
         WorkstationStartup::installOptions(optionsFile);
         WorkstationStartup::loadModules();
         {
-            ChannelGroupsWindow window;
+            ChannelGroupsWindow window(m_station);
             window.show();
             window.selectRow(0);
             ModalScript script({password(kWrong), password(kPassword), editor([](QWidget*) {})});
@@ -339,7 +339,7 @@ private Q_SLOTS:
         pelk::sim::NativeLog::setSinkToStandardError();
 
         QStringList sinks = alertTexts();
-        sinks.append(SimulatedStation::journal());
+        sinks.append(m_station.journal());
         for (const auto& r : pelk::sim::NativeLog::records())
             sinks.append(QString::fromStdString(r.englishMessage + r.alternativeMessage));
         for (const QString& path : {logFile, optionsFile, m_dir.filePath(QStringLiteral("station.ini"))}) {
@@ -356,6 +356,8 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
+    // Not started: the channel group services need no station threads.
+    SimulatedStation m_station;
 };
 
 int main(int argc, char** argv)

@@ -2,13 +2,11 @@
 // with the playout, recolour from the Preferences dialog, and choose the channel of the clock.
 
 #include "ModalDriver.h"
+#include "StationFixture.h"
 
 #include "ChannelStrip.h"
 #include "PreferencesDialog.h"
-#include "SimulatedStation.h"
 #include "StationSidePanel.h"
-#include "WorkstationActions.h"
-#include "WorkstationStartup.h"
 #include "WorkstationWindow.h"
 
 #include "base/options/Oxa_OptionsCoordinator.h"
@@ -30,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
 #include <mutex>
 
 using namespace pelk::oxa::ui;
@@ -66,28 +65,26 @@ class tst_channel_strip : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::unique_ptr<StationFixture> m_fixture;
+
+    SimulatedStation& station() { return m_fixture->station; }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        Oxa_Resource::setResourcePath(QStringLiteral(OXA_TEST_SOURCE_DIR "/resources/"));
-        SimulatedStation::start();
-        SimulatedStation::populate();
-        WorkstationActions::registerAll();
-        WorkstationStartup::installOptions(m_dir.filePath(QStringLiteral("options.ini")));
-        WorkstationStartup::loadModules();
-        SimulatedStation::startPlayout();
+        m_fixture = std::make_unique<StationFixture>(
+            StationSetup{m_dir.filePath(QStringLiteral("options.ini")), /*playout=*/true});
     }
 
-    void cleanupTestCase() { SimulatedStation::stop(); }
+    void cleanupTestCase() { m_fixture.reset(); }
 
     void shouldShowEveryPlayoutChannelAsATileInAFlowLayout()
     {
-        ChannelStrip strip(SimulatedStation::playoutChannels());
+        ChannelStrip strip(station().playoutChannels());
         QVERIFY(dynamic_cast<util::Oxa_FlowLayout*>(strip.layout()));
         QCOMPARE(strip.tileCount(), 6);
         QCOMPARE(strip.layout()->count(), 6);
-        for (const ChannelTileSpec& spec : SimulatedStation::playoutChannels()) {
+        for (const ChannelTileSpec& spec : station().playoutChannels()) {
             const Oxa_PlayoutChannelStatusWidget* tile = strip.tile(spec.name);
             QVERIFY2(tile, qPrintable(spec.name));
             QCOMPARE(label(tile, "m_lblName")->text(), spec.name);
@@ -101,7 +98,7 @@ private Q_SLOTS:
     // The side panel shows the station's strip where the placeholder tiles were.
     void shouldCarryTheStripInTheSidePanel()
     {
-        StationSidePanel side;
+        StationSidePanel side(station());
         QVERIFY(side.channelStrip());
         QCOMPARE(side.tileCount(), 6);
         QVERIFY(side.channelStrip()->tile(QStringLiteral("CG2")));
@@ -109,7 +106,7 @@ private Q_SLOTS:
 
     void shouldGoOnAirAsThePlayoutPlaysItemsOnTheirChannels()
     {
-        ChannelStrip strip(SimulatedStation::playoutChannels());
+        ChannelStrip strip(station().playoutChannels());
         strip.resize(300, 200);
         strip.show();
         QVERIFY(QTest::qWaitForWindowExposed(&strip));
@@ -132,7 +129,7 @@ private Q_SLOTS:
 
     void shouldRecolourAnOnAirTileFromThePreferencesDialog()
     {
-        ChannelStrip strip(SimulatedStation::playoutChannels());
+        ChannelStrip strip(station().playoutChannels());
         Oxa_PlayoutChannelStatusWidget* tile = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((tile = onAir(strip.tile(QStringLiteral("VT1"))) ? strip.tile(QStringLiteral("VT1"))
                                       : onAir(strip.tile(QStringLiteral("VT2"))) ? strip.tile(QStringLiteral("VT2"))
@@ -193,15 +190,15 @@ private Q_SLOTS:
         QSignalSpy tallies(channel::Oxa_TallyStateClient::getInstance(), &channel::Oxa_TallyStateClient::tallyStatusChanged);
 
         const int beforeSwitch = count();
-        SimulatedStation::followClockOf(QStringLiteral("VT4"));
-        QCOMPARE(SimulatedStation::followedClock(), QStringLiteral("VT4"));
+        station().followClockOf(QStringLiteral("VT4"));
+        QCOMPARE(station().followedClock(), QStringLiteral("VT4"));
         QTRY_VERIFY(since(beforeSwitch).contains(QStringLiteral("Video 4"))); // the switch, at zero
         const int afterSwitch = since(beforeSwitch).lastIndexOf(QStringLiteral("Video 4")) + beforeSwitch + 1;
         QTRY_VERIFY_WITH_TIMEOUT(tallies.count() >= 2, 15000); // a clip has started elsewhere since
         QCOMPARE(since(afterSwitch).filter(QRegularExpression(QStringLiteral("^(?!Video 4$)"))), QStringList());
 
         const int beforeRelease = count();
-        SimulatedStation::followClockOf(QString());
+        station().followClockOf(QString());
         tallies.clear();
         QTRY_VERIFY_WITH_TIMEOUT(tallies.count() >= 2, 15000);
         QTRY_VERIFY(!since(beforeRelease).filter(QRegularExpression(QStringLiteral("^Video [123]$"))).isEmpty());
@@ -214,13 +211,13 @@ private Q_SLOTS:
     // post by a lock it can see.
     void shouldShowTheClickedChannelsClockInTheStatusBar()
     {
-        SimulatedStation::stopPlayout();
-        const auto restart = qScopeGuard([] { SimulatedStation::startPlayout(); });
+        station().stopPlayout();
+        const auto restart = qScopeGuard([this] { station().startPlayout(); });
         {
-            WorkstationWindow window;
+            WorkstationWindow window(station());
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            SimulatedStation::settle();
+            station().settle();
             ChannelStrip* strip = window.sidePanel()->channelStrip();
             auto* clock = window.statusBar()->findChild<QLabel*>(QStringLiteral("m_clockLabel"));
             QVERIFY(clock);
@@ -229,13 +226,13 @@ private Q_SLOTS:
             QVERIFY(window.statusBar()->currentMessage().contains(QLatin1String("Video 4")));
             QCOMPARE(strip->selectedChannel(), QStringLiteral("VT4"));
             QVERIFY(strip->tile(QStringLiteral("VT4"))->isFrameVisible());
-            QCOMPARE(SimulatedStation::followedClock(), QStringLiteral("VT4"));
+            QCOMPARE(station().followedClock(), QStringLiteral("VT4"));
             QTRY_VERIFY(clock->text().startsWith(QLatin1String("Video 4")));
 
             QTest::mouseClick(strip->tile(QStringLiteral("VT4")), Qt::LeftButton, {}, QPoint(4, 4));
             QCOMPARE(strip->selectedChannel(), QString());
             QVERIFY(!strip->tile(QStringLiteral("VT4"))->isFrameVisible());
-            QCOMPARE(SimulatedStation::followedClock(), QString());
+            QCOMPARE(station().followedClock(), QString());
             QCoreApplication::processEvents();
         }
     }

@@ -2,13 +2,11 @@
 // delete, the service going away and back, and media dragged into a playlist pane.
 
 #include "ModalDriver.h"
+#include "StationFixture.h"
 
 #include "InventoryExplorerPanel.h"
 #include "PlaylistPane.h"
 #include "PlaylistTreeModel.h"
-#include "SimulatedStation.h"
-#include "WorkstationActions.h"
-#include "WorkstationStartup.h"
 #include "WorkstationWindow.h"
 
 #include "action/Oxa_ActionStore.h"
@@ -33,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
+
+#include <memory>
 
 using namespace pelk::oxa::ui;
 using base::options::Oxa_OptionsCoordinator;
@@ -94,23 +94,19 @@ class tst_inventory_panel : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::unique_ptr<StationFixture> m_fixture;
+
+    SimulatedStation& station() { return m_fixture->station; }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        Oxa_Resource::setResourcePath(QStringLiteral(OXA_TEST_SOURCE_DIR "/resources/"));
-        SimulatedStation::start();
-        SimulatedStation::populate();
-        WorkstationActions::registerAll();
-        WorkstationStartup::loadModules();
-    }
+    void initTestCase() { m_fixture = std::make_unique<StationFixture>(); }
 
-    void cleanupTestCase() { SimulatedStation::stop(); }
+    void cleanupTestCase() { m_fixture.reset(); }
 
     void init()
     {
-        SimulatedStation::setInventoryServiceAvailable(true);
-        SimulatedStation::settle();
+        station().setInventoryServiceAvailable(true);
+        station().settle();
         Oxa_AlertQueue::getInstance().clear();
     }
 
@@ -118,14 +114,14 @@ private Q_SLOTS:
     {
         InventoryExplorerPanel panel;
         QAbstractItemModelTester tester(panel.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        SimulatedStation::settle();
-        QCOMPARE(panel.model()->rowCount(), SimulatedStation::inventorySize());
+        station().settle();
+        QCOMPARE(panel.model()->rowCount(), SimulatedStationCounters(station()).inventorySize());
         QVERIFY(panel.model()->rowCount() > 100);
         QCOMPARE(panel.view()->model(), panel.model());
 
         QTest::keyClicks(panel.searchBox(), QStringLiteral("flood"));
-        QTRY_VERIFY(panel.model()->rowCount() < SimulatedStation::inventorySize());
-        SimulatedStation::settle();
+        QTRY_VERIFY(panel.model()->rowCount() < SimulatedStationCounters(station()).inventorySize());
+        station().settle();
         QVERIFY(panel.model()->rowCount() > 0);
         for (int r = 0; r < panel.model()->rowCount(); ++r) {
             const QString text = panel.model()->index(r, 2).data().toString() + ' '
@@ -133,13 +129,13 @@ private Q_SLOTS:
             QVERIFY2(text.contains("FLOOD", Qt::CaseInsensitive), qPrintable(text));
         }
         panel.searchBox()->clear();
-        QTRY_COMPARE(panel.model()->rowCount(), SimulatedStation::inventorySize());
+        QTRY_COMPARE(panel.model()->rowCount(), SimulatedStationCounters(station()).inventorySize());
     }
 
     void shouldShowIconsWithTheirToolTips()
     {
         InventoryExplorerPanel panel;
-        SimulatedStation::settle();
+        station().settle();
         const auto* model = panel.model();
         QStringList tips;
         for (int r = 0; r < model->rowCount(); ++r) {
@@ -152,7 +148,7 @@ private Q_SLOTS:
         tips.sort();
         QCOMPARE(tips, (QStringList{"Fully available", "Partially available",
                                     "Partially available -- MobID or duration mismatch?"}));
-        const int protectedRow = rowOf(*model, SimulatedStation::protectedMediaId());
+        const int protectedRow = rowOf(*model, SimulatedStationDemo::protectedMediaId());
         QVERIFY(protectedRow >= 0);
         QCOMPARE(model->index(protectedRow, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("Fully protected"));
         QVERIFY(!qvariant_cast<QIcon>(model->index(protectedRow, 1).data(Qt::DecorationRole)).isNull());
@@ -161,17 +157,17 @@ private Q_SLOTS:
     void shouldShowTheThumbnailOfTheSelectedMedia()
     {
         InventoryExplorerPanel panel;
-        SimulatedStation::settle();
+        station().settle();
         QSignalSpy shown(&panel, &InventoryExplorerPanel::thumbnailShown);
-        const int row = rowOf(*panel.model(), SimulatedStation::clipMediaId());
+        const int row = rowOf(*panel.model(), SimulatedStationDemo::clipMediaId());
         select(panel, row);
         QVERIFY(shown.wait(5000));
-        QCOMPARE(shown.at(0).at(0).toString(), SimulatedStation::clipMediaId());
+        QCOMPARE(shown.at(0).at(0).toString(), SimulatedStationDemo::clipMediaId());
         QVERIFY(!panel.thumbnail()->pixmap().isNull());
-        QVERIFY(panel.details()->text().contains(SimulatedStation::clipMediaId()));
+        QVERIFY(panel.details()->text().contains(SimulatedStationDemo::clipMediaId()));
 
         // An answer without a picture says so.
-        select(panel, rowOf(*panel.model(), SimulatedStation::brokenThumbnailMediaId()));
+        select(panel, rowOf(*panel.model(), SimulatedStationDemo::brokenThumbnailMediaId()));
         QVERIFY(shown.wait(5000));
         QVERIFY(panel.thumbnail()->pixmap().isNull());
         QCOMPARE(panel.thumbnail()->text(), QStringLiteral("No picture"));
@@ -180,8 +176,8 @@ private Q_SLOTS:
     void shouldRenameThroughTheMetadataEditor()
     {
         InventoryExplorerPanel panel;
-        SimulatedStation::settle();
-        const QString id = SimulatedStation::renameableMediaId();
+        station().settle();
+        const QString id = SimulatedStationDemo::renameableMediaId();
         select(panel, rowOf(*panel.model(), id));
         QString title;
         bool slugEnabled = false;
@@ -196,22 +192,22 @@ private Q_SLOTS:
         QVERIFY(driver.handled());
         QCOMPARE(title, QStringLiteral("Rename %1").arg(id));
         QVERIFY(slugEnabled);
-        SimulatedStation::settle();
+        station().settle();
         const int row = rowOf(*panel.model(), id);
         QCOMPARE(panel.model()->index(row, 3).data().toString(), QStringLiteral("RENAMED BY TEST"));
-        QVERIFY(SimulatedStation::journal().contains(
+        QVERIFY(station().journal().contains(
             QStringLiteral("inventory: renameItem(%1, %1, RENAMED BY TEST)").arg(id)));
     }
 
     void shouldAlertWhenDeletingAnActiveItem()
     {
         InventoryExplorerPanel panel;
-        SimulatedStation::settle();
+        station().settle();
         QSignalSpy inserted(&Oxa_AlertQueue::getInstance(), &Oxa_AlertQueue::inserted);
-        const QString id = SimulatedStation::activeMediaId();
+        const QString id = SimulatedStationDemo::activeMediaId();
         select(panel, rowOf(*panel.model(), id));
         panel.deleteSelected();
-        SimulatedStation::settle();
+        station().settle();
         const auto alerts = alertsRaised(inserted, 1);
         QCOMPARE(alerts.size(), 1);
         QCOMPARE(alerts[0].getTitle(), QStringLiteral("Cannot delete inventory item that is cued, playing, paused, or done."));
@@ -221,13 +217,13 @@ private Q_SLOTS:
 
     void shouldTellWhenTheServiceGoesAwayAndComesBack()
     {
-        WorkstationWindow window;
-        SimulatedStation::settle();
+        WorkstationWindow window(station());
+        station().settle();
         QSignalSpy inserted(&Oxa_AlertQueue::getInstance(), &Oxa_AlertQueue::inserted);
         action::Oxa_ActionStore::getInstance()->getAction(WorkstationActions::ToggleInventoryService)->trigger();
-        SimulatedStation::settle();
+        station().settle();
         action::Oxa_ActionStore::getInstance()->getAction(WorkstationActions::ToggleInventoryService)->trigger();
-        SimulatedStation::settle();
+        station().settle();
         const auto alerts = alertsRaised(inserted, 2);
         QStringList titles;
         for (const auto& a : alerts)
@@ -273,8 +269,8 @@ private Q_SLOTS:
 
     void shouldLandDraggedMediaWhereTheFlattenProxySays()
     {
-        WorkstationWindow window;
-        SimulatedStation::settle();
+        WorkstationWindow window(station());
+        station().settle();
         InventoryExplorerPanel* panel = window.inventoryPanel();
         PlaylistPane* pane = window.pane(0);
         auto* flat = pane->flatModel();
@@ -282,7 +278,7 @@ private Q_SLOTS:
         const QStringList rows = before.split(',');
         // The operator selected flat row 1 (the first item of the first story): media land after it.
         pane->view()->setCurrentIndex(flat->index(1, 0));
-        const QString id = SimulatedStation::clipMediaId();
+        const QString id = SimulatedStationDemo::clipMediaId();
         select(*panel, rowOf(*panel->model(), id));
         const QString slug = panel->model()->index(rowOf(*panel->model(), id), 3).data().toString();
         std::unique_ptr<QMimeData> drag(panel->dragData());
@@ -326,7 +322,7 @@ private Q_SLOTS:
     void shouldIgnoreHostileInventoryPayloads()
     {
         QFETCH(QByteArray, payload);
-        WorkstationWindow window;
+        WorkstationWindow window(station());
         PlaylistPane* pane = window.pane(0);
         auto* flat = pane->flatModel();
         QAbstractItemModelTester tester(flat, QAbstractItemModelTester::FailureReportingMode::QtTest);

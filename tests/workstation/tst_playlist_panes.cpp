@@ -4,6 +4,7 @@
 #include "PlaylistFixture.h"
 
 #include "PlaylistTreeModel.h"
+#include "SimulatedStation.h"
 
 #include "base/Oxa_FlattenProxyModel.h"
 #include "playlist/Oxa_PlaylistDropHint.h"
@@ -38,13 +39,16 @@ class tst_playlist_panes : public QObject
 {
     Q_OBJECT
 
+    // Not started: the models make and take back nodes, which needs no station threads.
+    SimulatedStation m_station;
+
 private Q_SLOTS:
     void init() { Playlists::reset(); }
 
     void shouldFlattenAPlaylist()
     {
         fixture::Rundown rundown;
-        auto tree = boost::make_shared<PlaylistTreeModel>();
+        auto tree = boost::make_shared<PlaylistTreeModel>(m_station);
         QAbstractItemModelTester treeTester(tree.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         tree->setPlaylist(rundown.playlist);
         Oxa_FlattenProxyModel proxy(tree);
@@ -57,7 +61,7 @@ private Q_SLOTS:
         fixture::Rundown rundown;
         Playlists::updateItem(rundown.items[1], [](pelk::sim::ItemValues& v) { v.overrideChannel = "VT2"; });
         Playlists::setPlaylistControllerSettings(true, true);
-        PlaylistTreeModel tree;
+        PlaylistTreeModel tree(m_station);
         QAbstractItemModelTester tester(&tree, QAbstractItemModelTester::FailureReportingMode::QtTest);
         tree.setPlaylist(rundown.playlist);
         const QModelIndex story = tree.index(0, 0);
@@ -105,10 +109,10 @@ private Q_SLOTS:
             Playlists::addItem(target, item);
         }
 
-        auto from = boost::make_shared<PlaylistTreeModel>();
+        auto from = boost::make_shared<PlaylistTreeModel>(m_station);
         from->setPlaylist(a.playlist);
         Oxa_FlattenProxyModel fromFlat(from);
-        auto to = boost::make_shared<PlaylistTreeModel>();
+        auto to = boost::make_shared<PlaylistTreeModel>(m_station);
         to->setPlaylist(b);
         Oxa_FlattenProxyModel toFlat(to);
         QAbstractItemModelTester tester(&toFlat, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -133,7 +137,7 @@ private Q_SLOTS:
             item.slug = slug;
             Playlists::addItem(target, item);
         }
-        auto to = boost::make_shared<PlaylistTreeModel>();
+        auto to = boost::make_shared<PlaylistTreeModel>(m_station);
         to->setPlaylist(b);
         Oxa_FlattenProxyModel toFlat(to);
         toFlat.setDropHintReader(&pelk::oxa::ui::playlist::inventoryDropRow);

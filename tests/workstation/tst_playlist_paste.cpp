@@ -5,6 +5,7 @@
 #include "PlaylistFixture.h"
 
 #include "PlaylistTreeModel.h"
+#include "SimulatedStation.h"
 
 #include "dialog/Oxa_MultiProgressDialog.h"
 #include "message/Oxa_AlertQueue.h"
@@ -111,6 +112,9 @@ class tst_playlist_paste : public QObject
 {
     Q_OBJECT
 
+    // Not started: the models make and take back nodes, which needs no station threads.
+    SimulatedStation m_station;
+
     // One small rundown per test, shown by a model under the tester.
     std::unique_ptr<fixture::Rundown> m_rundown;
     std::unique_ptr<PlaylistTreeModel> m_model;
@@ -122,7 +126,7 @@ private Q_SLOTS:
         Playlists::reset();
         Oxa_AlertQueue::getInstance().clear();
         m_rundown = std::make_unique<fixture::Rundown>();
-        m_model = std::make_unique<PlaylistTreeModel>();
+        m_model = std::make_unique<PlaylistTreeModel>(m_station);
         m_tester = std::make_unique<QAbstractItemModelTester>(m_model.get(),
                                                                QAbstractItemModelTester::FailureReportingMode::QtTest);
         m_model->setPlaylist(m_rundown->playlist);

@@ -1,6 +1,7 @@
 // The workstation's alert window: every alert shown, the newest one scrolled to and told in the
 // status bar, once per delivery rather than once per alert.
 
+#include "SimulatedStation.h"
 #include "WorkstationActions.h"
 #include "WorkstationWindow.h"
 
@@ -8,7 +9,6 @@
 #include "message/Oxa_AlertQueue.h"
 
 #include "java/lang/Throwable.h"
-#include "pelk/sim/Station.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -22,6 +22,9 @@ class tst_workstation_alerts : public QObject
 {
     Q_OBJECT
 
+    // Not started: the window needs no station threads for its alerts.
+    SimulatedStation m_station;
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -33,7 +36,7 @@ private Q_SLOTS:
     {
         auto& queue = Oxa_AlertQueue::getInstance();
         queue.clear();
-        WorkstationWindow window;
+        WorkstationWindow window(m_station);
         window.resize(900, 600);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -64,9 +67,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     tst_workstation_alerts test;
-    const int result = QTest::qExec(&test, argc, argv);
-    pelk::sim::Station::stop();
-    return result;
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_workstation_alerts.moc"

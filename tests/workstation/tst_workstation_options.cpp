@@ -16,7 +16,6 @@
 #include "inventory/explorer/Oxa_InventoryExplorerOptionsProvider.h"
 #include "inventory/explorer/Oxa_InventoryOptionsPanel.h"
 
-#include "pelk/sim/Station.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -88,12 +87,13 @@ class tst_workstation_options : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    SimulatedStation m_station;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        pelk::sim::Station::start();
-        SimulatedStation::populate();
+        m_station.start();
+        SimulatedStationDemo(m_station).populate();
         WorkstationActions::registerAll();
     }
 
@@ -158,7 +158,7 @@ private Q_SLOTS:
         QString before;
         {
             startOn(file);
-            WorkstationWindow window;
+            WorkstationWindow window(m_station);
             QTreeView* alerts = window.alertList();
             alerts->header()->setStretchLastSection(false);
             alerts->header()->resizeSection(0, 44);
@@ -170,7 +170,7 @@ private Q_SLOTS:
             Oxa_OptionsCoordinator::instance().setRepository(nullptr);
         }
         startOn(file);
-        WorkstationWindow restarted;
+        WorkstationWindow restarted(m_station);
         restarted.alertList()->header()->setStretchLastSection(false);
         restarted.applyOptions();
         QCOMPARE(headerLayout(restarted.alertList()), before);
@@ -240,9 +240,7 @@ int main(int argc, char** argv)
         return 0;
     }
     tst_workstation_options test;
-    const int result = QTest::qExec(&test, argc, argv);
-    pelk::sim::Station::stop();
-    return result;
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_workstation_options.moc"
