@@ -183,7 +183,7 @@ private Q_SLOTS:
     void shouldOpenFirstWithTheChannelsShownAndTheWindowOnTheScreen()
     {
         startOn(m_dir.filePath("first.ini"));
-        WorkstationWindow window;
+        WorkstationWindow window(m_station);
         QVERIFY(window.sidePanel()->isExpanded(StationSidePanel::Channels));
         QVERIFY(!window.sidePanel()->isExpanded(StationSidePanel::Operations));
         const QRect available = window.screen()->availableGeometry();
@@ -197,7 +197,7 @@ private Q_SLOTS:
     void shouldFitItsLayoutOnASmallScreen()
     {
         startOn(m_dir.filePath("small.ini"));
-        WorkstationWindow window;
+        WorkstationWindow window(m_station);
         window.sidePanel()->expandAll();
         const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
         QVERIFY2(least.width() <= 1000 && least.height() <= 520,
@@ -211,7 +211,7 @@ private Q_SLOTS:
         const QRect placed(40, 30, 700, 500);
         {
             startOn(file);
-            WorkstationWindow window;
+            WorkstationWindow window(m_station);
             window.setWindowState(Qt::WindowNoState);
             window.setGeometry(placed);
             window.findChild<QDockWidget*>("m_inventoryDock")->setFloating(true);
@@ -221,7 +221,7 @@ private Q_SLOTS:
             Oxa_OptionsCoordinator::instance().setRepository(nullptr);
         }
         startOn(file);
-        WorkstationWindow restarted;
+        WorkstationWindow restarted(m_station);
         QCOMPARE(restarted.geometry(), placed);
         QVERIFY(!restarted.isMaximized());
         QVERIFY(restarted.findChild<QDockWidget*>("m_inventoryDock")->isFloating());
