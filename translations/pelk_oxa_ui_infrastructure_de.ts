@@ -70,119 +70,119 @@
         <translation>Kanäle:</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="60"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="61"/>
         <source>Up</source>
         <translation>Nach oben</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="66"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="68"/>
         <source>Down</source>
         <translation>Nach unten</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="79"/>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="258"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="82"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="264"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="84"/>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="263"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="88"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="270"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="100"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="104"/>
         <source>Channel detail</source>
         <translation>Kanaldetails</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="112"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="116"/>
         <source>Channel type:</source>
         <translation>Kanaltyp:</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="122"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="126"/>
         <source>Primary:</source>
         <translation>Primär:</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="131"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="135"/>
         <source>Mirror:</source>
         <translation>Spiegel:</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="141"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="145"/>
         <source>Preview:</source>
         <translation>Vorschau:</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="151"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="155"/>
         <source>Ripple group:</source>
         <translation>Ripple-Gruppe:</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="160"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="165"/>
         <source>GPO Settings</source>
         <translation>GPO-Einstellungen</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="169"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="174"/>
         <source>Autocue</source>
         <translation>Autocue</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="173"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="178"/>
         <source>Disable autocue for channel group</source>
         <translation>Autocue für die Kanalgruppe abschalten</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="188"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="193"/>
         <source>GPO</source>
         <translation>GPO</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="192"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="197"/>
         <source>Play:</source>
         <translation>Play:</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="201"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="206"/>
         <source>Eject:</source>
         <translation>Eject:</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="210"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="215"/>
         <source>Eject delay (ms):</source>
         <translation>Eject-Verzögerung (ms):</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="230"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="235"/>
         <source>Workstation specific locking permissions</source>
         <translation>Sperrrechte einzelner Arbeitsplätze</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="239"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="244"/>
         <source>Workstation alias</source>
         <translation>Arbeitsplatz-Alias</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="244"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="249"/>
         <source>Only these workstations have permission</source>
         <translation>Nur diese Arbeitsplätze dürfen</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="249"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="254"/>
         <source>      to lock/unlock this channel group</source>
         <translation>      diese Kanalgruppe sperren/entsperren</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="285"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="293"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/forms/ChannelGroupDialog.ui" line="290"/>
+        <location filename="../src/forms/ChannelGroupDialog.ui" line="298"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -578,24 +578,24 @@
 <context>
     <name>pelk::oxa::ui::base::Oxa_ApplicationBase::Impl</name>
     <message>
-        <location filename="../src/base/Oxa_ApplicationBase.cpp" line="78"/>
+        <location filename="../src/base/Oxa_ApplicationBase.cpp" line="79"/>
         <source>Further unexpected exceptions while this message was open: %1</source>
         <translation>Weitere unerwartete Ausnahmen, während diese Meldung offen war: %1</translation>
     </message>
     <message>
-        <location filename="../src/base/Oxa_ApplicationBase.cpp" line="89"/>
+        <location filename="../src/base/Oxa_ApplicationBase.cpp" line="91"/>
         <source>java::lang::Throwable thrown from event handler: %1</source>
         <translation>java::lang::Throwable aus Ereignisbehandlung geworfen: %1</translation>
     </message>
     <message>
-        <location filename="../src/base/Oxa_ApplicationBase.cpp" line="92"/>
+        <location filename="../src/base/Oxa_ApplicationBase.cpp" line="94"/>
         <source>non-Java exception thrown from event handler: %1</source>
         <translation>Nicht-Java-Ausnahme aus Ereignisbehandlung geworfen: %1</translation>
     </message>
     <message>
-        <location filename="../src/base/Oxa_ApplicationBase.cpp" line="73"/>
-        <location filename="../src/base/Oxa_ApplicationBase.cpp" line="97"/>
-        <location filename="../src/base/Oxa_ApplicationBase.cpp" line="109"/>
+        <location filename="../src/base/Oxa_ApplicationBase.cpp" line="74"/>
+        <location filename="../src/base/Oxa_ApplicationBase.cpp" line="100"/>
+        <location filename="../src/base/Oxa_ApplicationBase.cpp" line="112"/>
         <source>Unexpected exception</source>
         <translation>Unerwartete Ausnahme</translation>
     </message>
@@ -624,18 +624,18 @@
 <context>
     <name>pelk::oxa::ui::dialog::Oxa_ChannelGroupDialog</name>
     <message>
-        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="348"/>
-        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="354"/>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="364"/>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="370"/>
         <source>Validation failed</source>
         <translation>Prüfung fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="348"/>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="364"/>
         <source>Please provide a name for the channel group.</source>
         <translation>Bitte geben Sie der Kanalgruppe einen Namen.</translation>
     </message>
     <message>
-        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="355"/>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="371"/>
         <source>You must identify at least one workstation with Lock/Unlock privileges. Please enter a workstation alias or disable this setting.</source>
         <translation>Sie müssen mindestens einen Arbeitsplatz mit Sperr-/Entsperrrecht angeben. Bitte tragen Sie einen Arbeitsplatz-Alias ein oder schalten Sie diese Einstellung ab.</translation>
     </message>
@@ -643,37 +643,37 @@
 <context>
     <name>pelk::oxa::ui::dialog::Oxa_ChannelGroupDialog::Impl</name>
     <message>
-        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="34"/>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="47"/>
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
     <message>
-        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="36"/>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="49"/>
         <source>Browse</source>
         <translation>Browse</translation>
     </message>
     <message>
-        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="38"/>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="51"/>
         <source>Hotswap</source>
         <translation>Hotswap</translation>
     </message>
     <message>
-        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="213"/>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="226"/>
         <source>None</source>
         <translation>Keins</translation>
     </message>
     <message>
-        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="524"/>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="545"/>
         <source>Setup GPO</source>
         <translation>GPO einrichten</translation>
     </message>
     <message>
-        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="539"/>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="560"/>
         <source>Workstation</source>
         <translation>Arbeitsplatz</translation>
     </message>
     <message>
-        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="541"/>
+        <location filename="../src/dialog/Oxa_ChannelGroupDialog.cpp" line="562"/>
         <source>Workstation %1</source>
         <translation>Arbeitsplatz %1</translation>
     </message>
@@ -840,12 +840,12 @@
 <context>
     <name>pelk::oxa::ui::message::Oxa_AlertListModel::Impl</name>
     <message>
-        <location filename="../src/message/Oxa_AlertListModel.cpp" line="33"/>
+        <location filename="../src/message/Oxa_AlertListModel.cpp" line="36"/>
         <source>TIME</source>
         <translation>ZEIT</translation>
     </message>
     <message>
-        <location filename="../src/message/Oxa_AlertListModel.cpp" line="35"/>
+        <location filename="../src/message/Oxa_AlertListModel.cpp" line="38"/>
         <source>TITLE</source>
         <translation>TITEL</translation>
     </message>
@@ -853,14 +853,25 @@
 <context>
     <name>pelk::oxa::ui::message::Oxa_AlertQueue</name>
     <message>
-        <location filename="../src/message/Oxa_AlertQueue.cpp" line="234"/>
+        <location filename="../src/message/Oxa_AlertQueue.cpp" line="355"/>
         <source>Alerts dropped</source>
         <translation>Meldungen verworfen</translation>
     </message>
     <message>
-        <location filename="../src/message/Oxa_AlertQueue.cpp" line="235"/>
+        <location filename="../src/message/Oxa_AlertQueue.cpp" line="356"/>
         <source>%1 alerts arrived faster than they could be shown and were dropped here; the native log holds them.</source>
         <translation>%1 Meldungen kamen schneller, als sie angezeigt werden konnten, und wurden hier verworfen; das native Protokoll enthält sie.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/message/Oxa_AlertQueue.cpp" line="428"/>
+        <source>%1
+The same failure came %n more time(s) while alerts were delivered.</source>
+        <translation>
+            <numerusform>%1
+Derselbe Fehler trat beim Zustellen der Meldungen noch %n weiteres Mal auf.</numerusform>
+            <numerusform>%1
+Derselbe Fehler trat beim Zustellen der Meldungen noch %n weitere Male auf.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 #include "base/Oxa_ApplicationBase.h"
 
+#include "base/EventFailureReporter_p.h"
 #include "base/Oxa_QEventObject.h"
-#include "message/Oxa_Alerter.h"
 
 #include "java/lang/Throwable.h"
 #include "xmog/xmog_jvm_loader.h"
@@ -12,8 +12,8 @@
 #include <QScopeGuard>
 #include <QThread>
 
+#include <atomic>
 #include <cstdio>
-#include <mutex>
 
 namespace pelk::oxa::ui::base {
 namespace {
@@ -31,7 +31,19 @@ QString eventName(const QEvent* event)
     return QStringLiteral("Qt internal event");
 }
 
+std::atomic<EventFailureReporter*> g_failureReporter{nullptr};
+
 } // namespace
+
+EventFailureReporter* EventFailureReporter::installed()
+{
+    return g_failureReporter.load(std::memory_order_acquire);
+}
+
+void EventFailureReporter::install(EventFailureReporter* reporter)
+{
+    g_failureReporter.store(reporter, std::memory_order_release);
+}
 
 // Lives on the GUI thread; reportFailure may run on any thread that delivers events.
 class Oxa_ApplicationBase::Impl : public QObject
@@ -39,26 +51,15 @@ class Oxa_ApplicationBase::Impl : public QObject
     Q_OBJECT
 
 public:
-    void reportFailure(const QEvent* event, const java::lang::Throwable* throwable);
+    void reportFailure(const QObject* receiver, const QEvent* event, const java::lang::Throwable* throwable);
 
 private:
-    message::Oxa_Alerter& alerter();
     void showMessageBox(const QString& operatorText);
 
-    std::once_flag m_alerterCreated;
-    std::unique_ptr<message::Oxa_Alerter> m_alerter;
     // GUI thread only: one box at a time, counting the failures that arrive while it is open.
     bool m_boxOpen = false;
     int m_failuresWhileBoxOpen = 0;
 };
-
-message::Oxa_Alerter& Oxa_ApplicationBase::Impl::alerter()
-{
-    // Handlers may fail on several threads at once; the first failure creates the alerter.
-    std::call_once(m_alerterCreated,
-                   [this] { m_alerter = std::make_unique<message::Oxa_Alerter>(QStringLiteral("pelk.oxa.ui.base")); });
-    return *m_alerter;
-}
 
 void Oxa_ApplicationBase::Impl::showMessageBox(const QString& operatorText)
 {
@@ -80,7 +81,8 @@ void Oxa_ApplicationBase::Impl::showMessageBox(const QString& operatorText)
     }
 }
 
-void Oxa_ApplicationBase::Impl::reportFailure(const QEvent* event, const java::lang::Throwable* throwable)
+void Oxa_ApplicationBase::Impl::reportFailure(const QObject* receiver, const QEvent* event,
+                                              const java::lang::Throwable* throwable)
 {
     const QString name = eventName(event);
     QString operatorText;
@@ -93,9 +95,10 @@ void Oxa_ApplicationBase::Impl::reportFailure(const QEvent* event, const java::l
         logText = QStringLiteral("non-java exception thrown from event handler: ") + name;
     }
 
-    if (xmog_jvm_loader::get_jvm_loader_no_create() && !xmog_jvm_loader::isInShutdownMode()) {
-        alerter().warning(tr("Unexpected exception"), operatorText, logText,
-                          throwable ? *throwable : java::lang::Throwable(), message::Oxa_Alert::WARNING);
+    EventFailureReporter* reporter = EventFailureReporter::installed();
+    if (reporter && xmog_jvm_loader::get_jvm_loader_no_create() && !xmog_jvm_loader::isInShutdownMode()) {
+        reporter->reportEventFailure(receiver, tr("Unexpected exception"), operatorText, logText,
+                                     throwable ? *throwable : java::lang::Throwable());
         return;
     }
 
@@ -123,9 +126,9 @@ bool Oxa_ApplicationBase::notify(QObject* receiver, QEvent* event)
         return QApplication::notify(receiver, event);
     } catch (const java::lang::Throwable& throwable) {
         const java::lang::Throwable copy = throwable;
-        d->reportFailure(event, &copy);
+        d->reportFailure(receiver, event, &copy);
     } catch (...) {
-        d->reportFailure(event, nullptr);
+        d->reportFailure(receiver, event, nullptr);
     }
     return false;
 }

@@ -6,6 +6,9 @@
 
 #include <QColor>
 #include <QLocale>
+#include <QScopeGuard>
+
+#include <utility>
 
 namespace pelk::oxa::ui::message {
 namespace {
@@ -38,27 +41,34 @@ public:
         }
     }
 
-    // The queue's row of a row of this model. While an insertion is announced the queue is already one
-    // step ahead: the rows being removed have left it.
-    int queueRow(int row) const { return row + offset; }
-
     bool emphasis = false;
-    // The rows announced to views; equal to the queue's size except while an insertion is announced,
-    // or after the queue was cleared behind the model's back (then the next insertion repairs it).
+    // The rows announced to views: the queue's alerts numbered [first, first + rows). The queue moves
+    // ahead of them during a delivery slice (or when it is cleared behind the model's back); each
+    // slice's end announces the difference at once: one removal at the top, one insertion at the end.
+    quint64 first = 0;
     int rows = 0;
-    int offset = 0;
+    // Alerts taken in but not yet announced, and whether they are being re-emitted (a receiver's
+    // nested event loop may end another slice meanwhile: its alerts are re-emitted after these).
+    QList<Oxa_Alert> unannounced;
+    bool reemitting = false;
 };
 
 Oxa_AlertListModel::Oxa_AlertListModel(QObject* parent) : QAbstractItemModel(parent), d(std::make_unique<Impl>())
 {
     levelIcons();
     auto& queue = Oxa_AlertQueue::getInstance();
-    d->rows = queue.size();
+    quint64 end = 0;
+    queue.keptSequence(&d->first, &end);
+    d->rows = int(end - d->first);
     connect(&queue, &Oxa_AlertQueue::inserted, this, &Oxa_AlertListModel::handleQueueAlertInserted);
     connect(&queue, &Oxa_AlertQueue::contentsReset, this, &Oxa_AlertListModel::handleQueueContentsReset);
+    queue.setSliceObserver(this, [this] { announceSlice(); });
 }
 
-Oxa_AlertListModel::~Oxa_AlertListModel() = default;
+Oxa_AlertListModel::~Oxa_AlertListModel()
+{
+    Oxa_AlertQueue::getInstance().setSliceObserver(this, {});
+}
 
 int Oxa_AlertListModel::rowCount(const QModelIndex& parent) const
 {
@@ -121,7 +131,9 @@ QVariant Oxa_AlertListModel::headerData(int section, Qt::Orientation, int role) 
 
 Oxa_Alert Oxa_AlertListModel::getAlertByIndex(int row) const
 {
-    return Oxa_AlertQueue::getInstance().getAlertByIndex(d->queueRow(row));
+    if (row < 0 || row >= d->rows)
+        return Oxa_Alert();
+    return Oxa_AlertQueue::getInstance().getAlertBySequence(d->first + quint64(row));
 }
 
 void Oxa_AlertListModel::clearAlerts()
@@ -138,8 +150,9 @@ void Oxa_AlertListModel::setLastAlertEmphasis(bool emphasis)
 void Oxa_AlertListModel::reset()
 {
     beginResetModel();
-    d->rows = Oxa_AlertQueue::getInstance().size();
-    d->offset = 0;
+    quint64 end = 0;
+    Oxa_AlertQueue::getInstance().keptSequence(&d->first, &end);
+    d->rows = int(end - d->first);
     endResetModel();
 }
 
@@ -150,33 +163,47 @@ void Oxa_AlertListModel::handleQueueContentsReset()
 
 void Oxa_AlertListModel::handleQueueAlertInserted(const Oxa_Alert& alert)
 {
-    // The queue has appended the alert and dropped its oldest beyond the maximum; the alert itself is
-    // gone at once only when the queue keeps nothing.
-    const int queueSize = Oxa_AlertQueue::getInstance().size();
-    const int added = queueSize > 0 ? 1 : 0;
-    const int removed = d->rows + added - queueSize;
-    if (removed < 0 || removed > d->rows) {
-        // Not one step from what the views know (alerts inserted from a nested event loop before this
-        // slot ran): start again from the queue.
-        reset();
-    } else {
-        if (removed > 0) {
-            d->offset = -removed;
-            beginRemoveRows(QModelIndex(), 0, removed - 1);
-            d->rows -= removed;
-            d->offset = 0;
-            endRemoveRows();
-        }
-        if (added) {
-            beginInsertRows(QModelIndex(), d->rows, d->rows);
-            ++d->rows;
-            endInsertRows();
-            // The emphasis moves from the former newest row to the new one.
-            if (d->emphasis && d->rows > 1)
-                Q_EMIT dataChanged(index(d->rows - 2, 0), index(d->rows - 2, 2), {Qt::BackgroundRole});
-        }
+    // Announced with the rest of its slice, when the queue has delivered the slice to everyone.
+    d->unannounced.append(alert);
+}
+
+void Oxa_AlertListModel::announceSlice()
+{
+    quint64 first = 0;
+    quint64 end = 0;
+    Oxa_AlertQueue::getInstance().keptSequence(&first, &end);
+    const quint64 announcedEnd = d->first + quint64(d->rows);
+    // Rows the queue has dropped since (all of them when it was cleared) leave the top.
+    const int removed = int(qMin<quint64>(first > d->first ? first - d->first : 0, quint64(d->rows)));
+    if (removed > 0) {
+        beginRemoveRows(QModelIndex(), 0, removed - 1);
+        d->first += quint64(removed);
+        d->rows -= removed;
+        endRemoveRows();
     }
-    Q_EMIT inserted(alert);
+    if (d->rows == 0)
+        d->first = first;
+    const quint64 from = qMax(announcedEnd, d->first);
+    if (end > from) {
+        const int added = int(end - from);
+        const int formerLast = d->rows - 1;
+        beginInsertRows(QModelIndex(), d->rows, d->rows + added - 1);
+        d->rows += added;
+        endInsertRows();
+        // The emphasis moves from the former newest row to the new one.
+        if (d->emphasis && formerLast >= 0)
+            Q_EMIT dataChanged(index(formerLast, 0), index(formerLast, 2), {Qt::BackgroundRole});
+    }
+
+    if (d->reemitting)
+        return;
+    d->reemitting = true;
+    const auto done = qScopeGuard([this] { d->reemitting = false; });
+    while (!d->unannounced.isEmpty()) {
+        const QList<Oxa_Alert> alerts = std::exchange(d->unannounced, {});
+        for (const Oxa_Alert& alert : alerts)
+            Q_EMIT inserted(alert);
+    }
 }
 
 } // namespace pelk::oxa::ui::message

@@ -12,9 +12,9 @@ namespace pelk::oxa::ui::message {
 
 /**
  * The alert queue as a table of level icon, time and title, oldest first. It stores no alerts: every query reads
- * the queue. Each new alert is announced exactly: the rows the queue dropped to make room leave the top, the new
- * one joins at the bottom, so that views keep their selection and a flood costs no reset per alert. GUI thread
- * only.
+ * the queue. New alerts are announced exactly, once per delivery slice of the queue: the rows the queue dropped to
+ * make room leave the top in one removal, the new ones join at the bottom in one insertion, so that views keep
+ * their selection and a flood costs neither a reset nor a view update per alert. GUI thread only.
  */
 class OXA_UI_EXPORT Oxa_AlertListModel : public QAbstractItemModel
 {
@@ -42,7 +42,7 @@ public:
     virtual void reset();
 
 Q_SIGNALS:
-    /** After the model has taken the alert in (its row exists). */
+    /** For every alert the queue inserts, in order, once the slice that brought it has been announced. */
     void inserted(const pelk::oxa::ui::message::Oxa_Alert& msg);
 
 private Q_SLOTS:
@@ -50,6 +50,8 @@ private Q_SLOTS:
     void handleQueueAlertInserted(const pelk::oxa::ui::message::Oxa_Alert& alert);
 
 private:
+    void announceSlice();
+
     class Impl;
     std::unique_ptr<Impl> d;
 };

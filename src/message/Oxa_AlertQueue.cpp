@@ -1,18 +1,28 @@
 #include "message/Oxa_AlertQueue.h"
 
+#include "base/EventFailureReporter_p.h"
+#include "message/Oxa_Alerter.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QEvent>
 #include <QThread>
 
 #include <boost/shared_ptr.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
+#include <exception>
 #include <limits>
+#include <map>
 #include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace pelk::oxa::ui::message {
@@ -49,13 +59,46 @@ constexpr std::chrono::milliseconds kStallTimeout{1000};
 // How often a waiting thread looks again for itself, should it miss a wake-up.
 constexpr std::chrono::milliseconds kWaitPoll{20};
 
+// How deep deliveries may nest: a receiver that runs an event loop (a modal box per alert) gets the
+// next alerts delivered inside it only this far; deeper, they wait for the delivery outside, in order.
+constexpr int kMaxDeliveryDepth = 3;
+
+// A cause chain is walked this far when an alert is weighed (a chain may even loop).
+constexpr int kMaxCausesWeighed = 32;
+
+// What an alert is to the event guard: one of its reports of a receiver's failure may not be re-fed
+// to that receiver without limit.
+enum class AlertKind : unsigned char
+{
+    Ordinary,
+    FailureReport,
+    FailureSummary
+};
+
+// The kind of the alerts this thread adds now; the guard's reporter sets it around its alerter call.
+thread_local AlertKind t_addingKind = AlertKind::Ordinary;
+
 // One alert waiting for the queue's thread, allocated by the thread that adds it.
 struct WaitingAlert
 {
     Oxa_Alert alert;
     std::size_t bytes = 0;
     WaitingAlert* next = nullptr;
+    AlertKind kind = AlertKind::Ordinary;
 };
+
+enum class Room
+{
+    Granted,
+    Refused,
+    Closed // the queue is going away: the caller touches it no more
+};
+
+// Standard error is all that is left when the queue goes, or a receiver fails on the guard's own report.
+void tellStandardError(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+}
 
 } // namespace
 
@@ -72,11 +115,22 @@ struct Oxa_AlertQueue::Impl
         }
     }
 
+    // Everything the alert holds: its texts and the messages of its cause chain.
     static std::size_t weigh(const Oxa_Alert& alert)
     {
-        const qsizetype chars = alert.m_title.size() + alert.m_text.size() + alert.m_englishLogMessage.size()
-                                + alert.m_altLogMessage.size();
-        return sizeof(WaitingAlert) + 4 * 32 + sizeof(char16_t) * static_cast<std::size_t>(chars);
+        constexpr std::size_t kPerString = 32;
+        constexpr std::size_t kPerThrowable = 64;
+        std::size_t chars = static_cast<std::size_t>(alert.m_title.size() + alert.m_text.size()
+                                                     + alert.m_englishLogMessage.size() + alert.m_altLogMessage.size());
+        std::size_t bytes = sizeof(WaitingAlert) + 4 * kPerString;
+        java::lang::Throwable cause = alert.m_cause;
+        for (int depth = 0; !cause.isNull() && depth < kMaxCausesWeighed; ++depth) {
+            bytes += kPerThrowable + kPerString;
+            if (const java::lang::String message = cause.getMessage(); !message.isNull())
+                chars += static_cast<std::size_t>(message.length());
+            cause = cause.getCause();
+        }
+        return bytes + sizeof(char16_t) * chars;
     }
 
     // Moves what waits into the ready list, oldest first, followed by the notice of any alerts dropped
@@ -112,9 +166,11 @@ struct Oxa_AlertQueue::Impl
     }
 
     // Room for an alert of @p bytes among those waiting. Off the queue's thread, waits while the room is
-    // full and the queue's thread moves; false when the alert is to be dropped.
-    bool reserve(std::size_t bytes, const QObject* queue);
-    bool waitForRoom();
+    // full and the queue's thread moves.
+    Room reserve(std::size_t bytes, const QObject* queue, const Oxa_Alert& alert);
+    Room waitForRoom(const Oxa_Alert& alert);
+    // Lets every waiting thread go and waits until none is left inside: the queue is going away.
+    void releaseWaitingThreads();
     // The queue's thread has taken nothing since a waiting thread found it stuck.
     bool isStalled() const
     {
@@ -140,6 +196,7 @@ struct Oxa_AlertQueue::Impl
     std::mutex roomMutex;
     std::condition_variable roomFreed;
     std::atomic<int> waitingThreads{0};
+    std::atomic<bool> closing{false};
     std::atomic<quint64> progress{0};
     // The progress at which a waiting thread found the queue's thread stuck: it is no longer stuck once
     // its progress has moved on, and a thread that declares it stuck too late cannot undo that.
@@ -155,41 +212,92 @@ struct Oxa_AlertQueue::Impl
     WaitingAlert* turnedHead = nullptr;
     WaitingAlert* turnedTail = nullptr;
     std::size_t deliveredBytes = 0;
+
+    // The queue's thread only. Alerts inserted since the queue was made: the kept ones are numbered
+    // [inserted - alerts.size(), inserted). Read by other threads under the mutex.
+    quint64 inserted = 0;
+    int depth = 0;
+    // A delivery was refused for its depth; it left the wake-up flag set, so that adding posts no more.
+    bool refusedForDepth = false;
+    // A delivery ended with a receiver's exception: its slice is announced by the next one.
+    bool announcePending = false;
+    std::vector<std::pair<const void*, std::function<void()>>> sliceObservers;
+
+    // What is being delivered, and to whom (a listener, or null for the receivers of inserted()),
+    // and what the last delivery that ended with an exception was delivering.
+    struct Delivery
+    {
+        const void* receiver = nullptr;
+        AlertKind kind = AlertKind::Ordinary;
+        bool failed = false;
+    };
+    Delivery current;
+    Delivery lastFailure;
+    void announceSlice();
 };
 
-bool Oxa_AlertQueue::Impl::reserve(std::size_t bytes, const QObject* queue)
+void Oxa_AlertQueue::Impl::announceSlice()
+{
+    announcePending = false;
+    // A copy: an observer's views may make or drop models meanwhile.
+    const auto observers = sliceObservers;
+    for (const auto& [owner, observer] : observers) {
+        const auto still = std::find_if(sliceObservers.begin(), sliceObservers.end(),
+                                        [owner = owner](const auto& entry) { return entry.first == owner; });
+        if (still != sliceObservers.end())
+            observer();
+    }
+}
+
+Room Oxa_AlertQueue::Impl::reserve(std::size_t bytes, const QObject* queue, const Oxa_Alert& alert)
 {
     // An alert larger than the whole room would never fit.
     if (bytes > kWaitingByteLimit)
-        return false;
+        return Room::Refused;
     // One too large to fit once the room is below the resume mark would wait for good while other threads
     // keep refilling the room: it goes in whenever the room is below its bound, past it by that one alert.
     const bool large = bytes > kWaitingByteLimit - kResumeBytes;
     for (;;) {
         const std::size_t before = waitingBytes.fetch_add(bytes, std::memory_order_relaxed);
         if (before + bytes <= kWaitingByteLimit || (large && before < kWaitingByteLimit))
-            return true;
+            return Room::Granted;
         waitingBytes.fetch_sub(bytes, std::memory_order_relaxed);
         // The queue's own thread (a receiver that raises an alert, start-up before the event loop) would
         // wait for itself.
-        if (QThread::currentThread() == queue->thread() || !waitForRoom())
-            return false;
+        if (QThread::currentThread() == queue->thread())
+            return Room::Refused;
+        if (const Room room = waitForRoom(alert); room != Room::Granted)
+            return room;
     }
 }
 
-bool Oxa_AlertQueue::Impl::waitForRoom()
+Room Oxa_AlertQueue::Impl::waitForRoom(const Oxa_Alert& alert)
 {
     using Clock = std::chrono::steady_clock;
     if (isStalled())
-        return false;
+        return Room::Refused;
     std::unique_lock<std::mutex> lock(roomMutex);
     waitingThreads.fetch_add(1, std::memory_order_seq_cst);
+    // Tells of the dropped alert; the count is the last touch of the queue, which may go once it is down.
+    const auto leaveClosed = [&] {
+        lock.unlock();
+        tellStandardError(QStringLiteral("Alert %1 dropped: the process ended while it waited for the alert "
+                                         "window (%2)")
+                              .arg(alert.getMessageIndex())
+                              .arg(alert.getTitle()));
+        waitingThreads.fetch_sub(1, std::memory_order_seq_cst);
+        return Room::Closed;
+    };
+    if (closing.load(std::memory_order_seq_cst))
+        return leaveClosed();
     quint64 seen = progress.load(std::memory_order_seq_cst);
     Clock::time_point lastMove = Clock::now();
     bool room = true;
     // Below the resume mark every alert goes in: a small one fits, a large one may pass the bound.
     for (std::size_t waiting = waitingBytes.load(std::memory_order_seq_cst); waiting >= kResumeBytes;
          waiting = waitingBytes.load(std::memory_order_seq_cst)) {
+        if (closing.load(std::memory_order_seq_cst))
+            return leaveClosed();
         if (isStalled()) {
             room = false;
             break;
@@ -206,7 +314,20 @@ bool Oxa_AlertQueue::Impl::waitForRoom()
         roomFreed.wait_for(lock, kWaitPoll);
     }
     waitingThreads.fetch_sub(1, std::memory_order_relaxed);
-    return room;
+    return room ? Room::Granted : Room::Refused;
+}
+
+void Oxa_AlertQueue::Impl::releaseWaitingThreads()
+{
+    {
+        const std::lock_guard<std::mutex> lock(roomMutex);
+        closing.store(true, std::memory_order_seq_cst);
+    }
+    roomFreed.notify_all();
+    // They need only to wake and write a line; a thread that never comes out is not waited for forever.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (waitingThreads.load(std::memory_order_seq_cst) > 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::yield();
 }
 
 bool Oxa_AlertQueue::Impl::takeIncoming(const QElapsedTimer& slice)
@@ -252,14 +373,123 @@ bool Oxa_AlertQueue::Impl::takeIncoming(const QElapsedTimer& slice)
     return true;
 }
 
+// The event guard's reports of failures on the queue's thread. A receiver that fails on every alert
+// would otherwise fail again on the report of its own failure, and so on without end: within one
+// delivery burst (until nothing is left to deliver) each failing receiver is reported once, and the
+// repeats are counted into one summary at the burst's end. A failure on that summary only reaches
+// standard error, so that nothing is fed back without limit.
+class GuardReporter : public base::EventFailureReporter
+{
+public:
+    static GuardReporter& instance()
+    {
+        static GuardReporter reporter;
+        return reporter;
+    }
+
+    void reportEventFailure(const QObject* receiver, const QString& title, const QString& operatorText,
+                            const QString& logText, const java::lang::Throwable& cause) override
+    {
+        Oxa_AlertQueue& queue = Oxa_AlertQueue::getInstance();
+        if (receiver == &queue && QThread::currentThread() == queue.thread() && queue.d->lastFailure.failed) {
+            const auto failure = queue.d->lastFailure;
+            queue.d->lastFailure = {};
+            if (failure.kind == AlertKind::FailureSummary) {
+                tellStandardError(QStringLiteral("%1 (while its own summary was delivered; not reported again)")
+                                      .arg(logText));
+                return;
+            }
+            Burst& burst = m_bursts[failure.receiver];
+            const bool first = burst.title.isNull();
+            if (first) {
+                burst.title = title;
+                burst.operatorText = operatorText;
+                burst.logText = logText;
+            }
+            if (first && failure.kind == AlertKind::Ordinary)
+                raise(AlertKind::FailureReport, title, operatorText, logText, cause);
+            else
+                ++burst.repeats;
+            return;
+        }
+        raise(AlertKind::FailureReport, title, operatorText, logText, cause);
+    }
+
+    // The queue's thread, when a delivery left nothing to deliver.
+    void endBurst()
+    {
+        if (m_bursts.empty())
+            return;
+        const auto bursts = std::exchange(m_bursts, {});
+        for (const auto& [receiver, burst] : bursts) {
+            if (burst.repeats == 0)
+                continue;
+            raise(AlertKind::FailureSummary, burst.title,
+                  Oxa_AlertQueue::tr("%1\nThe same failure came %n more time(s) while alerts were delivered.",
+                                     nullptr, burst.repeats)
+                      .arg(burst.operatorText),
+                  QStringLiteral("%1 (repeated %2 more times while alerts were delivered)")
+                      .arg(burst.logText)
+                      .arg(burst.repeats),
+                  java::lang::Throwable());
+        }
+    }
+
+private:
+    struct Burst
+    {
+        QString title;
+        QString operatorText;
+        QString logText;
+        int repeats = 0;
+    };
+
+    Oxa_Alerter& alerter()
+    {
+        // Handlers may fail on several threads at once; the first failure creates the alerter.
+        std::call_once(m_alerterCreated,
+                       [this] { m_alerter = std::make_unique<Oxa_Alerter>(QStringLiteral("pelk.oxa.ui.base")); });
+        return *m_alerter;
+    }
+
+    void raise(AlertKind kind, const QString& title, const QString& operatorText, const QString& logText,
+               const java::lang::Throwable& cause)
+    {
+        const AlertKind before = std::exchange(t_addingKind, kind);
+        const auto restore = qScopeGuard([before] { t_addingKind = before; });
+        alerter().warning(title, operatorText, logText, cause, Oxa_Alert::WARNING);
+    }
+
+    std::once_flag m_alerterCreated;
+    std::unique_ptr<Oxa_Alerter> m_alerter;
+    // The queue's thread only: who failed in this burst, keyed by listener (null: receivers of inserted()).
+    std::map<const void*, Burst> m_bursts;
+};
+
+void Oxa_AlertQueue::endBurst()
+{
+    // From a destructor: a failure to raise the summary must not end the process.
+    try {
+        GuardReporter::instance().endBurst();
+    } catch (...) {
+        tellStandardError(QStringLiteral("Unexpected exception while the event guard summed up a delivery"));
+    }
+}
+
 Oxa_AlertQueue Oxa_AlertQueue::s_messageQueue;
 
 Oxa_AlertQueue::Oxa_AlertQueue() : d(std::make_unique<Impl>())
 {
     qRegisterMetaType<Oxa_Alert>("pelk::oxa::ui::message::Oxa_Alert");
+    base::EventFailureReporter::install(&GuardReporter::instance());
 }
 
-Oxa_AlertQueue::~Oxa_AlertQueue() = default;
+Oxa_AlertQueue::~Oxa_AlertQueue()
+{
+    base::EventFailureReporter::install(nullptr);
+    // A producer may still wait for room when the process ends: it must not wait on what goes now.
+    d->releaseWaitingThreads();
+}
 
 Oxa_AlertQueue& Oxa_AlertQueue::getInstance()
 {
@@ -269,10 +499,13 @@ Oxa_AlertQueue& Oxa_AlertQueue::getInstance()
 void Oxa_AlertQueue::add(const Oxa_Alert& alert)
 {
     const std::size_t bytes = Impl::weigh(alert);
-    if (!d->reserve(bytes, this)) {
+    const Room room = d->reserve(bytes, this, alert);
+    if (room == Room::Closed)
+        return;
+    if (room == Room::Refused) {
         d->dropped.fetch_add(1, std::memory_order_relaxed);
     } else {
-        auto* waiting = new WaitingAlert{alert, bytes, nullptr};
+        auto* waiting = new WaitingAlert{alert, bytes, nullptr, t_addingKind};
         WaitingAlert* head = d->incoming.load(std::memory_order_relaxed);
         do {
             waiting->next = head;
@@ -300,50 +533,124 @@ bool Oxa_AlertQueue::event(QEvent* event)
 
 void Oxa_AlertQueue::deliver()
 {
+    // Too deep inside receivers' event loops: the delivery outside goes on once its receiver returns.
+    // The wake-up flag stays set, so that adding meanwhile posts nothing that would be refused again.
+    if (d->depth >= kMaxDeliveryDepth) {
+        d->refusedForDepth = true;
+        return;
+    }
     // From here on an add posts a new wake-up; what was added before is taken below.
     d->wakeUpPosted.store(false, std::memory_order_seq_cst);
+    ++d->depth;
 
     // However this delivery ends (its slice used up, a receiver's exception), what is left is delivered
     // by the next one.
     struct Continuation
     {
         Oxa_AlertQueue* queue;
+        const int exceptions = std::uncaught_exceptions();
         ~Continuation()
         {
-            queue->d->releaseDelivered();
-            if (queue->d->hasWork())
+            Impl& d = *queue->d;
+            --d.depth;
+            d.releaseDelivered();
+            const bool failed = std::uncaught_exceptions() > exceptions;
+            if (failed) {
+                // Told to the guard's reporter, which runs next on this thread; the views hear of
+                // the slice from the next delivery, not from inside the unwinding.
+                d.lastFailure = d.current;
+                d.lastFailure.failed = true;
+                d.announcePending = true;
+            }
+            d.current = {};
+            if (d.refusedForDepth) {
+                d.refusedForDepth = false;
+                d.wakeUpPosted.store(false, std::memory_order_seq_cst);
+            }
+            if (failed || d.hasWork())
                 queue->wakeUp(Qt::LowEventPriority);
+            else if (d.depth == 0)
+                queue->endBurst();
         }
     } continuation{this};
 
+    // The clock is read once per batch of alerts, sized from the slice's pace so far to end near the
+    // slice's end: reading it per alert costs more than a cheap alert.
     QElapsedTimer slice;
     slice.start();
-    while (slice.nsecsElapsed() <= kDeliverySliceNs) {
+    std::size_t delivered = 0;
+    std::size_t untilClock = 1;
+    for (;;) {
+        if (--untilClock == 0) {
+            const qint64 elapsed = slice.nsecsElapsed();
+            if (elapsed > kDeliverySliceNs)
+                break;
+            // At most doubling the alerts since the last look, so that one slow receiver is soon seen.
+            const qint64 perAlert = qMax<qint64>(1, elapsed / qint64(qMax<std::size_t>(delivered, 1)));
+            const qint64 paced = (kDeliverySliceNs - elapsed) / perAlert / 2;
+            untilClock = std::size_t(qBound<qint64>(1, paced, qMin<qint64>(4096, qint64(delivered))));
+            untilClock = qMax<std::size_t>(untilClock, 1);
+        }
         if (!d->readyHead && !d->takeIncoming(slice))
-            return;
+            break;
         const std::unique_ptr<WaitingAlert> next(d->popReady());
         d->deliveredBytes += next->bytes;
+        ++delivered;
         // A receiver may run a nested event loop (a modal box for a critical alert): the alerts after
-        // this one must be delivered from it, so their wake-up is posted before anyone is called.
-        if (d->hasWork())
+        // this one are delivered from it, as deep as deliveries may nest, so their wake-up is posted
+        // before anyone is called.
+        if (d->depth < kMaxDeliveryDepth && d->hasWork())
             wakeUp(Qt::LowEventPriority);
+        d->current.kind = next->kind;
         insert(next->alert);
+        d->current.receiver = nullptr;
         Q_EMIT inserted(next->alert);
     }
+    if (delivered || d->announcePending)
+        d->announceSlice();
 }
 
 void Oxa_AlertQueue::insert(const Oxa_Alert& alert)
 {
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
     d->alerts.push_back(alert);
+    ++d->inserted;
     const std::size_t limit = d->maxSize > 0 ? static_cast<std::size_t>(d->maxSize) : 0;
     while (d->alerts.size() > limit)
         d->alerts.pop_front();
     // Index loop: a listener may register another listener on this thread.
     for (std::size_t i = 0; i < d->listeners.size(); ++i) {
-        if (const boost::shared_ptr<IListener> listener = d->listeners[i].lock())
+        if (const boost::shared_ptr<IListener> listener = d->listeners[i].lock()) {
+            d->current.receiver = listener.get();
             listener->alertInserted(alert);
+        }
     }
+}
+
+void Oxa_AlertQueue::keptSequence(quint64* first, quint64* end) const
+{
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    *end = d->inserted;
+    *first = d->inserted - d->alerts.size();
+}
+
+Oxa_Alert Oxa_AlertQueue::getAlertBySequence(quint64 sequence) const
+{
+    std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    const quint64 first = d->inserted - d->alerts.size();
+    if (sequence < first || sequence >= d->inserted)
+        return Oxa_Alert();
+    return d->alerts[static_cast<std::size_t>(sequence - first)];
+}
+
+void Oxa_AlertQueue::setSliceObserver(const void* owner, std::function<void()> observer)
+{
+    auto& observers = d->sliceObservers;
+    observers.erase(std::remove_if(observers.begin(), observers.end(),
+                                   [owner](const auto& entry) { return entry.first == owner; }),
+                    observers.end());
+    if (observer)
+        observers.emplace_back(owner, std::move(observer));
 }
 
 int Oxa_AlertQueue::size() const

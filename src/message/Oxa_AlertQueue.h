@@ -9,6 +9,7 @@
 
 #include <boost/weak_ptr.hpp>
 
+#include <functional>
 #include <memory>
 
 namespace pelk::oxa::ui::message {
@@ -72,10 +73,21 @@ Q_SIGNALS:
     void contentsReset();
 
 private:
+    friend class Oxa_AlertListModel;
+    friend class GuardReporter;
+
     Oxa_AlertQueue();
     void deliver();
     void insert(const Oxa_Alert& alert);
     void wakeUp(Qt::EventPriority priority);
+    void endBurst();
+
+    // For the alert list model: the kept alerts are numbered by the order of insertion; [first, end).
+    void keptSequence(quint64* first, quint64* end) const;
+    Oxa_Alert getAlertBySequence(quint64 sequence) const;
+    // Called at the end of each delivery slice on the queue's thread, after every alert of the slice was
+    // inserted and announced; an empty @p observer removes the one of @p owner.
+    void setSliceObserver(const void* owner, std::function<void()> observer);
 
     struct Impl;
     std::unique_ptr<Impl> d;

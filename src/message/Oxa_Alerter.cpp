@@ -54,7 +54,9 @@ void Oxa_Alerter::raise(Oxa_Alert::MessageType level, const QString& title, cons
     const Level logLevel = level == Oxa_Alert::WARNING    ? Level::WARNING()
                            : level == Oxa_Alert::CRITICAL ? Level::SEVERE()
                                                           : Level::INFO();
-    d->logger.logNative(logLevel, util::toJavaString(alert.getEnglishLogMessage()),
+    // Without an English text the log line carries the translated one, not the bare number.
+    const QString logLine = englishText.isEmpty() ? alert.getAltLogMessage() : alert.getEnglishLogMessage();
+    d->logger.logNative(logLevel, util::toJavaString(logLine),
                         util::toJavaString(alert.getAltLogMessage()), util::Oxa_LogUtil::getThreadID(),
                         java::lang::String(), java::lang::String(), alert.getCause());
 }

@@ -13,6 +13,7 @@
 #include "pelk/sim/VirtualMachine.h"
 
 #include <QMainWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -94,10 +95,27 @@ class ThrowingListener : public Oxa_AlertQueue::IListener
 public:
     void alertInserted(const Oxa_Alert& alert) override
     {
-        if (alert.getTitle() == QStringLiteral("bad"))
+        if (alert.getTitle() == QStringLiteral("bad") || always)
             throw std::runtime_error("listener failed");
     }
+    bool always = false;
 };
+
+// Runs the event loop until the queue has had nothing to deliver for a while, or a bounded number of
+// turns has passed (a queue fed without end never gets there).
+void drainEvents()
+{
+    for (int turn = 0; turn < 500; ++turn)
+        QCoreApplication::processEvents();
+}
+
+int guardLogLines()
+{
+    int lines = 0;
+    for (const auto& r : pelk::sim::NativeLog::records())
+        lines += r.logger == "pelk.oxa.ui.base" ? 1 : 0;
+    return lines;
+}
 
 } // namespace
 
@@ -191,6 +209,86 @@ private Q_SLOTS:
             seen.removeAll(QStringLiteral("bad"));
         QCOMPARE(seen, expected);
         QCOMPARE(queue.getAlerts().constLast().getTitle(), QStringLiteral("Unexpected exception"));
+    }
+
+    void shouldReportAReceiverThatFailsOnEveryAlertOncePerBurst_data()
+    {
+        QTest::addColumn<bool>("listener");
+        QTest::addColumn<int>("raised");
+        // The receiver fails on the raised alerts and on the guard's first report of it.
+        QTest::addColumn<int>("repeats");
+        QTest::newRow("slot, one alert") << false << 1 << 1;
+        QTest::newRow("slot, three alerts") << false << 3 << 3;
+        QTest::newRow("listener, three alerts") << true << 3 << 3;
+    }
+
+    void shouldReportAReceiverThatFailsOnEveryAlertOncePerBurst()
+    {
+        // Reported once, with the repeats counted in one summary; its failure on that summary is not
+        // fed back again.
+        QFETCH(bool, listener);
+        QFETCH(int, raised);
+        QFETCH(int, repeats);
+        auto& queue = Oxa_AlertQueue::getInstance();
+        queue.clear();
+        QList<Oxa_Alert> seen;
+        const auto record = connect(&queue, &Oxa_AlertQueue::inserted, this, [&](const Oxa_Alert& a) { seen << a; });
+        auto throwing = boost::make_shared<ThrowingListener>();
+        throwing->always = true;
+        QMetaObject::Connection thrower;
+        if (listener)
+            queue.addListener(throwing);
+        else
+            thrower = connect(&queue, &Oxa_AlertQueue::inserted, this,
+                              [](const Oxa_Alert&) { throw std::runtime_error("slot failed"); });
+        const auto cleanUp = qScopeGuard([&] {
+            throwing.reset();
+            disconnect(record);
+            disconnect(thrower);
+        });
+        for (int i = 0; i < raised; ++i)
+            queue.add(Oxa_Alert(Oxa_Alert::INFORMATION, QStringLiteral("alert %1").arg(i), QStringLiteral("x"),
+                                java::lang::Throwable()));
+        drainEvents();
+
+        QCOMPARE(guardLogLines(), 2);
+        QStringList guardTexts;
+        for (const Oxa_Alert& alert : queue.getAlerts()) {
+            if (alert.getTitle() == QStringLiteral("Unexpected exception"))
+                guardTexts << alert.getText();
+        }
+        const QString failure = QStringLiteral("non-Java exception thrown from event handler: Qt internal event");
+        QCOMPARE(guardTexts,
+                 (QStringList{failure, failure + QStringLiteral("\nThe same failure came %1 more time(s) while "
+                                                                "alerts were delivered.")
+                                                     .arg(repeats)}));
+        const auto records = pelk::sim::NativeLog::records();
+        QCOMPARE(QString::fromStdString(records.back().englishMessage),
+                 QStringLiteral("Alert %1: non-java exception thrown from event handler: Qt internal event (repeated "
+                                "%2 more times while alerts were delivered)")
+                     .arg(queue.getAlerts().constLast().getMessageIndex())
+                     .arg(repeats));
+        // A slot fails where the signal goes out: the receivers of inserted() after it miss the alert;
+        // a listener fails before the signal: nobody hears of the alert.
+        if (!listener)
+            QCOMPARE(seen.size(), raised + 2);
+    }
+
+    void shouldReportAgainInTheNextBurst()
+    {
+        // Once the queue has been idle, the same receiver failing again is news.
+        auto& queue = Oxa_AlertQueue::getInstance();
+        const auto thrower = connect(&queue, &Oxa_AlertQueue::inserted, this, [](const Oxa_Alert& alert) {
+            if (alert.getTitle() == QStringLiteral("bad"))
+                throw std::runtime_error("slot failed");
+        });
+        for (int burst = 0; burst < 2; ++burst) {
+            queue.add(Oxa_Alert(Oxa_Alert::INFORMATION, QStringLiteral("bad"), QStringLiteral("x"),
+                                java::lang::Throwable()));
+            drainEvents();
+        }
+        disconnect(thrower);
+        QCOMPARE(guardLogLines(), 2);
     }
 
     void shouldShowTheBoxOfAWorkerThreadsFailureOnTheGuiThread()

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -142,6 +143,101 @@ private Q_SLOTS:
         QVERIFY(!model.index(1, 0).data(Qt::BackgroundRole).isValid());
         QCOMPARE(model.index(2, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(176, 73, 76));
         disconnect(&model, nullptr, this, nullptr);
+    }
+
+    void shouldAnnounceEachDeliverySliceOnce_data()
+    {
+        // The queue keeps 3; the alerts arrive in one slice.
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("arriving");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("removed"); // rows that leave the top in the one removal
+        QTest::addColumn<int>("added");   // rows that join at the end in the one insertion
+        QTest::newRow("room for all") << QStringList{"x"} << QStringList{"a", "b"} << QStringList{"x", "a", "b"} << 0
+                                      << 2;
+        QTest::newRow("some old ones go") << QStringList{"x", "y"} << QStringList{"a", "b"}
+                                          << QStringList{"y", "a", "b"} << 1 << 2;
+        QTest::newRow("all old ones and some new ones go")
+            << QStringList{"x", "y"} << QStringList{"a", "b", "c", "d", "e", "f"} << QStringList{"d", "e", "f"} << 2
+            << 3;
+    }
+
+    void shouldAnnounceEachDeliverySliceOnce()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, arriving);
+        QFETCH(QStringList, shown);
+        QFETCH(int, removed);
+        QFETCH(int, added);
+        auto& queue = Oxa_AlertQueue::getInstance();
+        queue.setMaxSize(3);
+        const auto restore = qScopeGuard([&] { queue.setMaxSize(128); });
+        for (const QString& title : before)
+            raise(Oxa_Alert::INFORMATION, title, Oxa_Alert::INFORMATION);
+        Oxa_AlertListModel model;
+        model.setLastAlertEmphasis(true);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QPersistentModelIndex newestBefore = model.index(model.rowCount() - 1, 2);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy insertions(&model, &QAbstractItemModel::rowsInserted);
+        QStringList reemitted;
+        connect(&model, &Oxa_AlertListModel::inserted, this, [&](const Oxa_Alert& alert) {
+            reemitted << alert.getTitle();
+            QCOMPARE(model.rowCount(), shown.size()); // re-emitted once the slice is shown
+        });
+        for (const QString& title : arriving)
+            queue.add(Oxa_Alert(Oxa_Alert::WARNING, title, "text", java::lang::Throwable()));
+        QCoreApplication::processEvents();
+        disconnect(&model, nullptr, this, nullptr);
+
+        QCOMPARE(reemitted, arriving);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(removals.count(), removed ? 1 : 0);
+        if (removed) {
+            QCOMPARE(removals.at(0).at(1).toInt(), 0);
+            QCOMPARE(removals.at(0).at(2).toInt(), removed - 1);
+        }
+        QCOMPARE(insertions.count(), 1);
+        QCOMPARE(insertions.at(0).at(1).toInt(), before.size() - removed);
+        QCOMPARE(insertions.at(0).at(2).toInt(), before.size() - removed + added - 1);
+        QStringList titles;
+        for (int row = 0; row < model.rowCount(); ++row)
+            titles << model.index(row, 2).data().toString();
+        QCOMPARE(titles, shown);
+        // A row that stays keeps its index (a view's selection follows it) and loses the emphasis.
+        if (newestBefore.isValid()) {
+            QCOMPARE(newestBefore.data().toString(), before.last());
+            QVERIFY(!newestBefore.sibling(newestBefore.row(), 0).data(Qt::BackgroundRole).isValid());
+        }
+        QCOMPARE(model.index(model.rowCount() - 1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(176, 73, 76));
+    }
+
+    void shouldReemitInOrderWhileAReceiverRunsAnEventLoop()
+    {
+        // A receiver of the model's signal opens a nested loop on the first alert, in which a later
+        // slice is delivered: the model still re-emits every alert once, in the queue's order.
+        auto& queue = Oxa_AlertQueue::getInstance();
+        Oxa_AlertListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QStringList reemitted;
+        connect(&model, &Oxa_AlertListModel::inserted, this, [&](const Oxa_Alert& alert) {
+            reemitted << alert.getTitle();
+            if (alert.getTitle() != QStringLiteral("first"))
+                return;
+            queue.add(Oxa_Alert(Oxa_Alert::WARNING, "later", "text", java::lang::Throwable()));
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+            loop.exec();
+        });
+        for (const char* title : {"first", "second"})
+            queue.add(Oxa_Alert(Oxa_Alert::WARNING, title, "text", java::lang::Throwable()));
+        QTRY_COMPARE(reemitted.size(), 3);
+        QCoreApplication::processEvents();
+        disconnect(&model, nullptr, this, nullptr);
+        QCOMPARE(reemitted, (QStringList{"first", "second", "later"}));
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.index(2, 2).data().toString(), QStringLiteral("later"));
     }
 
     void shouldShowAlertsTheQueueCannotKeepOnlyInTheSignal()

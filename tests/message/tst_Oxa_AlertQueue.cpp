@@ -3,11 +3,13 @@
 #include "message/Oxa_Alert.h"
 #include "message/Oxa_AlertQueue.h"
 #include "message/Oxa_Alerter.h"
+#include "util/Oxa_JavaString.h"
 
 #include "java/lang/Throwable.h"
 #include "pelk/sim/NativeLog.h"
 
 #include <QLocale>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QThread>
@@ -327,17 +329,36 @@ private Q_SLOTS:
         QCOMPARE(queue().size(), 128);
     }
 
+    void shouldTellHowManyAlertsAFloodBeyondTheMemoryBoundDropped_data()
+    {
+        // Where each alert holds its weight: every part counts against the bound.
+        QTest::addColumn<int>("causeDepth"); // 0: the text is large; n: the message of the n-th cause is
+        QTest::newRow("text") << 0;
+        QTest::newRow("cause's message") << 1;
+        QTest::newRow("message of the cause's cause") << 2;
+    }
+
     void shouldTellHowManyAlertsAFloodBeyondTheMemoryBoundDropped()
     {
         // Large alerts so that the bound is reached with few of them: what fits is delivered in order,
         // the rest is counted in one alert that comes last.
+        QFETCH(int, causeDepth);
         constexpr int raised = 600;
-        const QString big(65536, QLatin1Char('x'));
+        const QString big(3 * 65536, QLatin1Char('x'));
+        const QString text = causeDepth == 0 ? big : QStringLiteral("short");
+        // Each alert has a cause of its own, as alerts raised from failures do.
+        const auto causeOf = [&] {
+            java::lang::Throwable cause;
+            for (int depth = causeDepth; depth > 0; --depth)
+                cause = java::lang::Throwable(
+                    pelk::oxa::ui::util::toJavaString(depth == causeDepth ? big : QStringLiteral("wrapped")), cause);
+            return cause;
+        };
         auto recorder = boost::make_shared<Recorder>();
         queue().addListener(recorder);
         QSignalSpy inserted(&queue(), &Oxa_AlertQueue::inserted);
         for (int i = 0; i < raised; ++i)
-            queue().add(Oxa_Alert(Oxa_Alert::INFORMATION, QString::number(i), big, java::lang::Throwable()));
+            queue().add(Oxa_Alert(Oxa_Alert::INFORMATION, QString::number(i), text, causeOf()));
         QTRY_VERIFY(!inserted.isEmpty() && recorder->seen.size() == inserted.count()
                     && qvariant_cast<Oxa_Alert>(inserted.last().at(0)).getTitle() == QStringLiteral("Alerts dropped"));
         QCoreApplication::processEvents();
@@ -582,6 +603,47 @@ private Q_SLOTS:
         disconnect(connection);
         QCOMPARE(seenInNestedLoop, (QStringList{"next", "meanwhile"}));
         QCOMPARE(titles(queue().getAlerts()), QStringLiteral("modal,next,meanwhile"));
+    }
+
+    void shouldNestDeliveriesOnlySoDeepAndLoseNothing()
+    {
+        // Every receiver call runs an event loop (as a modal box per alert would): the next alerts are
+        // delivered inside it only a few levels deep; the rest wait for the delivery outside, in order.
+        constexpr int raised = 40;
+        int depth = 0;
+        int deepest = 0;
+        QStringList seen;
+        const auto connection = connect(&queue(), &Oxa_AlertQueue::inserted, this, [&](const Oxa_Alert& alert) {
+            seen << alert.getTitle();
+            ++depth;
+            deepest = std::max(deepest, depth);
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+            loop.exec();
+            --depth;
+        });
+        for (int i = 0; i < raised; ++i)
+            queue().add(makeAlert(QStringLiteral("0/%1").arg(i)));
+        QTRY_COMPARE(seen.size(), raised);
+        disconnect(connection);
+        QCOMPARE(gapsPerProducer(seen, 1, raised), QString());
+        QVERIFY2(deepest > 1 && deepest <= 3, qPrintable(QString::number(deepest)));
+        QCOMPARE(queue().size(), raised);
+    }
+
+    void shouldReleaseAProducerHeldWhenTheProcessEnds()
+    {
+        // A program ends while one of its threads waits for room in the queue: the thread is let go
+        // (its alert counted as dropped, on standard error) before the queue goes, and the program
+        // ends normally.
+        QProcess probe;
+        probe.start(QStringLiteral(OXA_ALERT_EXIT_PROBE));
+        QVERIFY2(probe.waitForFinished(60000), "the program did not end");
+        const QByteArray errors = probe.readAllStandardError();
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(probe.exitCode() == 0, errors.constData());
+        QVERIFY2(errors.contains("dropped: the process ended while it waited for the alert window (held)"),
+                 errors.constData());
     }
 
     void shouldDeliverAnAlertAddedWhileSlowReceiversAreCalled()

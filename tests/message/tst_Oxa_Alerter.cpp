@@ -8,6 +8,8 @@
 #include "java/lang/Throwable.h"
 #include "pelk/sim/NativeLog.h"
 
+#include <QLocale>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -72,6 +74,31 @@ private Q_SLOTS:
         QCOMPARE(r.threadId, Oxa_LogUtil::getThreadID());
         QVERIFY(r.sourceClassNull && r.sourceMethodNull);
         QVERIFY(r.cause.isSameObject(cause));
+    }
+
+    void shouldLogATextWhenThereIsNoEnglishOne_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("english") << "en_GB";
+        QTest::newRow("german") << "de_DE";
+    }
+
+    void shouldLogATextWhenThereIsNoEnglishOne()
+    {
+        // Without an English text the native log line carries the translated one, in any locale.
+        QFETCH(QString, locale);
+        const QLocale saved;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
+        QSignalSpy inserted(&Oxa_AlertQueue::getInstance(), &Oxa_AlertQueue::inserted);
+        Oxa_Alerter(QStringLiteral("pelk::oxa::ui::workstation"))
+            .warning("Titel", "Der Text", QString(), java::lang::Throwable(), Oxa_Alert::WARNING);
+        QVERIFY(inserted.wait(2000));
+        const auto alert = qvariant_cast<Oxa_Alert>(inserted.at(0).at(0));
+        const auto records = pelk::sim::NativeLog::records();
+        QCOMPARE(int(records.size()), 1);
+        QCOMPARE(QString::fromStdString(records[0].englishMessage),
+                 QStringLiteral("Alert %1: Titel\nDer Text").arg(alert.getMessageIndex()));
     }
 
     void shouldLogWithTheRaisingThreadsId()
