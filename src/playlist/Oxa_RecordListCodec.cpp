@@ -309,26 +309,77 @@ QByteArray Oxa_RecordListCodec::encode(const Oxa_NodeRecordList& records)
     return out.take();
 }
 
-bool Oxa_RecordListCodec::decode(const QByteArray& bytes, Oxa_NodeRecordList* records)
+struct Oxa_RecordListCodec::Decoder::Impl
 {
-    records->clear();
-    Reader in(bytes.constData(), bytes.size());
-    quint32 recordCount = 0;
-    if (!in.uint32(&recordCount) || recordCount > 0x7FFFFFFFu
-        || static_cast<qsizetype>(recordCount) > in.remaining() / kMinRecordBytes)
-        return false;
+    explicit Impl(const QByteArray& b) : bytes(b), in(bytes.constData(), bytes.size()) {}
 
-    Oxa_NodeRecordList list;
-    list.reserve(static_cast<qsizetype>(recordCount));
+    const QByteArray bytes; // held, so the reader's view of them stays valid
+    Reader in;
     RecordBuilder builder;
-    for (quint32 r = 0; r < recordCount; ++r) {
-        if (!builder.read(in, list))
-            return false;
+    Oxa_NodeRecordList list;
+    quint32 count = 0;
+    bool rejected = false;
+};
+
+Oxa_RecordListCodec::Decoder::Decoder(const QByteArray& bytes) : d(std::make_unique<Impl>(bytes))
+{
+    if (!d->in.uint32(&d->count) || d->count > 0x7FFFFFFFu
+        || static_cast<qsizetype>(d->count) > d->in.remaining() / kMinRecordBytes) {
+        d->count = 0;
+        d->rejected = true;
+        return;
+    }
+    // The records' map nodes must not move while the builder points at texts kept in them.
+    d->list.reserve(static_cast<qsizetype>(d->count));
+}
+
+Oxa_RecordListCodec::Decoder::~Decoder() = default;
+
+bool Oxa_RecordListCodec::Decoder::step(qsizetype count)
+{
+    for (qsizetype i = 0; i < count && !isComplete() && !d->rejected; ++i) {
+        if (!d->builder.read(d->in, d->list)) {
+            d->rejected = true;
+            d->list = Oxa_NodeRecordList();
+        }
     }
     // Whatever follows a complete list is not ours: Qt's own reading stops there too, and some clipboard
     // transports pad the buffer past the data.
-    *records = std::move(list);
-    return true;
+    return !isComplete() && !d->rejected;
+}
+
+bool Oxa_RecordListCodec::Decoder::isComplete() const
+{
+    return !d->rejected && d->list.size() == static_cast<qsizetype>(d->count);
+}
+
+bool Oxa_RecordListCodec::Decoder::isRejected() const
+{
+    return d->rejected;
+}
+
+qsizetype Oxa_RecordListCodec::Decoder::size() const
+{
+    return static_cast<qsizetype>(d->count);
+}
+
+qsizetype Oxa_RecordListCodec::Decoder::decoded() const
+{
+    return d->list.size();
+}
+
+Oxa_NodeRecordList Oxa_RecordListCodec::Decoder::take()
+{
+    return isComplete() ? std::move(d->list) : Oxa_NodeRecordList();
+}
+
+bool Oxa_RecordListCodec::decode(const QByteArray& bytes, Oxa_NodeRecordList* records)
+{
+    Decoder decoder(bytes);
+    decoder.step(decoder.size());
+    const bool complete = decoder.isComplete();
+    *records = decoder.take();
+    return complete;
 }
 
 QString Oxa_RecordListCodec::valueInLastRecord(const QByteArray& bytes, const QString& key)

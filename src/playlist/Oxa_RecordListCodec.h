@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <memory>
+
 namespace pelk::oxa::ui::playlist {
 
 /// The byte layout of a record list, as Qt 4's data stream wrote QVector<QMap<QString, QString>>:
@@ -24,6 +26,31 @@ public:
     /// last record lacks the key), found by walking the bytes without building any record: for a caller
     /// that needs one value of a payload that its receiver decodes anyway.
     static QString valueInLastRecord(const QByteArray& bytes, const QString& key);
+
+    /// decode a few records at a time, for a caller that must keep its event loop turning through a large
+    /// payload. The same rules as decode: a list found malformed at any step yields no records at all.
+    class OXA_UI_EXPORT Decoder
+    {
+    public:
+        explicit Decoder(const QByteArray& bytes);
+        ~Decoder();
+        Decoder(const Decoder&) = delete;
+        Decoder& operator=(const Decoder&) = delete;
+
+        /// Reads up to count more records; false once the list is complete or rejected.
+        bool step(qsizetype count);
+        bool isComplete() const;
+        bool isRejected() const;
+        /// How many records the list says it holds (0 when its start is rejected), and how many are read.
+        qsizetype size() const;
+        qsizetype decoded() const;
+        /// The whole list once it is complete; empty before, and when it is rejected.
+        Oxa_NodeRecordList take();
+
+    private:
+        struct Impl;
+        std::unique_ptr<Impl> d;
+    };
 };
 
 } // namespace pelk::oxa::ui::playlist

@@ -143,6 +143,53 @@ private Q_SLOTS:
         QVERIFY(!Oxa_RecordListCodec::decode(bytes, &records));
         QVERIFY(records.isEmpty());
         QVERIFY(Oxa_RecordListCodec::decode(bytes).isEmpty());
+
+        // Read one record at a time, the same bytes are rejected at the step that meets the fault.
+        Oxa_RecordListCodec::Decoder decoder(bytes);
+        int steps = 0;
+        while (decoder.step(1))
+            ++steps;
+        QVERIFY(decoder.isRejected());
+        QVERIFY(!decoder.isComplete());
+        QVERIFY(decoder.take().isEmpty());
+        QVERIFY(steps <= 2);
+    }
+
+    void shouldDecodeInStepsWhatItDecodesAtOnce_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("perStep");
+        QTest::newRow("7 records, 2 a step") << 7 << 2;
+        QTest::newRow("6 records, 3 a step") << 6 << 3;
+        QTest::newRow("1 record, 5 a step") << 1 << 5;
+        QTest::newRow("no record") << 0 << 1;
+    }
+
+    void shouldDecodeInStepsWhatItDecodesAtOnce()
+    {
+        QFETCH(int, records);
+        QFETCH(int, perStep);
+        // Records alike and unlike, so the builder's sharing between records crosses the steps.
+        Oxa_NodeRecordList list;
+        for (int r = 0; r < records; ++r) {
+            Oxa_NodeRecord record{{"nodeType", r % 3 ? "IItem" : "IStory"}, {"slug", QString::number(r)}};
+            if (r % 2)
+                record.insert("channelName", "VT1");
+            list << record;
+        }
+        const QByteArray bytes = Oxa_RecordListCodec::encode(list);
+        Oxa_RecordListCodec::Decoder decoder(bytes);
+        QCOMPARE(decoder.size(), qsizetype(records));
+        int steps = 1;
+        while (decoder.step(perStep)) {
+            QCOMPARE(decoder.decoded(), qsizetype(steps * perStep));
+            QVERIFY(decoder.take().isEmpty()); // nothing before the list is whole
+            ++steps;
+        }
+        QCOMPARE(steps, qMax(1, (records + perStep - 1) / perStep));
+        QVERIFY(decoder.isComplete());
+        QVERIFY(!decoder.isRejected());
+        QCOMPARE(dump(decoder.take()), dump(list));
     }
 
     void shouldIgnoreBytesAfterACompleteList_data()
