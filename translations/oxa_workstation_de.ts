@@ -4,82 +4,82 @@
 <context>
     <name>ChannelGroupsWindow</name>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="47"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="51"/>
         <source>Channel Groups</source>
         <translation>Kanalgruppen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="62"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="66"/>
         <source>&amp;New...</source>
         <translation>&amp;Neu...</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="63"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="67"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Bearbeiten...</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="64"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="68"/>
         <source>&amp;Delete...</source>
         <translation>&amp;Löschen...</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="65"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="69"/>
         <source>&amp;Copy Settings To...</source>
         <translation>Einstellungen &amp;kopieren nach...</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="66"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="70"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="148"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="152"/>
         <source>Channel group not saved</source>
         <translation>Kanalgruppe nicht gespeichert</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="149"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="153"/>
         <source>The station refused a change of %1: %2. The list shows what the station holds now.</source>
         <translation>Die Station hat eine Änderung von %1 abgelehnt: %2. Die Liste zeigt, was die Station jetzt hält.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="199"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="203"/>
         <source>New Channel Group</source>
         <translation>Neue Kanalgruppe</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="199"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="203"/>
         <source>Create a channel group.</source>
         <translation>Eine Kanalgruppe anlegen.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="212"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="216"/>
         <source>Edit Channel Group</source>
         <translation>Kanalgruppe bearbeiten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="212"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="216"/>
         <source>Edit the channel group %1.</source>
         <translation>Die Kanalgruppe %1 bearbeiten.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="228"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="232"/>
         <source>Delete Channel Group</source>
         <translation>Kanalgruppe löschen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="228"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="232"/>
         <source>Delete the channel group %1.</source>
         <translation>Die Kanalgruppe %1 löschen.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="250"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="254"/>
         <source>Copy Channel Group Settings</source>
         <translation>Kanalgruppen-Einstellungen kopieren</translation>
     </message>
     <message numerus="yes">
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="251"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="255"/>
         <source>Copy the settings of %1 to %n channel group(s).</source>
         <translation>
             <numerusform>Die Einstellungen von %1 in %n Kanalgruppe kopieren.</numerusform>
@@ -87,12 +87,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="273"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="277"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="274"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="278"/>
         <source>Copy the autocue, GPO and locking settings of %1</source>
         <translation>Die Autocue-, GPO- und Sperreinstellungen von %1 kopieren</translation>
     </message>
@@ -163,118 +163,140 @@
         <translation>ID oder Slug suchen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="126"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="136"/>
         <source>&amp;Rename...</source>
         <translation>&amp;Umbenennen...</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="128"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="138"/>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="130"/>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="247"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="140"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="256"/>
         <source>&amp;Protect</source>
         <translation>&amp;Schützen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="247"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="256"/>
         <source>Un&amp;protect</source>
         <translation>Schutz &amp;aufheben</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="251"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="260"/>
         <source>No media selected</source>
         <translation>Kein Medium ausgewählt</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="266"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="279"/>
         <source>Loading picture...</source>
         <translation>Bild wird geladen...</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="285"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="298"/>
         <source>No picture</source>
         <translation>Kein Bild</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="302"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="316"/>
         <source>Rename %1</source>
         <translation>%1 umbenennen</translation>
     </message>
 </context>
 <context>
-    <name>PlaylistTreeModel</name>
+    <name>PasteProgress</name>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="194"/>
-        <source>Break</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="245"/>
-        <source>Slug</source>
-        <translation>Slug</translation>
-    </message>
-    <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="247"/>
-        <source>Channel</source>
-        <translation>Kanal</translation>
-    </message>
-    <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="249"/>
-        <source>Duration</source>
-        <translation>Dauer</translation>
-    </message>
-    <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="251"/>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="314"/>
-        <source>Paste refused</source>
-        <translation>Einfügen abgelehnt</translation>
-    </message>
-    <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="315"/>
-        <source>The pasted data is larger than %1 MB; nothing was pasted.</source>
-        <translation>Die eingefügten Daten sind größer als %1 MB; nichts wurde eingefügt.</translation>
-    </message>
-    <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="346"/>
+        <location filename="../apps/workstation/PasteProgress.cpp" line="21"/>
         <source>Pasting %1 records</source>
         <translation>%1 Datensätze werden eingefügt</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="406"/>
+        <location filename="../apps/workstation/PasteProgress.cpp" line="22"/>
+        <source>Taking the pasted records back</source>
+        <translation>Die eingefügten Datensätze werden zurückgenommen</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistPane</name>
+    <message>
+        <location filename="../apps/workstation/PlaylistPane.cpp" line="239"/>
+        <source>Delete incomplete</source>
+        <translation>Löschen unvollständig</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../apps/workstation/PlaylistPane.cpp" line="239"/>
+        <source>%n of the selected rows could not be deleted: %1</source>
+        <translation>
+            <numerusform>%n der ausgewählten Zeilen konnte nicht gelöscht werden: %1</numerusform>
+            <numerusform>%n der ausgewählten Zeilen konnten nicht gelöscht werden: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistPasteJob</name>
+    <message>
+        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="95"/>
         <source>Pasted items</source>
         <translation>Eingefügte Elemente</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="428"/>
-        <source>Taking the pasted records back</source>
-        <translation>Die eingefügten Datensätze werden zurückgenommen</translation>
+        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="220"/>
+        <source>Paste refused</source>
+        <translation>Einfügen abgelehnt</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="448"/>
+        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="221"/>
+        <source>The pasted data is larger than %1 MB; nothing was pasted.</source>
+        <translation>Die eingefügten Daten sind größer als %1 MB; nichts wurde eingefügt.</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="225"/>
         <source>Paste cancelled</source>
         <translation>Einfügen abgebrochen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="448"/>
+        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="225"/>
         <source>The paste was cancelled; nothing was pasted.</source>
         <translation>Das Einfügen wurde abgebrochen; nichts wurde eingefügt.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="451"/>
+        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="229"/>
         <source>Paste incomplete</source>
         <translation>Einfügen unvollständig</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="452"/>
+        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="230"/>
         <source>%1 of %2 pasted records were refused: %3</source>
         <translation>%1 von %2 eingefügten Datensätzen wurden abgelehnt: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistTreeModel</name>
+    <message>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="231"/>
+        <source>Break</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="288"/>
+        <source>Slug</source>
+        <translation>Slug</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="290"/>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="292"/>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="294"/>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
@@ -288,32 +310,32 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="291"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="225"/>
         <source>No administrator password is set for this station; set one with: oxa_workstation --set-admin-password</source>
         <translation>Für diese Station ist kein Administratorkennwort gesetzt; setzen Sie eines mit: oxa_workstation --set-admin-password</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="305"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="279"/>
         <source>%1 is not a regular file; the administrator password was not saved.</source>
         <translation>%1 ist keine reguläre Datei; das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="307"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="281"/>
         <source>Cannot write %1; the administrator password was not saved.</source>
         <translation>%1 kann nicht geschrieben werden; das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="311"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="285"/>
         <source>No station settings file is set; the administrator password was not saved.</source>
         <translation>Es ist keine Stationseinstellungsdatei gesetzt; das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="350"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="318"/>
         <source>Station online</source>
         <translation>Station verbunden</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="350"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="318"/>
         <source>Connected to %1.</source>
         <translation>Verbunden mit %1.</translation>
     </message>
@@ -344,27 +366,27 @@
         <translation>Vorgänge</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="98"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="108"/>
         <source>Checking playlists</source>
         <translation>Playlists werden geprüft</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="104"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="114"/>
         <source>Checking %1</source>
         <translation>Prüfe %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="122"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="132"/>
         <source>%1 checked</source>
         <translation>%1 geprüft</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="124"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="134"/>
         <source>%1 items checked, %2 skipped</source>
         <translation>%1 Elemente geprüft, %2 übersprungen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="126"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="136"/>
         <source>Playlist check</source>
         <translation>Playlist-Prüfung</translation>
     </message>
@@ -403,86 +425,116 @@
     </message>
     <message>
         <location filename="../apps/workstation/WorkstationActions.cpp" line="51"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="51"/>
+        <source>Delete the selected stories and items</source>
+        <translation>Die ausgewählten Storys und Elemente löschen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="53"/>
+        <source>Show &amp;Item</source>
+        <translation>&amp;Element anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="53"/>
+        <source>Show the item&apos;s details</source>
+        <translation>Die Angaben des Elements anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="54"/>
+        <source>Find in &amp;Inventory</source>
+        <translation>Im Im &amp;Bestand suchenamp;Inventar suchen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="55"/>
+        <source>Select the item&apos;s media in the inventory explorer</source>
+        <translation>Das Medium des Elements im Inventar-Explorer auswählen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="56"/>
         <source>P&amp;references...</source>
         <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="51"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="56"/>
         <source>Edit the workstation&apos;s options</source>
         <translation>Die Optionen der Workstation bearbeiten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="53"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="58"/>
         <source>&amp;Keyboard Shortcuts</source>
         <translation>&amp;Tastenkürzel</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="55"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="60"/>
         <source>C&amp;lear Alerts</source>
         <translation>Meldungen &amp;löschen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="56"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="61"/>
         <source>Show &amp;Diagnostic Actions</source>
         <translation>&amp;Diagnoseaktionen zeigen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="57"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="62"/>
         <source>Show the diagnostic actions for 30 seconds</source>
         <translation>Die Diagnoseaktionen 30 Sekunden lang zeigen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="58"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="63"/>
         <source>Throw C++ Exception from Event Handler</source>
         <translation>C++-Ausnahme im Ereignis-Handler auslösen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="60"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="65"/>
         <source>Throw Java Exception from Event Handler</source>
         <translation>Java-Ausnahme im Ereignis-Handler auslösen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="62"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="67"/>
         <source>Write Framework Journal to Log</source>
         <translation>Framework-Journal ins Protokoll schreiben</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="64"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="69"/>
         <source>Reload Playlists</source>
         <translation>Playlists neu laden</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="67"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="72"/>
         <source>Stop or Restart the Inventory Manager Service</source>
         <translation>Inventarverwaltungsdienst anhalten oder neu starten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="68"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="73"/>
         <source>Simulate Inventory Changes</source>
         <translation>Inventaränderungen simulieren</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="69"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="74"/>
         <source>The station changes its media for ten seconds</source>
         <translation>Die Station ändert zehn Sekunden lang ihre Medien</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="70"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="75"/>
         <source>Channel &amp;Groups...</source>
         <translation>Kanal&amp;gruppen...</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="71"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="76"/>
         <source>Create, edit and delete the station&apos;s channel groups</source>
         <translation>Die Kanalgruppen der Station anlegen, bearbeiten und löschen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="72"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="77"/>
         <source>Take Next (GPI)</source>
         <translation>Nächstes übernehmen (GPI)</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="73"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="78"/>
         <source>Tally Red (GPI)</source>
         <translation>Tally rot (GPI)</translation>
     </message>
@@ -508,102 +560,102 @@
 <context>
     <name>WorkstationWindow</name>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="81"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="100"/>
         <source>Newsroom Automation Workstation</source>
         <translation>Newsroom-Automations-Workstation</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="137"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="157"/>
         <source>Playlist views</source>
         <translation>Playlist-Ansichten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="141"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="161"/>
         <source>First view of %1 opened</source>
         <translation>Erste Ansicht von %1 geöffnet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="142"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="162"/>
         <source>Last view of %1 closed</source>
         <translation>Letzte Ansicht von %1 geschlossen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="145"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="165"/>
         <source>Playlist A</source>
         <translation>Playlist A</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="146"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="166"/>
         <source>Playlist B</source>
         <translation>Playlist B</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="194"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="223"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="195"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="224"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="198"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="228"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="201"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="231"/>
         <source>&amp;Diagnostics</source>
         <translation>D&amp;iagnose</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="205"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="235"/>
         <source>&amp;Playout</source>
         <translation>&amp;Sendeablauf</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="208"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="238"/>
         <source>Diagnostic actions hidden</source>
         <translation>Diagnoseaktionen ausgeblendet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="218"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="248"/>
         <source>Station: %1</source>
         <translation>Station: %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="224"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="254"/>
         <source>%1  elapsed %2  remaining %3  show %4</source>
         <translation>%1  vergangen %2  verbleibend %3  Sendung %4</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="225"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="255"/>
         <source>(no channel)</source>
         <translation>(kein Kanal)</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="245"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="275"/>
         <source>The clock follows the channel that played last</source>
         <translation>Die Uhr folgt dem zuletzt gespielten Kanal</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="246"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="276"/>
         <source>The clock follows %1</source>
         <translation>Die Uhr folgt %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="260"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="286"/>
         <source>Inventory</source>
         <translation>Inventar</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="273"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="298"/>
         <source>&amp;Inventory</source>
         <translation>&amp;Inventar</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="366"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="431"/>
         <source>Alert %1: %2</source>
         <translation>Meldung %1: %2</translation>
     </message>
@@ -611,27 +663,27 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="145"/>
+        <location filename="../apps/workstation/main.cpp" line="144"/>
         <source>the window could not be rendered as PNG</source>
         <translation>das Fenster konnte nicht als PNG gezeichnet werden</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="147"/>
+        <location filename="../apps/workstation/main.cpp" line="146"/>
         <source>unknown error</source>
         <translation>unbekannter Fehler</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="150"/>
+        <location filename="../apps/workstation/main.cpp" line="149"/>
         <source>Cannot write the screenshot %1: %2</source>
         <translation>Das Bildschirmfoto %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="159"/>
+        <location filename="../apps/workstation/main.cpp" line="158"/>
         <source>Log file not used: %1 Logging to standard error.</source>
         <translation>Protokolldatei nicht verwendet: %1 Protokolliert wird auf die Standardfehlerausgabe.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="161"/>
+        <location filename="../apps/workstation/main.cpp" line="160"/>
         <source>Cannot open the log file %1; logging to standard error.</source>
         <translation>Die Protokolldatei %1 kann nicht geöffnet werden; protokolliert wird auf die Standardfehlerausgabe.</translation>
     </message>

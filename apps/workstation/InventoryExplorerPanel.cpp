@@ -2,6 +2,7 @@
 
 #include "base/options/Oxa_ColumnHelper.h"
 #include "dialog/Oxa_MediaItemMetadataEditor.h"
+#include "dispatch/Oxa_ItemViewDispatcher.h"
 #include "inventory/Oxa_InventoryModel.h"
 #include "inventory/explorer/Oxa_InventoryExplorerOptionsProvider.h"
 #include "inventory/thumbnailclient/Oxa_ThumbnailClient.h"
@@ -79,7 +80,6 @@ struct InventoryExplorerPanel::Impl
     // Created without a parent, as the client wants; deleted with the panel.
     std::unique_ptr<Oxa_ThumbnailClient> thumbnails;
     QString wantedThumbnail;
-    std::function<int()> dropRowHint;
 };
 
 InventoryExplorerPanel::InventoryExplorerPanel(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>())
@@ -106,11 +106,21 @@ InventoryExplorerPanel::InventoryExplorerPanel(QWidget* parent) : QWidget(parent
     d->view->setDragEnabled(true);
     d->view->setDragDropMode(QAbstractItemView::DragOnly);
     d->view->setModel(d->model);
+    // A mouse press makes the row current before it selects it, the keyboard the other way round:
+    // the buttons act on the current row once it is selected, so both changes count.
     connect(d->view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &InventoryExplorerPanel::selectionChanged);
+    connect(d->view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &InventoryExplorerPanel::selectionChanged);
     // A reset (a search, the service coming back) clears the selection without telling the selection model's
     // listeners; the details must not go on showing what is gone.
     connect(d->model, &QAbstractItemModel::modelReset, this, &InventoryExplorerPanel::selectionChanged);
+    // An item's media asked for from anywhere (a playlist row's menu) is selected here.
+    connect(dispatch::Oxa_ItemViewDispatcher::getInstance(), &dispatch::Oxa_ItemViewDispatcher::displayInventory, this,
+            [this](const com::pelk::automation::news::framework::playlist::IItem& item) {
+                if (item != xmog_null)
+                    selectMedia(util::toQString(item.getItemData().getObjID()));
+            });
 
     d->thumbnail = new QLabel(this);
     d->thumbnail->setObjectName(QStringLiteral("m_thumbnail"));
@@ -202,26 +212,25 @@ QLabel* InventoryExplorerPanel::details() const
     return d->details;
 }
 
-void InventoryExplorerPanel::setDropRowHint(std::function<int()> hint)
-{
-    d->dropRowHint = std::move(hint);
-}
-
 QMimeData* InventoryExplorerPanel::dragData() const
 {
     QModelIndexList rows = d->view->selectionModel()->selectedRows(0);
     std::sort(rows.begin(), rows.end());
-    QMimeData* data = d->model->mimeData(rows);
-    const int hint = d->dropRowHint ? d->dropRowHint() : -1;
-    if (!data || hint < 0)
-        return data;
-    using namespace playlist;
-    Oxa_NodeRecordList records = Oxa_RecordListCodec::decode(data->data(mime::INVENTORY_OBJECT));
-    if (records.isEmpty())
-        return data;
-    records.last().insert(key::INVENTORY_DROP_ROW, QString::number(hint));
-    data->setData(mime::INVENTORY_OBJECT, Oxa_RecordListCodec::encode(records));
-    return data;
+    return d->model->mimeData(rows);
+}
+
+bool InventoryExplorerPanel::selectMedia(const QString& objectId)
+{
+    for (int row = 0; row < d->model->rowCount(); ++row) {
+        const QModelIndex id = d->model->index(row, kIdColumn);
+        if (id.data().toString() != objectId)
+            continue;
+        d->view->selectionModel()->setCurrentIndex(id.siblingAtColumn(0), QItemSelectionModel::ClearAndSelect
+                                                                              | QItemSelectionModel::Rows);
+        d->view->scrollTo(id);
+        return true;
+    }
+    return false;
 }
 
 int InventoryExplorerPanel::selectedRow() const
@@ -260,8 +269,12 @@ void InventoryExplorerPanel::selectionChanged()
                                  cell(Oxa_InventoryModel::StatusColumn, Oxa_InventoryModel::StateTextRole).toString().toHtmlEscaped(),
                                  cell(Oxa_InventoryModel::ProtectionColumn, Oxa_InventoryModel::StateTextRole).toString().toHtmlEscaped()));
 
-    // The picture comes later; an older answer must not replace it.
-    d->wantedThumbnail = cell(kIdColumn, Qt::EditRole).toString();
+    // The picture comes later; an older answer must not replace it. The same media asked again (its
+    // row made current, then selected) keeps the request already under way.
+    const QString wanted = cell(kIdColumn, Qt::EditRole).toString();
+    if (wanted == d->wantedThumbnail)
+        return;
+    d->wantedThumbnail = wanted;
     d->thumbnail->setPixmap(QPixmap());
     d->thumbnail->setText(tr("Loading picture..."));
     auto media = d->model->getMediaItem(row);

@@ -34,12 +34,11 @@ public:
     QLabel* thumbnail() const;
     QLabel* details() const;
 
-    // The flat row after which dragged media should land in a playlist pane (the row the operator
-    // selected there), or -1 to land where they are dropped.
-    void setDropRowHint(std::function<int()> hint);
-    // What a drag of the selected rows carries: the model's inventory records, the last one with the
-    // drop-row hint when there is one.
+    // What a drag of the selected rows carries: the model's inventory records. No drop-row hint: the
+    // panel cannot know where its media will be dropped, the target pane sees it.
     QMimeData* dragData() const;
+    // Selects the media of objectId (asked for through the item view hub); false when none is listed.
+    bool selectMedia(const QString& objectId);
 
     // Renames the selected media through the rename dialog; deletes the selected media.
     void renameSelected();

@@ -1,7 +1,13 @@
 #include "PlaylistPane.h"
 
+#include "PasteProgress.h"
 #include "PlaylistTreeModel.h"
 #include "Station.h"
+#include "WorkstationActions.h"
+
+#include "action/Oxa_ActionMenuFactory.h"
+#include "action/Oxa_ActionStore.h"
+#include "message/Oxa_Alerter.h"
 
 #include "base/Oxa_FlattenProxyModel.h"
 #include "dispatch/Oxa_PlaylistViewManager.h"
@@ -9,22 +15,78 @@
 #include "playlist/Oxa_PlaylistMimeFactory.h"
 #include "util/Oxa_JavaString.h"
 
+#include "java/lang/Throwable.h"
 #include "java/util/LinkedList.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAction>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QEvent>
+#include <QMenu>
+#include <QSet>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 using pelk::oxa::ui::playlist::Oxa_PlaylistMimeFactory;
+namespace pl = com::pelk::automation::news::framework::playlist;
+
+namespace {
+
+// Where a drop at pos lands: the rule by which the view draws its drop indicator, so that the copies
+// arrive where the line was shown.
+PlaylistPane::DropPosition dropPosition(const QAbstractItemView* view, const QModelIndex& index, const QPoint& pos)
+{
+    if (!index.isValid())
+        return PlaylistPane::DropPosition::End;
+    const QRect rect = view->visualRect(index);
+    const int margin = qBound(2, qRound(qreal(rect.height()) / 5.5), 12);
+    if (pos.y() - rect.top() < margin)
+        return PlaylistPane::DropPosition::Above;
+    if (rect.bottom() - pos.y() < margin)
+        return PlaylistPane::DropPosition::Below;
+    if (index.flags() & Qt::ItemIsDropEnabled)
+        return PlaylistPane::DropPosition::On;
+    return pos.y() < rect.center().y() ? PlaylistPane::DropPosition::Above : PlaylistPane::DropPosition::Below;
+}
+
+// A flat playlist view whose drops land where the drop event shows them, whichever pane was active
+// and whatever the drag source guessed.
+class PlaylistView : public QTreeView
+{
+public:
+    explicit PlaylistView(PlaylistPane* pane) : QTreeView(pane), m_pane(pane) {}
+
+protected:
+    void dropEvent(QDropEvent* event) override
+    {
+        const QPoint pos = event->position().toPoint();
+        const QModelIndex at = indexAt(pos);
+        const PlaylistPane::DropPosition position = dropPosition(this, at, pos);
+        stopAutoScroll();
+        setState(NoState);
+        viewport()->update();
+        if (m_pane->dropRecords(event->mimeData(), at, position) > 0) {
+            event->setDropAction(Qt::CopyAction);
+            event->accept();
+        } else {
+            event->ignore();
+        }
+    }
+
+private:
+    PlaylistPane* const m_pane;
+};
+
+} // namespace
 
 PlaylistPane::PlaylistPane(Station& station, const QString& title, int initialPlaylist, QWidget* parent)
-    : QWidget(parent), m_model(new PlaylistTreeModel(station)), m_view(new QTreeView(this))
+    : QWidget(parent), m_station(station), m_model(new PlaylistTreeModel(station)), m_view(new PlaylistView(this))
 {
+    m_model->setPasteProgress(PasteProgress::window(this));
     auto* chooser = new QComboBox(this);
     const auto playlists = station.playlists();
     for (const auto& playlist : playlists)
@@ -42,6 +104,11 @@ PlaylistPane::PlaylistPane(Station& station, const QString& title, int initialPl
     m_view->header()->setStretchLastSection(false);
     m_view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_view->installEventFilter(this);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        std::unique_ptr<QMenu> menu(contextMenu(pos));
+        menu->exec(m_view->viewport()->mapToGlobal(pos));
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -93,6 +160,117 @@ void PlaylistPane::paste()
 {
     const QModelIndex current = treeIndex(m_view->currentIndex());
     m_model->insertRecords(QApplication::clipboard()->mimeData(), current.sibling(current.row(), 0), -1);
+}
+
+int PlaylistPane::dropRecords(const QMimeData* data, const QModelIndex& at, DropPosition position)
+{
+    const QModelIndex tree = at.isValid() ? treeIndex(at) : QModelIndex();
+    PlaylistTreeModel* model = m_model.get();
+    QModelIndex parent;
+    int row = -1;
+    switch (position) {
+    case DropPosition::On:
+        parent = tree;
+        break;
+    case DropPosition::Above:
+        if (tree.parent().isValid()) {
+            parent = tree.parent();
+            row = tree.row();
+        } else if (tree.row() > 0) {
+            // Between the story before and this one: items end the story before, stories come here.
+            parent = model->index(tree.row() - 1, 0);
+            row = model->rowCount(parent);
+        } else {
+            row = 0;
+        }
+        break;
+    case DropPosition::Below:
+        if (tree.parent().isValid()) {
+            parent = tree.parent();
+            row = tree.row() + 1;
+        } else {
+            parent = tree; // the story's first row
+            row = 0;
+        }
+        break;
+    case DropPosition::End:
+        // Below the last row: items end the last story, stories end the playlist.
+        if (const int stories = model->rowCount(); stories > 0)
+            parent = model->index(stories - 1, 0);
+        break;
+    }
+    if (!tree.isValid() && position != DropPosition::End)
+        return 0;
+    return model->insertRecords(data, parent, row);
+}
+
+void PlaylistPane::deleteSelection()
+{
+    // A story goes with its items: items of a selected story are not deleted twice.
+    std::vector<pl::IPlaylistNode> doomed;
+    std::vector<pl::IPlaylistNode> parents;
+    const QModelIndexList selected = m_view->selectionModel()->selectedRows();
+    QSet<QModelIndex> stories;
+    for (const QModelIndex& index : selected) {
+        const QModelIndex tree = treeIndex(index);
+        if (!tree.parent().isValid())
+            stories.insert(tree);
+    }
+    for (const QModelIndex& index : selected) {
+        const QModelIndex tree = treeIndex(index);
+        if (tree.parent().isValid() && stories.contains(tree.parent()))
+            continue;
+        doomed.push_back(m_model->nodeAt(tree));
+        parents.push_back(tree.parent().isValid() ? m_model->nodeAt(tree.parent()) : pl::IPlaylistNode(m_model->playlist()));
+    }
+    QStringList refused;
+    for (const pl::IPlaylistNode& node : doomed) {
+        try {
+            m_station.removeNode(node);
+        } catch (const java::lang::Throwable& failure) {
+            refused << pelk::oxa::ui::util::toQString(failure.getMessage());
+        }
+    }
+    for (const pl::IPlaylistNode& parent : parents)
+        m_model->refreshChildren(parent);
+    if (!refused.isEmpty()) {
+        refused.removeDuplicates();
+        pelk::oxa::ui::message::Oxa_Alerter(QStringLiteral("pelk::oxa::ui::workstation"))
+            .warning(tr("Delete incomplete"), tr("%n of the selected rows could not be deleted: %1", nullptr, int(doomed.size()))
+                                                  .arg(refused.join(QStringLiteral("; "))),
+                     QStringLiteral("delete refused"), java::lang::Throwable(),
+                     pelk::oxa::ui::message::Oxa_Alert::WARNING);
+    }
+}
+
+pl::IItem PlaylistPane::currentItem() const
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (!current.isValid() || !m_view->selectionModel()->isSelected(current.siblingAtColumn(0)))
+        return {};
+    return pl::IItem::dyna_cast(m_model->nodeAt(treeIndex(current)));
+}
+
+QMenu* PlaylistPane::contextMenu(const QPoint& pos)
+{
+    // The row under the mouse is the one the menu acts on.
+    const QModelIndex at = m_view->indexAt(pos);
+    if (at.isValid() && !m_view->selectionModel()->isRowSelected(at.row(), at.parent()))
+        m_view->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    Q_EMIT activated(this);
+    using namespace pelk::oxa::ui::action;
+    auto* store = Oxa_ActionStore::getInstance();
+    const bool any = m_view->selectionModel()->hasSelection();
+    const bool item = currentItem() != xmog_null;
+    store->getAction(WorkstationActions::Copy)->setEnabled(any);
+    store->getAction(WorkstationActions::Delete)->setEnabled(any);
+    store->getAction(WorkstationActions::ShowItem)->setEnabled(item);
+    store->getAction(WorkstationActions::FindInInventory)->setEnabled(item);
+    auto* menu = new QMenu(this);
+    Oxa_ActionMenuFactory().addActions(menu, {WorkstationActions::Copy, WorkstationActions::Paste,
+                                              WorkstationActions::Delete, Oxa_ActionMenuFactory::SEPARATOR,
+                                              WorkstationActions::ShowItem, WorkstationActions::FindInInventory});
+    return menu;
 }
 
 QModelIndex PlaylistPane::treeIndex(const QModelIndex& flatIndex) const

@@ -2,11 +2,15 @@
 
 #include <QWidget>
 
+#include "com/pelk/automation/news/framework/playlist/PlaylistNodes.h"
+
 #include <boost/shared_ptr.hpp>
 
 class PlaylistTreeModel;
 class QComboBox;
+class QMenu;
 class Station;
+class QMimeData;
 class QTreeView;
 
 namespace pelk::oxa::ui::base {
@@ -29,8 +33,26 @@ public:
 
     // Puts the selected nodes on the clipboard as records.
     void copySelection();
-    // Creates copies of the clipboard's records at the current position.
+    // Creates copies of the clipboard's records at the current position: after the current item, or
+    // into the current story (stories after the current row's story).
     void paste();
+    // Deletes the selected stories and items from the playlist.
+    void deleteSelection();
+    // Creates copies of dropped records where the drop line shows them: above or below the flat row
+    // at, or on it (an invalid index: below the last row). Returns how many records arrived.
+    enum class DropPosition
+    {
+        Above,
+        Below,
+        On,
+        End
+    };
+    int dropRecords(const QMimeData* data, const QModelIndex& at, DropPosition position);
+    // The selected item whose own actions the menus offer (null when the current row is no item).
+    com::pelk::automation::news::framework::playlist::IItem currentItem() const;
+    // The context menu of the row at pos of the view's viewport: copy, paste, delete and the item's
+    // own actions. The caller owns it.
+    QMenu* contextMenu(const QPoint& pos);
     QTreeView* view() const { return m_view; }
     PlaylistTreeModel* model() const { return m_model.get(); }
     pelk::oxa::ui::base::Oxa_FlattenProxyModel* flatModel() const { return m_flat; }
@@ -44,6 +66,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Station& m_station;
     boost::shared_ptr<PlaylistTreeModel> m_model;
     pelk::oxa::ui::base::Oxa_FlattenProxyModel* m_flat;
     QTreeView* m_view;

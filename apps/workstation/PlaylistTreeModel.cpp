@@ -2,8 +2,6 @@
 
 #include "Station.h"
 
-#include "dialog/Oxa_MultiProgressDialog.h"
-#include "message/Oxa_Alerter.h"
 #include "playlist/CppItemTransportStatus.h"
 #include "playlist/CppPlaylistItem.h"
 #include "playlist/CppPlaylistNodeCache.h"
@@ -29,25 +27,10 @@
 
 namespace pl = com::pelk::automation::news::framework::playlist;
 using namespace pelk::oxa::ui::playlist;
-using pelk::oxa::ui::message::Oxa_Alert;
-using pelk::oxa::ui::message::Oxa_Alerter;
 
 namespace {
 constexpr quintptr kNoRow = ~quintptr(0);
 }
-
-// Pastes and drops: each record is applied whole or not at all; large ones run in steps under a
-// progress window that can cancel them, and a cancelled paste takes back everything it made.
-namespace paste {
-// A payload larger than this is refused unread: no rundown is that large, and decoding it would
-// take the memory of several times its size.
-constexpr qsizetype kMaxBytes = 16 * 1024 * 1024;
-// From this many records on, the paste runs in steps of kStepRecords under the progress window.
-constexpr qsizetype kStepsFrom = 500;
-constexpr qsizetype kStepRecords = 200;
-// How many different reasons for refused records the alert names.
-constexpr int kReasonsShown = 3;
-} // namespace paste
 
 struct PlaylistTreeModel::Impl
 {
@@ -68,32 +51,74 @@ struct PlaylistTreeModel::Impl
     Station& station;
     pl::IPlaylist playlist;
     bool pasting = false; // a paste runs its steps: another one waits for it to end
+    PlaylistPasteJob::Nodes nodes;
+    PlaylistPasteJob::Progress progress;
     pl::PlaylistNodeLocalIndex index;
     std::unique_ptr<CppPlaylistNodeCache> cache;
-    std::vector<Row> rows;
+    std::vector<Row> rows;           // by row id; ids of removed rows wait in freeIds
+    std::vector<quintptr> freeIds;
     std::unordered_map<int, quintptr> rowOfKey;
     std::vector<quintptr> topLevel;
+
+    quintptr addRow(const pl::IPlaylistNode& node, int key, quintptr parent)
+    {
+        Row row;
+        row.node = node;
+        row.key = key;
+        row.parent = parent;
+        quintptr id;
+        if (freeIds.empty()) {
+            id = rows.size();
+            rows.push_back(std::move(row));
+        } else {
+            id = freeIds.back();
+            freeIds.pop_back();
+            rows[id] = std::move(row);
+        }
+        rowOfKey[key] = id;
+        return id;
+    }
+
+    // The node's row and, for a story, the rows of what it holds.
+    quintptr addSubtree(const pl::IPlaylistNode& node, int key, quintptr parent)
+    {
+        const quintptr id = addRow(node, key, parent);
+        if (node.getPlaylistNodeTypeValue() == CppPlaylistNodeType::STORY) {
+            std::vector<quintptr> children;
+            walk(node, id, children);
+            rows[id].children = std::move(children);
+        }
+        return id;
+    }
+
+    void releaseSubtree(quintptr id)
+    {
+        for (const quintptr child : rows[id].children)
+            releaseSubtree(child);
+        const auto found = rowOfKey.find(rows[id].key);
+        if (found != rowOfKey.end() && found->second == id)
+            rowOfKey.erase(found);
+        rows[id] = Row();
+        freeIds.push_back(id);
+    }
 
     void walk(const pl::IPlaylistNode& node, quintptr parent, std::vector<quintptr>& siblings)
     {
         const int count = node.getChildCount();
         for (int i = 0; i < count; ++i) {
             const pl::IPlaylistNode child = node.getChild(i);
-            Row row;
-            row.node = child;
-            row.key = index.getKey(child).intValue();
-            row.parent = parent;
-            row.rowInParent = static_cast<int>(siblings.size());
-            const quintptr id = rows.size();
-            rowOfKey.emplace(row.key, id);
-            rows.push_back(row);
+            const quintptr id = addSubtree(child, index.getKey(child).intValue(), parent);
+            rows[id].rowInParent = static_cast<int>(siblings.size());
             siblings.push_back(id);
-            if (child.getPlaylistNodeTypeValue() == CppPlaylistNodeType::STORY) {
-                std::vector<quintptr> grandChildren;
-                walk(child, id, grandChildren);
-                rows[id].children = std::move(grandChildren);
-            }
         }
+    }
+
+    std::vector<quintptr>& siblingsOf(quintptr parent) { return parent == kNoRow ? topLevel : rows[parent].children; }
+
+    void renumber(std::vector<quintptr>& siblings, std::size_t from)
+    {
+        for (std::size_t i = from; i < siblings.size(); ++i)
+            rows[siblings[i]].rowInParent = static_cast<int>(i);
     }
 
     const std::vector<quintptr>& childrenOf(const QModelIndex& parent) const
@@ -105,6 +130,11 @@ struct PlaylistTreeModel::Impl
 PlaylistTreeModel::PlaylistTreeModel(Station& station, QObject* parent)
     : QAbstractItemModel(parent), d(std::make_unique<Impl>(station))
 {
+    d->nodes.createStory = [&station](const pl::IPlaylist& playlist, int position, const QString& slug) {
+        return station.createStory(playlist, position, slug);
+    };
+    d->nodes.createItem = [&station](const pl::IStory& story, int position) { return station.createItem(story, position); };
+    d->nodes.removeNode = [&station](const pl::IPlaylistNode& node) { station.removeNode(node); };
 }
 
 PlaylistTreeModel::~PlaylistTreeModel() = default;
@@ -118,6 +148,7 @@ void PlaylistTreeModel::setPlaylist(const pl::IPlaylist& playlist)
     if (playlist != xmog_null)
         d->cache = std::make_unique<CppPlaylistNodeCache>(d->index);
     d->rows.clear();
+    d->freeIds.clear();
     d->rowOfKey.clear();
     d->topLevel.clear();
     if (playlist != xmog_null)
@@ -228,6 +259,12 @@ void PlaylistTreeModel::applyModelChangeEvent(const pl::ModelChangeEvent& event)
     if (!d->cache)
         return;
     const pl::IPlaylistNode node = event.getNode();
+    // An insert or a delete names the parent and a position, which later changes may have moved on:
+    // the parent's rows follow what the framework holds now, announced as the rows that differ.
+    if (pl::ModelInsertChange::dyna_cast(event) != xmog_null || pl::ModelDeleteChange::dyna_cast(event) != xmog_null) {
+        refreshChildren(node);
+        return;
+    }
     const java::lang::Integer key = node == xmog_null ? java::lang::Integer() : d->index.getKey(node);
     if (key == xmog_null)
         return;
@@ -308,158 +345,157 @@ bool PlaylistTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction actio
     return insertRecords(data, parent.sibling(parent.row(), 0), row) > 0;
 }
 
+PlaylistPasteJob::Target PlaylistTreeModel::pasteTarget(const QModelIndex& parent, int row) const
+{
+    Q_ASSERT(checkIndex(parent));
+    PlaylistPasteJob::Target target;
+    target.playlist = d->playlist;
+    target.itemRow = row;
+    target.storyRow = row;
+    if (!parent.isValid())
+        return target;
+    // Into the story dropped on (or the item's story, after the item); stories go after that story.
+    const QModelIndex first = parent.siblingAtColumn(0);
+    const Impl::Row& onto = d->rows[first.internalId()];
+    if (onto.parent == kNoRow) {
+        target.story = pl::IStory::dyna_cast(onto.node);
+        target.storyRow = first.row() + 1;
+    } else {
+        target.story = pl::IStory::dyna_cast(d->rows[onto.parent].node);
+        target.itemRow = first.row() + 1;
+        target.storyRow = d->rows[onto.parent].rowInParent + 1;
+    }
+    if (target.story == xmog_null) // a playlist reference: stories after it, items in a story of their own
+        target.itemRow = -1;
+    return target;
+}
+
+void PlaylistTreeModel::setPasteNodes(PlaylistPasteJob::Nodes nodes)
+{
+    d->nodes = std::move(nodes);
+}
+
+void PlaylistTreeModel::setPasteProgress(PlaylistPasteJob::Progress progress)
+{
+    d->progress = std::move(progress);
+}
+
 int PlaylistTreeModel::insertRecords(const QMimeData* data, const QModelIndex& parent, int row)
 {
     Q_ASSERT(checkIndex(parent));
     if (d->playlist == xmog_null || d->pasting || !data)
         return 0;
-    Oxa_Alerter alerter(QStringLiteral("pelk::oxa::ui::workstation"));
-    // Inventory media become items: their records carry item keys (object ID, slug, format, style).
-    const bool media = !data->hasFormat(mime::PLAYLIST_NODES) && data->hasFormat(mime::INVENTORY_OBJECT);
-    if (data->data(media ? mime::INVENTORY_OBJECT : mime::PLAYLIST_NODES).size() > paste::kMaxBytes) {
-        alerter.warning(tr("Paste refused"),
-                        tr("The pasted data is larger than %1 MB; nothing was pasted.").arg(paste::kMaxBytes / (1024 * 1024)),
-                        QStringLiteral("paste too large"), java::lang::Throwable(), Oxa_Alert::WARNING);
-        return 0;
-    }
-    Oxa_PlaylistMimeFactory factory;
-    const Oxa_NodeRecordList records = media ? Oxa_RecordListCodec::decode(data->data(mime::INVENTORY_OBJECT))
-                                             : factory.toMimeTypePlaylistNodes(data);
-    if (records.isEmpty())
-        return 0;
     QScopedValueRollback<bool> busy(d->pasting, true);
-    const pl::IPlaylist playlist = d->playlist;
-
-    // Where the copies go: into the story dropped on (or the item's story), else as new stories.
-    pl::IStory story;
-    int itemRow = row;
-    int storyRow = row;
-    if (parent.isValid()) {
-        const pl::IPlaylistNode target = nodeAt(parent);
-        story = pl::IStory::dyna_cast(target);
-        if (story == xmog_null) {
-            story = pl::IStory::dyna_cast(target.getParent());
-            itemRow = parent.row() + 1;
-        }
-        if (story != xmog_null)
-            storyRow = d->rows[parent.internalId()].parent == kNoRow ? parent.row() + 1 : -1;
-    }
-
-    std::unique_ptr<pelk::oxa::ui::dialog::Oxa_MultiProgressDialog> progress;
-    if (records.size() >= paste::kStepsFrom) {
-        progress = std::make_unique<pelk::oxa::ui::dialog::Oxa_MultiProgressDialog>(QApplication::activeWindow(), Qt::Tool);
-        progress->setWindowModality(Qt::ApplicationModal);
-        progress->beginStep(tr("Pasting %1 records").arg(records.size()));
-        progress->enableCancel(true);
-    }
-
-    std::vector<pl::IPlaylistNode> made;    // every node this paste made, in order
-    std::vector<pl::IStory> holders;        // stories made only to hold items that came without one
-    const auto takeBack = [this, &made](const pl::IPlaylistNode& node) {
-        try {
-            d->station.removeNode(node);
-        } catch (const java::lang::Throwable&) {
-            // Already gone with its story.
-        }
-        if (!made.empty() && made.back().isSameObject(node))
-            made.pop_back();
+    const PlaylistPasteJob::Target target = pasteTarget(parent, row);
+    PlaylistPasteJob job(data, target, d->nodes);
+    // Without a window to show progress, the event loop still turns between the steps.
+    const auto turn = [](PlaylistPasteJob::Phase, qsizetype, qsizetype) {
+        QCoreApplication::processEvents();
+        return true;
     };
-    int applied = 0;
-    int refused = 0;
-    QStringList reasons;
-    const auto refuse = [&](const java::lang::Throwable& failure) {
-        ++refused;
-        const QString reason = pelk::oxa::ui::util::toQString(failure.getMessage());
-        const QString shown = reason.isEmpty() ? pelk::oxa::ui::util::toQString(failure.toString()) : reason;
-        if (reasons.size() < paste::kReasonsShown && !reasons.contains(shown))
-            reasons << shown;
+    const PlaylistPasteJob::Result result = job.run(d->progress ? d->progress : PlaylistPasteJob::Progress(turn));
+    // The playlist may have been switched while the steps ran.
+    if (d->playlist.isSameObject(target.playlist)) {
+        refreshChildren(target.playlist);
+        if (target.story != xmog_null)
+            refreshChildren(target.story);
+    }
+    PlaylistPasteJob::report(result);
+    return result.applied;
+}
+
+void PlaylistTreeModel::refreshChildren(const pl::IPlaylistNode& parentNode)
+{
+    if (!d->cache || parentNode == xmog_null)
+        return;
+    quintptr parentId = kNoRow;
+    if (!parentNode.isSameObject(d->playlist)) {
+        const java::lang::Integer key = d->index.getKey(parentNode);
+        if (key == xmog_null)
+            return;
+        const auto found = d->rowOfKey.find(key.intValue());
+        if (found == d->rowOfKey.end() || !d->rows[found->second].node.isSameObject(parentNode))
+            return;
+        parentId = found->second;
+    }
+    const QModelIndex parentIndex =
+        parentId == kNoRow ? QModelIndex() : createIndex(d->rows[parentId].rowInParent, 0, parentId);
+
+    // What the framework holds now.
+    struct Child
+    {
+        pl::IPlaylistNode node;
+        int key;
+    };
+    std::vector<Child> now;
+    const int count = parentNode.getChildCount();
+    now.reserve(static_cast<std::size_t>(count));
+    std::unordered_map<int, std::size_t> positionOfKey;
+    for (int i = 0; i < count; ++i) {
+        const pl::IPlaylistNode child = parentNode.getChild(i);
+        const java::lang::Integer key = d->index.getKey(child);
+        if (key == xmog_null || key.intValue() == pl::PlaylistNodeLocalIndex::NULL_KEY)
+            continue;
+        positionOfKey.emplace(key.intValue(), now.size());
+        now.push_back({child, key.intValue()});
+    }
+    const auto holdsNow = [&](quintptr id) {
+        const auto found = positionOfKey.find(d->rows[id].key);
+        return found != positionOfKey.end() && now[found->second].node.isSameObject(d->rows[id].node);
+    };
+    const auto removeRows = [&](std::size_t first, std::size_t last) {
+        beginRemoveRows(parentIndex, static_cast<int>(first), static_cast<int>(last));
+        std::vector<quintptr>& siblings = d->siblingsOf(parentId);
+        for (std::size_t i = first; i <= last; ++i)
+            d->releaseSubtree(siblings[i]);
+        siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(first),
+                       siblings.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+        d->renumber(siblings, first);
+        endRemoveRows();
     };
 
-    bool cancelled = false;
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        if (progress && i % paste::kStepRecords == 0) {
-            progress->update();
-            if (progress->isStepCanceled()) {
-                cancelled = true;
-                break;
-            }
-        }
-        const Oxa_NodeRecord& record = records[i];
-        const QString type = media ? value::NODE_ITEM : record.value(key::NODE_TYPE);
-        if (type == value::NODE_STORY) {
-            pl::IStory created;
-            try {
-                created = d->station.createStory(playlist, storyRow);
-                made.push_back(created);
-                factory.toStory(record, created);
-                ++applied;
-            } catch (const java::lang::Throwable& failure) {
-                if (created != xmog_null)
-                    takeBack(created);
-                created = pl::IStory();
-                refuse(failure);
-            }
-            // The items that follow belong to this story; a refused story's items still arrive, in a
-            // story of their own.
-            story = created;
-            itemRow = -1;
-            if (created != xmog_null && storyRow >= 0)
-                ++storyRow;
-        } else if (type == value::NODE_ITEM) {
-            pl::IItem item;
-            try {
-                if (story == xmog_null) {
-                    story = d->station.createStory(playlist, storyRow, tr("Pasted items"));
-                    made.push_back(story);
-                    holders.push_back(story);
-                    itemRow = -1;
-                    if (storyRow >= 0)
-                        ++storyRow;
-                }
-                item = d->station.createItem(story, itemRow);
-                made.push_back(item);
-                factory.toItem(record, item);
-                if (itemRow >= 0)
-                    ++itemRow;
-                ++applied;
-            } catch (const java::lang::Throwable& failure) {
-                if (item != xmog_null)
-                    takeBack(item);
-                refuse(failure);
-            }
-        }
+    // Rows of nodes that are gone, in runs from the end so that the rows before keep their numbers.
+    for (std::size_t i = d->siblingsOf(parentId).size(); i > 0;) {
+        --i;
+        if (holdsNow(d->siblingsOf(parentId)[i]))
+            continue;
+        std::size_t first = i;
+        while (first > 0 && !holdsNow(d->siblingsOf(parentId)[first - 1]))
+            --first;
+        removeRows(first, i);
+        i = first;
     }
 
-    if (cancelled) {
-        progress->beginStep(tr("Taking the pasted records back"));
-        for (auto it = made.rbegin(); it != made.rend(); ++it) {
-            try {
-                d->station.removeNode(*it);
-            } catch (const java::lang::Throwable&) {
-            }
+    // Then the framework's order, position by position: new nodes in runs; a node found out of place
+    // (moved) leaves its row and comes back as new.
+    for (std::size_t j = 0; j < now.size();) {
+        std::vector<quintptr>& siblings = d->siblingsOf(parentId);
+        if (j < siblings.size() && d->rows[siblings[j]].key == now[j].key) {
+            ++j;
+            continue;
         }
-        made.clear();
-        applied = 0;
-    } else {
-        // A story made to hold items that were all refused holds nothing of the paste.
-        for (const pl::IStory& holder : holders) {
-            if (holder.getChildCount() == 0)
-                takeBack(holder);
+        const auto known = [&](std::size_t k) {
+            const auto found = d->rowOfKey.find(now[k].key);
+            return found != d->rowOfKey.end() && d->rows[found->second].parent == parentId
+                   && d->rows[found->second].node.isSameObject(now[k].node);
+        };
+        if (known(j)) {
+            const std::size_t at = static_cast<std::size_t>(d->rows[d->rowOfKey[now[j].key]].rowInParent);
+            removeRows(at, at);
+            continue;
         }
+        std::size_t last = j;
+        while (last + 1 < now.size() && !known(last + 1))
+            ++last;
+        beginInsertRows(parentIndex, static_cast<int>(j), static_cast<int>(last));
+        std::vector<quintptr> added;
+        added.reserve(last - j + 1);
+        for (std::size_t k = j; k <= last; ++k)
+            added.push_back(d->addSubtree(now[k].node, now[k].key, parentId));
+        std::vector<quintptr>& into = d->siblingsOf(parentId);
+        into.insert(into.begin() + static_cast<std::ptrdiff_t>(j), added.begin(), added.end());
+        d->renumber(into, j);
+        endInsertRows();
+        j = last + 1;
     }
-    progress.reset();
-    reload();
-
-    if (cancelled) {
-        alerter.information(tr("Paste cancelled"), tr("The paste was cancelled; nothing was pasted."),
-                            QStringLiteral("paste cancelled"), java::lang::Throwable(), Oxa_Alert::INFORMATION);
-    } else if (refused > 0) {
-        alerter.warning(tr("Paste incomplete"),
-                        tr("%1 of %2 pasted records were refused: %3")
-                            .arg(refused)
-                            .arg(refused + applied)
-                            .arg(reasons.join(QStringLiteral("; "))),
-                        QStringLiteral("pasted records refused"), java::lang::Throwable(), Oxa_Alert::WARNING);
-    }
-    return applied;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PlaylistPasteJob.h"
+
 #include "com/pelk/automation/news/framework/playlist/PlaylistNodes.h"
 
 #include <QAbstractItemModel>
@@ -59,8 +61,19 @@ public:
     // change names and the node's row repaints.
     void applyModelChangeEvent(const com::pelk::automation::news::framework::playlist::ModelChangeEvent& event);
 
+    // Where records pasted or dropped at row of parent go: into the story dropped on, or after the
+    // item dropped on; stories after the story of the row (at row of the playlist for the top level).
+    PlaylistPasteJob::Target pasteTarget(const QModelIndex& parent, int row) const;
+    // How pastes make nodes, and how they show their progress (by default they only let the event
+    // loop turn between their steps).
+    void setPasteNodes(PlaylistPasteJob::Nodes nodes);
+    void setPasteProgress(PlaylistPasteJob::Progress progress);
     // Creates copies of the records' stories and items at the drop position; returns how many nodes.
     int insertRecords(const QMimeData* data, const QModelIndex& parent, int row);
+
+    // The rows under parent (a story, or the playlist for the top level) follow the framework's
+    // children: rows of nodes that are gone are removed, new ones inserted, the rest kept.
+    void refreshChildren(const com::pelk::automation::news::framework::playlist::IPlaylistNode& parent);
 
 private:
     struct Impl;

@@ -48,6 +48,11 @@ void WorkstationActions::registerAll()
     enter(Copy, "Playlist.Edit.Copy", tr("&Copy"), tr("Copy the selected stories and items"), 0, QKeySequence::Copy);
     enter(Paste, "Playlist.Edit.Paste", tr("&Paste"), tr("Paste copies of the clipboard's stories and items"), 0,
           QKeySequence::Paste);
+    enter(Delete, "Playlist.Edit.Delete", tr("&Delete"), tr("Delete the selected stories and items"), 0,
+          QKeySequence::Delete);
+    enter(ShowItem, "Playlist.Item.Show", tr("Show &Item"), tr("Show the item's details"), 0);
+    enter(FindInInventory, "Playlist.Item.Find in Inventory", tr("Find in &Inventory"),
+          tr("Select the item's media in the inventory explorer"), 0);
     enter(Preferences, "Workstation.Edit.Preferences", tr("P&references..."), tr("Edit the workstation's options"), 0,
           standardOr(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)));
     enter(Shortcuts, "Workstation.View.Keyboard Shortcuts", tr("&Keyboard Shortcuts"), QString(), 0,

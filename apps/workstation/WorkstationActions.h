@@ -8,6 +8,9 @@ namespace WorkstationActions {
 inline const std::string Quit = "workstation::file::quit";
 inline const std::string Copy = "workstation::edit::copy";
 inline const std::string Paste = "workstation::edit::paste";
+inline const std::string Delete = "workstation::edit::delete";
+inline const std::string ShowItem = "workstation::item::show";
+inline const std::string FindInInventory = "workstation::item::findininventory";
 inline const std::string Shortcuts = "workstation::view::shortcuts";
 inline const std::string Preferences = "workstation::edit::preferences";
 inline const std::string ClearAlerts = "workstation::view::clearalerts";

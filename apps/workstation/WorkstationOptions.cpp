@@ -71,7 +71,7 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
                        "and show its thumbnail), inventory-search (search the inventory for \"flood\"), "
                        "inventory-rename (the rename dialog of a clip), inventory-delete (delete a clip on air: "
                        "refused with an alert), inventory-service (the inventory service goes away and comes "
-                       "back), inventory-drop (a clip dropped into pane A after its selected row), channel-groups (the Channel Groups "
+                       "back), inventory-drop (a clip dropped into pane A below its second row), channel-groups (the Channel Groups "
                        "window), channel-group-editor (the editor of Studio A, not saved), channel-group-chooser "
                        "(the chooser of Copy Settings To, not saved)."),
         QStringLiteral("step"));

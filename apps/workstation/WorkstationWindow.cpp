@@ -18,6 +18,7 @@
 #include "action/Oxa_ActionStore.h"
 #include "base/options/Oxa_ColumnHelper.h"
 #include "dispatch/Oxa_ClockDispatcher.h"
+#include "dispatch/Oxa_ItemViewDispatcher.h"
 #include "dispatch/Oxa_PlaylistViewManager.h"
 #include "message/Oxa_AlertListHeaderView.h"
 #include "message/Oxa_AlertListModel.h"
@@ -191,6 +192,15 @@ void WorkstationWindow::setUpMenus()
     on(WorkstationActions::Quit, [this] { close(); });
     on(WorkstationActions::Copy, [this] { d->activePane->copySelection(); });
     on(WorkstationActions::Paste, [this] { d->activePane->paste(); });
+    on(WorkstationActions::Delete, [this] { d->activePane->deleteSelection(); });
+    on(WorkstationActions::ShowItem, [this] {
+        if (const auto item = d->activePane->currentItem(); item != xmog_null)
+            dispatch::Oxa_ItemViewDispatcher::getInstance()->emitDisplayItem(item);
+    });
+    on(WorkstationActions::FindInInventory, [this] {
+        if (const auto item = d->activePane->currentItem(); item != xmog_null)
+            dispatch::Oxa_ItemViewDispatcher::getInstance()->emitDisplayInventory(item);
+    });
     on(WorkstationActions::Shortcuts, [this] { ShortcutsDialog(this).exec(); });
     on(WorkstationActions::Preferences, [this] { PreferencesDialog(this).exec(); });
     on(WorkstationActions::ClearAlerts, [this] {
@@ -212,6 +222,7 @@ void WorkstationWindow::setUpMenus()
     action::Oxa_ActionMenuFactory menus;
     menus.addActions(menuBar()->addMenu(tr("&File")), {WorkstationActions::Quit});
     menus.addActions(menuBar()->addMenu(tr("&Edit")), {WorkstationActions::Copy, WorkstationActions::Paste,
+                                                        WorkstationActions::Delete,
                                                         action::Oxa_ActionMenuFactory::SEPARATOR,
                                                         WorkstationActions::Preferences});
     menus.addActions(menuBar()->addMenu(tr("&View")),
@@ -267,15 +278,11 @@ void WorkstationWindow::setUpChannels()
     });
 }
 
-// The inventory explorer in a dock below the playlists. Media dragged from it land after the row the
-// operator selected in the active playlist pane. Its own menu holds the station's inventory controls.
+// The inventory explorer in a dock below the playlists. Media dragged from it land where they are
+// dropped. Its own menu holds the station's inventory controls.
 void WorkstationWindow::setUpInventory()
 {
     d->inventory = new InventoryExplorerPanel;
-    d->inventory->setDropRowHint([this] {
-        const QModelIndex current = d->activePane ? d->activePane->view()->currentIndex() : QModelIndex();
-        return current.isValid() ? current.row() : -1;
-    });
     auto* dock = new QDockWidget(tr("Inventory"), this);
     dock->setObjectName(QStringLiteral("m_inventoryDock"));
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);

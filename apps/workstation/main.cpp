@@ -111,12 +111,11 @@ void runDemoStep(WorkstationWindow& window, const QString& step)
         store->getAction(WorkstationActions::ToggleInventoryService)->trigger();
         QTimer::singleShot(300, &window, [store] { store->getAction(WorkstationActions::ToggleInventoryService)->trigger(); });
     } else if (step == QLatin1String("inventory-drop")) {
-        // The operator picks the row to insert after in pane A, then drops the selected media on the pane.
+        // The operator drops the selected media on pane A, on the line below its second row.
         PlaylistPane* pane = window.pane(0);
-        pane->view()->setCurrentIndex(pane->flatModel()->index(1, 0));
         selectMedia(window, SimulatedStationDemo::clipMediaId());
         std::unique_ptr<QMimeData> drag(window.inventoryPanel()->dragData());
-        pane->flatModel()->dropMimeData(drag.get(), Qt::CopyAction, pane->flatModel()->rowCount(), 0, QModelIndex());
+        pane->dropRecords(drag.get(), pane->flatModel()->index(1, 0), PlaylistPane::DropPosition::Below);
     } else if (step == QLatin1String("channel-groups")) {
         window.showChannelGroups();
     } else if (step == QLatin1String("channel-group-editor")) {

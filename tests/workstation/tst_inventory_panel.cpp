@@ -21,6 +21,8 @@
 #include "util/Oxa_Resource.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QDropEvent>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -40,6 +42,8 @@ using message::Oxa_Alert;
 using message::Oxa_AlertQueue;
 
 namespace {
+
+constexpr int kSlugColumnOfTest = 3;
 
 QString column(const QAbstractItemModel& model, int c)
 {
@@ -173,6 +177,37 @@ private Q_SLOTS:
         QCOMPARE(panel.thumbnail()->text(), QStringLiteral("No picture"));
     }
 
+    void shouldSelectTheClickedMediaForTheButtons()
+    {
+        InventoryExplorerPanel panel;
+        panel.resize(900, 400);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        station().settle();
+        auto* rename = panel.findChild<QPushButton*>("m_renameButton");
+        auto* remove = panel.findChild<QPushButton*>("m_deleteButton");
+        QVERIFY(!rename->isEnabled());
+        const QString id = SimulatedStationDemo::renameableMediaId();
+        const int row = rowOf(*panel.model(), id);
+        QVERIFY(row >= 0);
+        panel.view()->scrollTo(panel.model()->index(row, 0));
+        const QRect cell = panel.view()->visualRect(panel.model()->index(row, kSlugColumnOfTest));
+        QVERIFY(cell.isValid());
+        QTest::mouseClick(panel.view()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QVERIFY(panel.details()->text().contains(id));
+        QVERIFY(rename->isEnabled());
+        QVERIFY(remove->isEnabled());
+        QCOMPARE(panel.thumbnail()->text(), QStringLiteral("Loading picture..."));
+
+        // A click on another row moves the explorer with it.
+        const QString other = SimulatedStationDemo::clipMediaId();
+        panel.view()->scrollTo(panel.model()->index(rowOf(*panel.model(), other), 0));
+        const QRect second = panel.view()->visualRect(panel.model()->index(rowOf(*panel.model(), other), 0));
+        QTest::mouseClick(panel.view()->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+        QVERIFY(panel.details()->text().contains(other));
+        QVERIFY(!panel.details()->text().contains(id));
+    }
+
     void shouldRenameThroughTheMetadataEditor()
     {
         InventoryExplorerPanel panel;
@@ -267,41 +302,104 @@ private Q_SLOTS:
         Oxa_OptionsCoordinator::instance().restoreDefaults();
     }
 
-    void shouldLandDraggedMediaWhereTheFlattenProxySays()
+    void shouldLandDroppedMediaOnTheDropLine_data()
     {
+        // Where the operator lets go (a flat row of pane A, and where on it), which pane the operator
+        // worked in before, and the flat row the copy then has.
+        QTest::addColumn<QString>("onto");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("activePane");
+        QTest::addColumn<QString>("lands");
+        QTest::newRow("above the second item, pane B active") << "item 2" << "above" << 1 << "at 2";
+        QTest::newRow("above the second item, pane A active") << "item 2" << "above" << 0 << "at 2";
+        QTest::newRow("below the first item, pane B active") << "item 1" << "below" << 1 << "at 2";
+        QTest::newRow("on the first story") << "story 0" << "on" << 1 << "before story 1";
+        QTest::newRow("below the first story's title") << "story 0" << "below" << 0 << "at 1";
+        QTest::newRow("above the second story") << "story 1" << "above" << 1 << "before story 1";
+        QTest::newRow("below the last row") << "nothing" << "below" << 0 << "at end";
+    }
+
+    void shouldLandDroppedMediaOnTheDropLine()
+    {
+        QFETCH(QString, onto);
+        QFETCH(QString, where);
+        QFETCH(int, activePane);
+        QFETCH(QString, lands);
         WorkstationWindow window(station());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         station().settle();
         InventoryExplorerPanel* panel = window.inventoryPanel();
         PlaylistPane* pane = window.pane(0);
         auto* flat = pane->flatModel();
-        const QString before = column(*flat, 0);
-        const QStringList rows = before.split(',');
-        // The operator selected flat row 1 (the first item of the first story): media land after it.
-        pane->view()->setCurrentIndex(flat->index(1, 0));
+        // The trap of old: a row selected in the pane worked in last must not decide.
+        PlaylistPane* active = window.pane(activePane);
+        active->view()->setFocus();
+        active->view()->setCurrentIndex(active->flatModel()->index(3, 0));
+        QSignalSpy resets(flat, &QAbstractItemModel::modelReset);
+
+        const QStringList before = column(*flat, 0).split(',');
+        const auto storyRow = [&](int n) {
+            int seen = -1;
+            for (int r = 0; r < flat->rowCount(); ++r) {
+                if (!pane->treeIndex(flat->index(r, 0)).parent().isValid() && ++seen == n)
+                    return r;
+            }
+            return -1;
+        };
+        int row = -1;
+        if (onto.startsWith("item "))
+            row = onto.mid(5).toInt();
+        else if (onto.startsWith("story "))
+            row = storyRow(onto.mid(6).toInt());
+        QVERIFY(onto == "nothing" || row >= 0);
+        int expected = -1;
+        if (lands.startsWith("at "))
+            expected = lands == "at end" ? int(before.size()) : lands.mid(3).toInt();
+        else
+            expected = storyRow(lands.mid(13).toInt());
+
         const QString id = SimulatedStationDemo::clipMediaId();
         select(*panel, rowOf(*panel->model(), id));
         const QString slug = panel->model()->index(rowOf(*panel->model(), id), 3).data().toString();
         std::unique_ptr<QMimeData> drag(panel->dragData());
-        const auto records = playlist::Oxa_RecordListCodec::decode(drag->data(playlist::mime::INVENTORY_OBJECT));
-        QCOMPARE(records.size(), 1);
-        QCOMPARE(records.last().value("inventoryDropRow"), QStringLiteral("1"));
-        // Dropped further down the list, the hint decides: the copy lands as flat row 2.
-        QVERIFY(flat->dropMimeData(drag.get(), Qt::CopyAction, 4, 0, QModelIndex()));
-        QStringList expected = rows;
-        expected.insert(2, slug);
-        QCOMPARE(column(*flat, 0), expected.join(','));
+        QVERIFY(!playlist::Oxa_RecordListCodec::decode(drag->data(playlist::mime::INVENTORY_OBJECT))
+                     .last()
+                     .contains("inventoryDropRow"));
+
+        QTreeView* view = pane->view();
+        QPoint at;
+        if (row < 0) {
+            const QRect last = view->visualRect(flat->index(flat->rowCount() - 1, 0));
+            at = QPoint(last.center().x(), last.bottom() + 6);
+            QVERIFY(!view->indexAt(at).isValid());
+        } else {
+            const QRect rect = view->visualRect(flat->index(row, 0));
+            at = where == "above" ? QPoint(rect.center().x(), rect.top() + 1)
+                 : where == "below" ? QPoint(rect.center().x(), rect.bottom() - 1)
+                                    : rect.center();
+        }
+        QDragEnterEvent enter(at, Qt::CopyAction, drag.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, drag.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, drag.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &drop);
+        QVERIFY(drop.isAccepted());
+
+        QStringList after = before;
+        after.insert(expected, slug);
+        QCOMPARE(column(*flat, 0), after.join(','));
+        QCOMPARE(resets.count(), 0);
         const auto dropped = com::pelk::automation::news::framework::playlist::IItem::dyna_cast(
-            pane->model()->nodeAt(pane->treeIndex(flat->index(2, 0))));
+            pane->model()->nodeAt(pane->treeIndex(flat->index(expected, 0))));
         QVERIFY(dropped != xmog_null);
         QCOMPARE(util::toQString(dropped.getItemData().getObjID()), id);
         QCOMPARE(dropped.getItemData().getFormat().getValue(), 5);
-
-        // Without a hint the drop row itself counts.
-        panel->setDropRowHint({});
-        std::unique_ptr<QMimeData> plain(panel->dragData());
-        QVERIFY(!playlist::Oxa_RecordListCodec::decode(plain->data(playlist::mime::INVENTORY_OBJECT))
-                     .last()
-                     .contains("inventoryDropRow"));
+        // Taken out again, so that the next row of the table starts from the same rundown.
+        const auto story = dropped.getParent();
+        station().removeNode(dropped);
+        pane->model()->refreshChildren(story);
     }
 
     void shouldIgnoreHostileInventoryPayloads_data()

@@ -93,6 +93,61 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
     }
 
+    void shouldAnnounceInsertsAndDeletesAsRowsKeepingTheRest()
+    {
+        fixture::Rundown rundown;
+        auto tree = boost::make_shared<PlaylistTreeModel>(m_station);
+        QAbstractItemModelTester treeTester(tree.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        tree->setPlaylist(rundown.playlist);
+        Oxa_FlattenProxyModel proxy(tree);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(tree.get(), &QAbstractItemModel::modelReset);
+        QSignalSpy flatResets(&proxy, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(tree.get(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(tree.get(), &QAbstractItemModel::rowsRemoved);
+        const QPersistentModelIndex kept(proxy.index(5, 0)); // Item 1.1
+
+        // Two items into the first story, in the middle; a story after it: one event each, as the
+        // framework reports them, though the first event comes when both items are there already.
+        pelk::sim::ItemValues item;
+        item.slug = "New 1";
+        Playlists::addItem(rundown.stories[0], item, 1);
+        item.slug = "New 2";
+        Playlists::addItem(rundown.stories[0], item, 2);
+        pelk::sim::StoryValues story;
+        story.slug = "Late";
+        story.storyNum = "B";
+        const auto late = Playlists::addStory(rundown.playlist, story, 1);
+        item.slug = "In late";
+        Playlists::addItem(late, item);
+        tree->applyModelChangeEvent(pl::ModelInsertChange(rundown.stories[0], 1));
+        tree->applyModelChangeEvent(pl::ModelInsertChange(rundown.stories[0], 2)); // nothing left to do
+        tree->applyModelChangeEvent(pl::ModelInsertChange(rundown.playlist, 1));
+        tree->applyModelChangeEvent(pl::ModelInsertChange(late, 0)); // came with its story
+        QCOMPARE(flat(proxy),
+                 QStringLiteral("A1  Story 0,Item 0.0,New 1,New 2,Item 0.1,B  Late,In late,A2  Story 1,Item 1.0,Item 1.1"));
+        QCOMPARE(inserted.count(), 2);
+        QCOMPARE(inserted.at(0).at(1).toInt(), 1);
+        QCOMPARE(inserted.at(0).at(2).toInt(), 2);
+
+        // Deletes: an item, then a whole story with its items.
+        Playlists::removeNode(rundown.items[0]);
+        Playlists::removeNode(rundown.stories[1]);
+        tree->applyModelChangeEvent(pl::ModelDeleteChange(rundown.stories[0], 0));
+        tree->applyModelChangeEvent(pl::ModelDeleteChange(rundown.playlist, 2));
+        QCOMPARE(flat(proxy), QStringLiteral("A1  Story 0,New 1,New 2,Item 0.1,B  Late,In late"));
+        QCOMPARE(removed.count(), 2);
+        QVERIFY(!kept.isValid()); // its row went with its story
+
+        const QPersistentModelIndex late0(proxy.index(5, 0));
+        Playlists::removeNode(rundown.items[1]);
+        tree->applyModelChangeEvent(pl::ModelDeleteChange(rundown.stories[0], 2));
+        QCOMPARE(flat(proxy), QStringLiteral("A1  Story 0,New 1,New 2,B  Late,In late"));
+        QCOMPARE(late0.data().toString().trimmed(), QStringLiteral("In late"));
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(flatResets.count(), 0);
+    }
+
     void shouldDropACopyWhereTheFlatRowSays()
     {
         // Drag Item 0.0 from pane A, drop it in pane B between Item 1.0 and Item 1.1 (flat row 2 of B).

@@ -4,6 +4,7 @@
 
 #include "PlaylistFixture.h"
 
+#include "PasteProgress.h"
 #include "PlaylistTreeModel.h"
 #include "SimulatedStation.h"
 
@@ -119,6 +120,7 @@ class tst_playlist_paste : public QObject
     std::unique_ptr<fixture::Rundown> m_rundown;
     std::unique_ptr<PlaylistTreeModel> m_model;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
+    int m_steps = 0;
 
 private Q_SLOTS:
     void init()
@@ -130,6 +132,13 @@ private Q_SLOTS:
         m_tester = std::make_unique<QAbstractItemModelTester>(m_model.get(),
                                                                QAbstractItemModelTester::FailureReportingMode::QtTest);
         m_model->setPlaylist(m_rundown->playlist);
+        // As a pane shows it: a window for large pastes; the steps are counted.
+        m_steps = 0;
+        m_model->setPasteProgress([this, window = PasteProgress::window(nullptr)](PlaylistPasteJob::Phase phase,
+                                                                                  qsizetype done, qsizetype total) {
+            ++m_steps;
+            return window(phase, done, total);
+        });
     }
 
     void cleanup()
@@ -160,6 +169,12 @@ private Q_SLOTS:
             << QStringLiteral("setStorySlug") << QStringLiteral("story")
             << QStringLiteral("A1  Story 0[Item 0.0,Item 0.1] Pasted items[Orphan 1,Orphan 2] P  Fine[] A2  Story 1[Item 1.0,Item 1.1]")
             << 3 << 4 << QStringLiteral("Paste incomplete: 1 of 4 pasted records were refused: story slug locked");
+        // A story pasted while an item is selected follows that item's story, as the drop line places it.
+        QTest::newRow("story and its item onto an item")
+            << Oxa_NodeRecordList{story(QStringLiteral("Pasted")), item(QStringLiteral("In it"))} << QString()
+            << QStringLiteral("item")
+            << QStringLiteral("A1  Story 0[Item 0.0,Item 0.1] P  Pasted[In it] A2  Story 1[Item 1.0,Item 1.1]") << 2 << 2
+            << QString();
         QTest::newRow("every item refused: no story left to hold them")
             << Oxa_NodeRecordList{badItem(QStringLiteral("Bad 1")), badItem(QStringLiteral("Bad 2"))} << QString()
             << QStringLiteral("top") << QStringLiteral("A1  Story 0[Item 0.0,Item 0.1] A2  Story 1[Item 1.0,Item 1.1]") << 0
@@ -187,7 +202,12 @@ private Q_SLOTS:
         QCOMPARE(tree(*m_model), expected);
         // The framework holds exactly what the model shows: no blank or half-filled node anywhere.
         QCOMPARE(nodeCount(m_rundown->playlist), nodesBefore + addedNodes);
-        QTRY_COMPARE(alertTexts(), QStringList{alert});
+        if (alert.isEmpty()) {
+            QTest::qWait(50);
+            QCOMPARE(alertTexts(), QStringList());
+        } else {
+            QTRY_COMPARE(alertTexts(), QStringList{alert});
+        }
     }
 
     void shouldPasteALargePayloadInStepsWhileTheGuiGoesOn()
@@ -209,7 +229,9 @@ private Q_SLOTS:
         QCOMPARE(m_model->rowCount(m_model->index(0, 0)), 3002);
         QCOMPARE(m_model->index(2, 0, m_model->index(0, 0)).data().toString().trimmed(), QStringLiteral("Bulk 0"));
         QCOMPARE(m_model->index(3001, 0, m_model->index(0, 0)).data().toString().trimmed(), QStringLiteral("Bulk 2999"));
-        QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks))); // events ran between the steps
+        // The paste ran in steps, and events ran between them (the last call only says it is over).
+        QVERIFY2(m_steps >= 3, qPrintable(QString::number(m_steps)));
+        QVERIFY2(ticks >= m_steps - 1, qPrintable(QStringLiteral("%1 ticks, %2 steps").arg(ticks).arg(m_steps)));
         QVERIFY(sawProgressWindow);
         QVERIFY(!progressWindow()); // gone with the paste
     }
