@@ -93,6 +93,8 @@ PlaylistPane::PlaylistPane(Station& station, const QString& title, int initialPl
         chooser->addItem(pelk::oxa::ui::util::toQString(playlist.getPlaylistInfo().getRoSlug()));
 
     m_flat = new pelk::oxa::ui::base::Oxa_FlattenProxyModel(m_model, this);
+    // Drops on the view land where the drop event shows them; the hint counts only for records handed
+    // to the proxy directly by a source that knows this pane's rows.
     m_flat->setDropHintReader(&pelk::oxa::ui::playlist::inventoryDropRow);
     m_view->setModel(m_flat);
     m_view->setRootIsDecorated(false);
