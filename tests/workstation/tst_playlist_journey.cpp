@@ -1,0 +1,155 @@
+// The operator's work on the playlist panes of the real window: a row's context menu, deleting rows,
+// and the journey of a paste, a drop and a delete through both panes without a reset.
+
+#include "StationFixture.h"
+
+#include "InventoryExplorerPanel.h"
+#include "PlaylistPane.h"
+#include "PlaylistTreeModel.h"
+#include "WorkstationWindow.h"
+
+#include "base/Oxa_FlattenProxyModel.h"
+#include "dispatch/Oxa_ItemViewDispatcher.h"
+#include "util/Oxa_JavaString.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTreeView>
+#include <QtTest>
+
+#include <memory>
+
+namespace pl = com::pelk::automation::news::framework::playlist;
+using pelk::oxa::ui::dispatch::Oxa_ItemViewDispatcher;
+
+namespace {
+
+QStringList rows(const QAbstractItemModel& model)
+{
+    QStringList out;
+    for (int r = 0; r < model.rowCount(); ++r)
+        out << model.index(r, 0).data().toString().trimmed();
+    return out;
+}
+
+int rowOf(const QAbstractItemModel& model, const QString& text)
+{
+    return int(rows(model).indexOf(text));
+}
+
+// The menu's entries as "text" or "(text)" when disabled; separators as "-".
+QString entries(const QMenu& menu)
+{
+    QStringList out;
+    for (QAction* action : menu.actions()) {
+        if (action->isSeparator())
+            out << QStringLiteral("-");
+        else
+            out << (action->isEnabled() ? action->text() : QLatin1Char('(') + action->text() + QLatin1Char(')'));
+    }
+    return out.join(QLatin1Char(','));
+}
+
+QAction* entry(const QMenu& menu, const QString& text)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_playlist_journey : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<StationFixture> m_fixture;
+    SimulatedStation& station() { return m_fixture->station; }
+
+    QPoint centreOf(PlaylistPane* pane, int row) { return pane->view()->visualRect(pane->flatModel()->index(row, 0)).center(); }
+
+private Q_SLOTS:
+    void initTestCase() { m_fixture = std::make_unique<StationFixture>(); }
+    void cleanupTestCase() { m_fixture.reset(); }
+
+    void shouldOfferCopyPasteDeleteAndTheItemsOwnActionsOnARow_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("an item") << "Opener" << "&Copy,&Paste,&Delete,-,Show &Item,Find in &Inventory";
+        QTest::newRow("a story") << "A1  Headlines" << "&Copy,&Paste,&Delete,-,(Show &Item),(Find in &Inventory)";
+    }
+
+    void shouldOfferCopyPasteDeleteAndTheItemsOwnActionsOnARow()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, menu);
+        WorkstationWindow window(station());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlaylistPane* pane = window.pane(0);
+        const int at = rowOf(*pane->flatModel(), row);
+        QVERIFY(at >= 0);
+        std::unique_ptr<QMenu> shown(pane->contextMenu(centreOf(pane, at)));
+        QCOMPARE(entries(*shown), menu);
+        // The row under the mouse is the one the menu acts on.
+        QCOMPARE(pane->view()->currentIndex().row(), at);
+        QVERIFY(pane->view()->selectionModel()->isRowSelected(at, QModelIndex()));
+    }
+
+    void shouldShowTheItemAndFindItsMediaThroughTheHub()
+    {
+        WorkstationWindow window(station());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        station().settle();
+        PlaylistPane* pane = window.pane(0);
+        std::unique_ptr<QMenu> menu(pane->contextMenu(centreOf(pane, rowOf(*pane->flatModel(), "Headline montage"))));
+        QSignalSpy shown(Oxa_ItemViewDispatcher::getInstance(), &Oxa_ItemViewDispatcher::displayItem);
+        entry(*menu, QStringLiteral("Show &Item"))->trigger();
+        QCOMPARE(shown.count(), 1);
+        const auto item = qvariant_cast<pl::IItem>(shown.at(0).at(0));
+        QCOMPARE(pelk::oxa::ui::util::toQString(item.getItemData().getItemSlug()), QStringLiteral("Headline montage"));
+
+        entry(*menu, QStringLiteral("Find in &Inventory"))->trigger();
+        QVERIFY(window.inventoryPanel()->details()->text().contains(QStringLiteral("CLIP-0002")));
+    }
+
+    void shouldDeleteTheSelectedRowsKeepingTheRest()
+    {
+        WorkstationWindow window(station());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlaylistPane* a = window.pane(0);
+        QSignalSpy resets(a->flatModel(), &QAbstractItemModel::modelReset);
+        const QStringList before = rows(*a->flatModel());
+        const QPersistentModelIndex forecast(a->flatModel()->index(rowOf(*a->flatModel(), "Forecast"), 0));
+        const int storiesBefore = a->model()->rowCount();
+
+        // Two rows: an item, and a whole story (its items go with it, not twice).
+        std::unique_ptr<QMenu> menu(a->contextMenu(centreOf(a, rowOf(*a->flatModel(), "Live shot"))));
+        a->view()->selectionModel()->select(a->flatModel()->index(0, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        a->view()->selectionModel()->select(a->flatModel()->index(1, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        entry(*menu, QStringLiteral("&Delete"))->trigger();
+
+        QStringList after = before;
+        after.removeOne(QStringLiteral("Live shot"));
+        after.removeOne(QStringLiteral("A1  Headlines"));
+        after.removeOne(QStringLiteral("Opener"));
+        after.removeOne(QStringLiteral("Headline montage"));
+        QCOMPARE(rows(*a->flatModel()), after);
+        QCOMPARE(a->model()->rowCount(), storiesBefore - 1);
+        QCOMPARE(window.pane(0)->model()->playlist().getChildCount(), storiesBefore - 1);
+        QCOMPARE(forecast.data().toString().trimmed(), QStringLiteral("Forecast"));
+        QCOMPARE(resets.count(), 0);
+    }
+};
+
+QTEST_MAIN(tst_playlist_journey)
+#include "tst_playlist_journey.moc"
