@@ -52,22 +52,24 @@ ChannelGroupBody& groupBody(const ch::IChannelGroup& group)
     return *bodyOf<ChannelGroupBody>(group);
 }
 
+[[noreturn]] void refuse(const ChannelGroupBody& group, const std::string& what, const std::string& reason)
+{
+    Journal::record("channel-group", group.name + ": " + what + " refused: " + reason);
+    throw ch::ChannelGroupException(String::fromUtf8(reason));
+}
+
 // Every operation that changes a group (and getChannelID, which a change relies on) passes here: it is
 // journaled, and refused when the simulation injected a failure at this call. Called with the lock held.
 void groupCall(const ChannelGroupBody& group, const std::string& what)
 {
+    if (group.deleted)
+        refuse(group, what, "the channel group was deleted");
     auto& station = channelStation();
     if (station.failCountdown > 0 && --station.failCountdown == 0) {
         Journal::record("channel-group", group.name + ": " + what + " refused: " + station.failMessage);
         throw ch::ChannelGroupException(String::fromUtf8(station.failMessage));
     }
     Journal::record("channel-group", group.name + ": " + what);
-}
-
-[[noreturn]] void refuse(const ChannelGroupBody& group, const std::string& what, const std::string& reason)
-{
-    Journal::record("channel-group", group.name + ": " + what + " refused: " + reason);
-    throw ch::ChannelGroupException(String::fromUtf8(reason));
 }
 
 ch::IChannelDeviceInfo findDevice(const fw::AutomationID& id)
@@ -553,6 +555,7 @@ void ChannelGroupProvider::deleteChannelGroup(const AutomationID& id, xmog_local
         throw ChannelGroupException(String::fromUtf8("no channel group has the identifier"));
     }
     groupCall(**it, "deleted");
+    (*it)->deleted = true; // handles others still hold must not change it
     groups.erase(it);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ChannelFixture.h"
 
+#include "com/pelk/automation/news/framework/channel/ChannelGroupProvider.h"
 #include "com/pelk/automation/news/framework/settings/GPISettingsFactory.h"
 #include "java/util/ArrayList.h"
 
@@ -82,6 +83,52 @@ private Q_SLOTS:
         QCOMPARE(channelNames(group), QStringLiteral("VS1-1,VS1-2"));
         QCOMPARE(group.getEjectGpoDelay(), 0);
         QVERIFY(groupCalls().last().contains(QStringLiteral("refused")));
+    }
+
+    // Another workstation deleted the group: a handle still held may read it but change nothing.
+    void shouldRefuseEveryChangeToADeletedGroup_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::newRow("name") << 0;
+        QTest::newRow("autocue") << 1;
+        QTest::newRow("play GPO") << 2;
+        QTest::newRow("lock workstations") << 3;
+        QTest::newRow("a new channel") << 4;
+        QTest::newRow("a removed channel") << 5;
+        QTest::newRow("the channel order") << 6;
+        QTest::newRow("applying the channel changes") << 7;
+    }
+
+    void shouldRefuseEveryChangeToADeletedGroup()
+    {
+        QFETCH(int, operation);
+        GroupSpec spec = named("News");
+        spec.channels = {channel("VS1-1"), channel("VS1-2")};
+        ch::IChannelGroup group = Channels::addGroup(spec);
+        const fw::AutomationID removedId = group.getChannelID(0);
+        ch::ChannelGroupProvider::getInstance().deleteChannelGroup(group.getID());
+        const auto attempt = [&] {
+            switch (operation) {
+            case 0: group.setName(java::lang::String::fromUtf8("Late News")); break;
+            case 1: group.setAutocueDisabled(true); break;
+            case 2: group.setPlayGpo(java::lang::String::fromUtf8("GPO Play 1")); break;
+            case 3: group.addLockWorkstation(java::lang::String::fromUtf8("WS-1")); break;
+            case 4:
+                group.addChannel(Channels::device("VS1-3").getID(), ch::ChannelType::PLAYOUT(), fw::AutomationID(),
+                                 fw::AutomationID(), java::lang::String());
+                break;
+            case 5: group.removeChannel(removedId); break;
+            case 6: group.reorderChannels(ids({"VS1-2", "VS1-1"})); break;
+            case 7: group.applyChannelChanges(); break;
+            }
+        };
+        QVERIFY_THROWS_EXCEPTION(ch::ChannelGroupException, attempt());
+        QCOMPARE(channelNames(group), QStringLiteral("VS1-1,VS1-2"));
+        QCOMPARE(QString::fromStdString(group.getName().toUtf8()), QStringLiteral("News"));
+        QVERIFY(!group.isAutocueDisabled());
+        QCOMPARE(group.getLockWorkstations().size(), 0);
+        QVERIFY2(groupCalls().last().endsWith(QLatin1String(" refused: the channel group was deleted")),
+                 qPrintable(groupCalls().last()));
     }
 
     void shouldRefuseTheNthCallOnly()

@@ -236,6 +236,28 @@ private Q_SLOTS:
         QCOMPARE(rows(window.model()).at(0), QStringLiteral("Studio A|VS1-2 "));
     }
 
+    // Another workstation deletes the group while the editor is open: the save is refused and said so.
+    void shouldTellThatTheEditedGroupWasDeletedMeanwhile()
+    {
+        ChannelGroupsWindow window(m_station);
+        window.show();
+        window.selectRow(0);
+        ModalScript script({password(kPassword), editor([](QWidget* dialog) {
+                                child<QCheckBox>(dialog, "m_autocueDisabled")->setChecked(true);
+                                ch::ChannelGroupProvider::getInstance().deleteChannelGroup(
+                                    Channels::group("Studio A").getID());
+                            })});
+        child<QPushButton>(&window, "m_editButton")->click();
+        QVERIFY2(script.done(), qPrintable(script.failure()));
+        QCOMPARE(groupCalls().last(),
+                 QStringLiteral("Studio A: setAutocueDisabled(true) refused: the channel group was deleted"));
+        QTRY_COMPARE(alertTexts().size(), 1);
+        QCOMPARE(alertTexts().at(0),
+                 QStringLiteral("Channel group not saved: The station refused a change of Studio A: the channel group "
+                                "was deleted. The list shows what the station holds now."));
+        QCOMPARE(rows(window.model()), QStringList({"Studio B|VS1-3 VS1-4 ", "Studio Graphics|CG-1 CG-2 "}));
+    }
+
     void shouldCreateANewGroup()
     {
         ChannelGroupsWindow window(m_station);

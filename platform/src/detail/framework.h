@@ -254,6 +254,7 @@ public:
     std::string name; // under the model's mutex, as state is
     const bool graphics;
     bool broken = false;
+    bool deleted = false; // under the model's mutex; a deleted group refuses every change
     dev::AutomationDeviceType deviceType; // under the model's mutex; null: by graphics
     ChannelGroupState state;
 };
