@@ -11,6 +11,8 @@
 #include "util/Oxa_JavaString.h"
 
 #include "com/pelk/automation/framework/device/CGInventoryItem.h"
+#include "com/pelk/automation/framework/device/VideoClip.h"
+#include "com/pelk/automation/news/framework/channel/IChannel.h"
 #include "com/pelk/automation/news/framework/channel/ChannelGroupProvider.h"
 #include "java/util/ArrayList.h"
 
@@ -216,7 +218,47 @@ QMimeData* InventoryExplorerPanel::dragData() const
 {
     QModelIndexList rows = d->view->selectionModel()->selectedRows(0);
     std::sort(rows.begin(), rows.end());
-    return d->model->mimeData(rows);
+    QMimeData* data = d->model->mimeData(rows);
+    if (!data)
+        return data;
+    // The inventory's records say what the media is; an item made of one also needs to know what to
+    // play it on and for how long. The playlist keys for that are added here, one record per row.
+    using namespace playlist;
+    Oxa_NodeRecordList records = Oxa_RecordListCodec::decode(data->data(mime::INVENTORY_OBJECT));
+    if (records.size() != rows.size())
+        return data;
+    for (qsizetype i = 0; i < records.size(); ++i)
+        addPlayoutKeys(rows.at(i).row(), records[i]);
+    data->setData(mime::INVENTORY_OBJECT, Oxa_RecordListCodec::encode(records));
+    return data;
+}
+
+void InventoryExplorerPanel::addPlayoutKeys(int row, playlist::Oxa_NodeRecord& record) const
+{
+    using namespace playlist;
+    namespace channel = com::pelk::automation::news::framework::channel;
+    const auto groupId = d->model->getChannelGroupID(row);
+    if (groupId != xmog_null) {
+        record.insert(key::CHANNEL_GROUP_ID, util::identifierText(groupId));
+        const auto group = channel::ChannelGroupProvider::getInstance().getChannelGroup(groupId);
+        const java::util::List channels = group == xmog_null ? java::util::List() : group.getChannels();
+        if (channels != xmog_null && channels.size() > 0) {
+            const auto first = channel::IChannel::dyna_cast(channels.get(0));
+            if (first != xmog_null)
+                record.insert(key::CHANNEL_NAME, util::toQString(first.getName()));
+        }
+    }
+    const auto clip = com::pelk::automation::framework::device::VideoClip::dyna_cast(d->model->getMediaItem(row));
+    const auto limits = clip == xmog_null ? com::pelk::workgroup::media::timecode::TimecodeInterval() : clip.getLimits();
+    if (limits == xmog_null || limits.getTcIn() == xmog_null || limits.getTcOut() == xmog_null)
+        return;
+    const auto tcIn = limits.getTcIn();
+    const long long frames = limits.getTcOut().getFrames() - tcIn.getFrames();
+    if (frames < 0)
+        return;
+    // The frame rate and drop-frame flag are the record's already: they come from the same timecode.
+    const com::pelk::workgroup::media::timecode::Timecode duration(frames, tcIn.isDropFrame(), tcIn.getFrameRate());
+    record.insert(key::ITEM_ED_DUR, util::toQString(duration.toString()));
 }
 
 bool InventoryExplorerPanel::selectMedia(const QString& objectId)

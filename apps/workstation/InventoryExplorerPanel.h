@@ -1,5 +1,7 @@
 #pragma once
 
+#include "playlist/Oxa_PlaylistMimeTypes.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -34,7 +36,8 @@ public:
     QLabel* thumbnail() const;
     QLabel* details() const;
 
-    // What a drag of the selected rows carries: the model's inventory records. No drop-row hint: the
+    // What a drag of the selected rows carries: the model's inventory records, each with the channel
+    // group, its first channel and the clip's duration as an item takes them. No drop-row hint: the
     // panel cannot know where its media will be dropped, the target pane sees it.
     QMimeData* dragData() const;
     // Selects the media of objectId (asked for through the item view hub); false when none is listed.
@@ -53,6 +56,7 @@ Q_SIGNALS:
     void thumbnailShown(const QString& objectId);
 
 private:
+    void addPlayoutKeys(int row, pelk::oxa::ui::playlist::Oxa_NodeRecord& record) const;
     void searchChanged();
     void selectionChanged();
     void showThumbnail(const QPixmap& pixmap, const QString& itemID);

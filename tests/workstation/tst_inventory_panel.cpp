@@ -18,6 +18,10 @@
 #include "playlist/Oxa_PlaylistMimeTypes.h"
 #include "playlist/Oxa_RecordListCodec.h"
 #include "util/Oxa_JavaString.h"
+
+#include "com/pelk/automation/news/framework/channel/ChannelGroupProvider.h"
+#include "com/pelk/automation/news/framework/channel/IChannel.h"
+#include "java/util/List.h"
 #include "util/Oxa_Resource.h"
 
 #include <QAbstractItemModelTester>
@@ -396,6 +400,23 @@ private Q_SLOTS:
         QVERIFY(dropped != xmog_null);
         QCOMPARE(util::toQString(dropped.getItemData().getObjID()), id);
         QCOMPARE(dropped.getItemData().getFormat().getValue(), 5);
+        // What to play it on and for how long came with it: the clip's 80 s at 29.97 drop-frame.
+        const auto duration = dropped.getItemData().getItemEdDur();
+        QVERIFY(duration != xmog_null);
+        QCOMPARE(duration.getFrames(), 80 * 30LL);
+        QVERIFY(duration.isDropFrame());
+        const auto groupId = panel->model()->getChannelGroupID(rowOf(*panel->model(), id));
+        QCOMPARE(util::identifierText(dropped.getItemData().getChannelGroupID()), util::identifierText(groupId));
+        const auto group = com::pelk::automation::news::framework::channel::ChannelGroupProvider::getInstance()
+                               .getChannelGroup(groupId);
+        const java::util::List channels = group == xmog_null ? java::util::List() : group.getChannels();
+        const QString firstChannel =
+            channels == xmog_null || channels.size() == 0
+                ? QString()
+                : util::toQString(
+                      com::pelk::automation::news::framework::channel::IChannel::dyna_cast(channels.get(0)).getName());
+        QCOMPARE(util::toQString(dropped.getItemData().getItemChannel()), firstChannel);
+        QCOMPARE(pane->flatModel()->index(expected, 2).data().toString(), util::toQString(duration.toString()));
         // Taken out again, so that the next row of the table starts from the same rundown.
         const auto story = dropped.getParent();
         station().removeNode(dropped);
