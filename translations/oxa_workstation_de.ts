@@ -220,12 +220,12 @@
 <context>
     <name>PlaylistPane</name>
     <message>
-        <location filename="../apps/workstation/PlaylistPane.cpp" line="239"/>
+        <location filename="../apps/workstation/PlaylistPane.cpp" line="241"/>
         <source>Delete incomplete</source>
         <translation>Löschen unvollständig</translation>
     </message>
     <message numerus="yes">
-        <location filename="../apps/workstation/PlaylistPane.cpp" line="239"/>
+        <location filename="../apps/workstation/PlaylistPane.cpp" line="241"/>
         <source>%n of the selected rows could not be deleted: %1</source>
         <translation>
             <numerusform>%n der ausgewählten Zeilen konnte nicht gelöscht werden: %1</numerusform>
@@ -330,12 +330,12 @@
         <translation>Es ist keine Stationseinstellungsdatei gesetzt; das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="318"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="323"/>
         <source>Station online</source>
         <translation>Station verbunden</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="318"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="323"/>
         <source>Connected to %1.</source>
         <translation>Verbunden mit %1.</translation>
     </message>
@@ -543,16 +543,21 @@
     <name>WorkstationStartup</name>
     <message>
         <location filename="../apps/workstation/WorkstationStartup.cpp" line="52"/>
+        <source>Options file damaged</source>
+        <translation>Optionsdatei beschädigt</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationStartup.cpp" line="57"/>
         <source>%1 The session runs on the default options and saves none.</source>
         <translation>%1 Die Sitzung läuft mit den Standardoptionen und speichert keine.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationStartup.cpp" line="54"/>
+        <location filename="../apps/workstation/WorkstationStartup.cpp" line="59"/>
         <source>Options file not used</source>
         <translation>Optionsdatei nicht verwendet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationStartup.cpp" line="86"/>
+        <location filename="../apps/workstation/WorkstationStartup.cpp" line="91"/>
         <source>Options not saved</source>
         <translation>Optionen nicht gespeichert</translation>
     </message>
@@ -678,17 +683,12 @@
         <translation>Das Bildschirmfoto %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="158"/>
+        <location filename="../apps/workstation/main.cpp" line="160"/>
         <source>Log file not used: %1 Logging to standard error.</source>
         <translation>Protokolldatei nicht verwendet: %1 Protokolliert wird auf die Standardfehlerausgabe.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="160"/>
-        <source>Cannot open the log file %1; logging to standard error.</source>
-        <translation>Die Protokolldatei %1 kann nicht geöffnet werden; protokolliert wird auf die Standardfehlerausgabe.</translation>
-    </message>
-    <message>
-        <location filename="../apps/workstation/main.cpp" line="224"/>
+        <location filename="../apps/workstation/main.cpp" line="226"/>
         <source>The options were not saved: %1</source>
         <translation>Die Optionen wurden nicht gespeichert: %1</translation>
     </message>

@@ -899,16 +899,37 @@ Bitte senden Sie die folgenden Angaben an den Pelk-Kundendienst.
 <context>
     <name>pelk::oxa::ui::util::Oxa_SafeFile</name>
     <message>
-        <location filename="../src/base/options/Oxa_OptionsFileRepository.cpp" line="33"/>
         <location filename="../src/util/Oxa_SafeFile.cpp" line="95"/>
-        <location filename="../src/util/Oxa_SafeFile.cpp" line="103"/>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="109"/>
         <source>%1 cannot be used: %2.</source>
         <translation>%1 kann nicht verwendet werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/base/options/Oxa_OptionsFileRepository.cpp" line="97"/>
-        <location filename="../src/util/Oxa_SafeFile.cpp" line="221"/>
-        <location filename="../src/util/Oxa_SafeFile.cpp" line="226"/>
+        <location filename="../src/base/options/Oxa_OptionsFileRepository.cpp" line="34"/>
+        <location filename="../src/base/options/Oxa_OptionsFileRepository.cpp" line="73"/>
+        <source>%1 cannot be used: its private copy cannot be written: %2.</source>
+        <translation>%1 kann nicht verwendet werden: seine private Kopie kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/options/Oxa_OptionsFileRepository.cpp" line="69"/>
+        <source>%1 is not a readable options file and cannot be set aside: %2.</source>
+        <translation>%1 ist keine lesbare Optionsdatei und kann nicht beiseitegelegt werden: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/options/Oxa_OptionsFileRepository.cpp" line="76"/>
+        <source>%1 is not a readable options file (its lines are not in the INI format); it was kept as %2, and this run&apos;s options go to a fresh file.</source>
+        <translation>%1 ist keine lesbare Optionsdatei (ihre Zeilen sind nicht im INI-Format); sie wurde als %2 aufbewahrt, und die Optionen dieser Sitzung kommen in eine neue Datei.</translation>
+    </message>
+    <message>
+        <location filename="../src/base/options/Oxa_OptionsFileRepository.cpp" line="146"/>
+        <source>its private copy %1 cannot be written</source>
+        <translation>seine private Kopie %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location filename="../src/base/options/Oxa_OptionsFileRepository.cpp" line="152"/>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="223"/>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="328"/>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="333"/>
         <source>%1 cannot be written: %2.</source>
         <translation>%1 kann nicht geschrieben werden: %2.</translation>
     </message>
@@ -944,39 +965,71 @@ Bitte senden Sie die folgenden Angaben an den Pelk-Kundendienst.
     </message>
     <message>
         <location filename="../src/util/Oxa_SafeFile.cpp" line="102"/>
+        <source>%1 is a link that belongs to another user.</source>
+        <translation>%1 ist eine Verknüpfung, die einem anderen Benutzer gehört.</translation>
+    </message>
+    <message>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="108"/>
         <source>%1 is a link to a file that does not exist.</source>
         <translation>%1 ist ein Verweis auf eine Datei, die es nicht gibt.</translation>
     </message>
     <message>
-        <location filename="../src/util/Oxa_SafeFile.cpp" line="108"/>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="114"/>
         <source>%1 is a link to %2, which is not a regular file.</source>
         <translation>%1 ist ein Verweis auf %2, das keine gewöhnliche Datei ist.</translation>
     </message>
     <message>
-        <location filename="../src/util/Oxa_SafeFile.cpp" line="112"/>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="118"/>
         <source>%1 is a link to %2, which belongs to another user.</source>
         <translation>%1 ist ein Verweis auf %2, das einem anderen Benutzer gehört.</translation>
     </message>
     <message>
-        <location filename="../src/util/Oxa_SafeFile.cpp" line="147"/>
-        <location filename="../src/util/Oxa_SafeFile.cpp" line="152"/>
-        <location filename="../src/util/Oxa_SafeFile.cpp" line="171"/>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="153"/>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="158"/>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="187"/>
         <source>%1 cannot be read: %2.</source>
         <translation>%1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <location filename="../src/util/Oxa_SafeFile.cpp" line="160"/>
-        <location filename="../src/util/Oxa_SafeFile.cpp" line="177"/>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="167"/>
+        <source>%1 belongs to another user.</source>
+        <translation>%1 gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="171"/>
+        <source>%1 may be written by others than its owner.</source>
+        <translation>%1 darf von anderen als seinem Besitzer geschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="176"/>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="193"/>
         <source>%1 is too large (%2 bytes).</source>
         <translation>%1 ist zu groß (%2 Bytes).</translation>
     </message>
     <message>
-        <location filename="../src/util/Oxa_SafeFile.cpp" line="202"/>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="215"/>
+        <source>%1 cannot be written: its folder %2 was removed.</source>
+        <translation>%1 kann nicht geschrieben werden: sein Ordner %2 wurde entfernt.</translation>
+    </message>
+    <message>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="268"/>
+        <source>%1 changed into a link while it was being opened.</source>
+        <translation>%1 wurde während des Öffnens zu einer Verknüpfung.</translation>
+    </message>
+    <message>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="271"/>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="276"/>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>%1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="312"/>
         <source>%1 is read-only.</source>
         <translation>%1 ist schreibgeschützt.</translation>
     </message>
     <message>
-        <location filename="../src/util/Oxa_SafeFile.cpp" line="245"/>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="306"/>
+        <location filename="../src/util/Oxa_SafeFile.cpp" line="353"/>
         <source>%1 changed into a link while it was being written.</source>
         <translation>%1 wurde während des Schreibens durch einen Verweis ersetzt.</translation>
     </message>

@@ -306,6 +306,11 @@ bool SimulatedStation::setLogFile(const QString& path)
     return pelk::sim::NativeLog::setSinkToFile(path.toStdString());
 }
 
+void SimulatedStation::setLogDescriptor(int fd)
+{
+    pelk::sim::NativeLog::setSinkToDescriptor(fd);
+}
+
 void SimulatedStation::discardLog()
 {
     pelk::sim::NativeLog::setSink({});

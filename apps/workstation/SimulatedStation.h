@@ -22,6 +22,8 @@ public:
     void setStationSettingsFile(const QString& path);
     // Sends the native log's readable lines to a file; false when the file cannot be opened.
     bool setLogFile(const QString& path);
+    // Sends them to a file opened (and checked) by the caller; the log owns fd from then on.
+    void setLogDescriptor(int fd);
     // Readable log lines go nowhere (benchmarks).
     void discardLog();
 

@@ -47,6 +47,11 @@ bool WorkstationStartup::installOptions(const QString& optionsFile)
 {
     auto* repository = new Oxa_OptionsFileRepository(optionsFile);
     Oxa_OptionsCoordinator::instance().setRepository(repository);
+    if (!repository->damageReport().isEmpty()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(repository->damageReport()));
+        alerter().warning(tr("Options file damaged"), repository->damageReport(), QStringLiteral("Options file damaged"),
+                          java::lang::Throwable(), Oxa_Alert::WARNING);
+    }
     if (repository->isUsable())
         return true;
     const QString text = tr("%1 The session runs on the default options and saves none.").arg(repository->errorString());

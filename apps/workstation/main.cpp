@@ -150,14 +150,16 @@ bool writeScreenshot(QWidget* shown, const QString& file)
     return false;
 }
 
-// The native log's lines go to the file only when it is a regular file of the user's own.
+// The native log's lines go to the file only when it is a regular file of the user's own, opened once
+// and checked as opened, so nothing swapped in after the check receives them.
 void useLogFile(SimulatedStation& station, const QString& file)
 {
-    const auto target = util::Oxa_SafeFile::checkTarget(file);
-    if (!target.allowed)
-        tell(QCoreApplication::translate("main", "Log file not used: %1 Logging to standard error.").arg(target.errorString));
-    else if (!station.setLogFile(target.filePath))
-        tell(QCoreApplication::translate("main", "Cannot open the log file %1; logging to standard error.").arg(file));
+    QString error;
+    const int fd = util::Oxa_SafeFile::openForAppend(file, &error, 0600);
+    if (fd < 0)
+        tell(QCoreApplication::translate("main", "Log file not used: %1 Logging to standard error.").arg(error));
+    else
+        station.setLogDescriptor(fd);
 }
 
 } // namespace

@@ -153,5 +153,11 @@ int main(int argc, char** argv)
                 qPrintable(base::options::Oxa_OptionsFileRepository::settingsKey(notes::kProviderName,
                                                                                   notes::kFontSize)));
     loader.unload(nullptr);
-    return fontSize == 18 ? 0 : 1;
+    // Saved, told and let go while its folder is still there.
+    auto* repository = static_cast<base::options::Oxa_OptionsFileRepository*>(coordinator.getRepository());
+    const bool saved = repository->save();
+    if (!saved)
+        std::fprintf(stderr, "%s\n", qUtf8Printable(repository->errorString()));
+    coordinator.setRepository(nullptr);
+    return fontSize == 18 && saved ? 0 : 1;
 }

@@ -434,6 +434,12 @@ bool NativeLog::setSinkToFile(const std::string& path)
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
+    setSinkToDescriptor(fd);
+    return true;
+}
+
+void NativeLog::setSinkToDescriptor(int fd)
+{
     auto file = std::make_shared<FileDescriptor>(fd);
     auto& s = logState();
     std::lock_guard<std::mutex> lock(s.sinkMutex);
@@ -452,7 +458,6 @@ bool NativeLog::setSinkToFile(const std::string& path)
     };
     s.hasSink = true;
     s.file = file;
-    return true;
 }
 
 } // namespace pelk::sim

@@ -11,9 +11,11 @@
 #include <QtTest>
 
 #include <atomic>
+#include <csignal>
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -136,14 +138,15 @@ bool make(const QString& kind, const QString& path, const QString& scratch)
 class FifoWatchdog
 {
 public:
-    explicit FifoWatchdog(QStringList fifos)
-        : m_fifos(std::move(fifos)), m_thread([this] {
+    // A blocked reader is freed by opening for writing, a blocked writer by opening for reading.
+    explicit FifoWatchdog(QStringList fifos, int unblockWith = O_WRONLY)
+        : m_fifos(std::move(fifos)), m_thread([this, unblockWith] {
               for (int i = 0; i < 300 && !m_done; ++i)
                   std::this_thread::sleep_for(std::chrono::milliseconds(10));
               if (m_done)
                   return;
               for (const QString& fifo : m_fifos) {
-                  const int fd = ::open(nativeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                  const int fd = ::open(nativeName(fifo).constData(), unblockWith | O_NONBLOCK);
                   if (fd >= 0) { // someone is blocked reading it
                       m_unblocked = true;
                       ::close(fd);
@@ -166,6 +169,13 @@ private:
     std::atomic<bool> m_done{false};
     std::atomic<bool> m_unblocked{false};
     std::thread m_thread;
+};
+
+// Runs a step hook for the length of a test.
+struct StepHook
+{
+    explicit StepHook(std::function<void(const char*)> hook) { Oxa_SafeFile::setStepHookForTesting(std::move(hook)); }
+    ~StepHook() { Oxa_SafeFile::setStepHookForTesting({}); }
 };
 
 QStringList leftovers(const QString& folder)
@@ -358,6 +368,210 @@ private Q_SLOTS:
         Oxa_OptionsFileRepository repository(path);
         QVERIFY(!repository.isUsable());
         QVERIFY2(repository.errorString().contains(QLatin1String("is too large")), qPrintable(repository.errorString()));
+    }
+
+    void shouldNotFollowALinkThatBelongsToAnotherUser()
+    {
+        // Only root can make a link of someone else's; it must not lead root to its own files.
+        if (::geteuid() != 0)
+            QSKIP("only root can give a link to another user");
+        QTemporaryDir scratch;
+        const QString mine = scratch.filePath(QStringLiteral("root-owned.log"));
+        const QString link = scratch.filePath(QStringLiteral("options.ini"));
+        QVERIFY(put(mine, "kept\n"));
+        QVERIFY(QFile::link(mine, link));
+        QVERIFY(::lchown(nativeName(link).constData(), 65534, 65534) == 0);
+
+        const auto target = Oxa_SafeFile::checkTarget(link);
+        QVERIFY(!target.allowed);
+        QVERIFY2(target.errorString.contains(QLatin1String("is a link that belongs to another user")),
+                 qPrintable(target.errorString));
+        QString error;
+        QVERIFY(!Oxa_SafeFile::replace(link, "taken over\n", &error));
+        QCOMPARE(Oxa_SafeFile::openForAppend(link, &error), -1);
+        QVERIFY2(error.contains(QLatin1String("belongs to another user")), qPrintable(error));
+        QCOMPARE(contents(mine), QByteArray("kept\n"));
+    }
+
+    void shouldSaveUnderAFileNameOfAnyAllowedLength_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("241") << 241;
+        QTest::newRow("250") << 250;
+        QTest::newRow("255") << 255;
+    }
+
+    void shouldSaveUnderAFileNameOfAnyAllowedLength()
+    {
+        QFETCH(int, length);
+        QTemporaryDir scratch;
+        const QString path = scratch.filePath(QString(length - 4, QLatin1Char('o')) + QLatin1String(".ini"));
+        QString error;
+        QVERIFY2(Oxa_SafeFile::replace(path, "[pelk]\nkey=1\n", &error), qPrintable(error));
+        QCOMPARE(contents(path), QByteArray("[pelk]\nkey=1\n"));
+        QVERIFY(leftovers(scratch.path()).isEmpty());
+    }
+
+    void shouldWriteInTheFolderItCheckedWhenTheFolderIsSwapped_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("after the check") << QStringLiteral("checked");
+        QTest::newRow("after the write") << QStringLiteral("written");
+    }
+
+    void shouldWriteInTheFolderItCheckedWhenTheFolderIsSwapped()
+    {
+        // The folder is swapped for a link to another folder between the check and the rename: the
+        // file there stays as it was.
+        QFETCH(QString, step);
+        QTemporaryDir scratch;
+        const QString work = scratch.filePath(QStringLiteral("work"));
+        const QString elsewhere = scratch.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(work) && QDir().mkpath(elsewhere));
+        QVERIFY(put(elsewhere + QLatin1String("/options.ini"), "theirs\n"));
+        StepHook hook([&](const char* now) {
+            if (step == QLatin1String(now)) {
+                QVERIFY(QDir().rename(work, work + QLatin1String("-moved")));
+                QVERIFY(QFile::link(elsewhere, work));
+            }
+        });
+        QString error;
+        const bool saved = Oxa_SafeFile::replace(work + QLatin1String("/options.ini"), "mine\n", &error);
+        QCOMPARE(contents(elsewhere + QLatin1String("/options.ini")), QByteArray("theirs\n"));
+        QVERIFY(leftovers(elsewhere).isEmpty());
+        QVERIFY2(saved, qPrintable(error));
+        QCOMPARE(contents(work + QLatin1String("-moved/options.ini")), QByteArray("mine\n"));
+    }
+
+    void shouldOpenForAppendingOnlyWhatWasChecked_data()
+    {
+        QTest::addColumn<QString>("swap");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("link") << QStringLiteral("link") << QStringLiteral("changed into a link");
+        QTest::newRow("FIFO") << QStringLiteral("fifo") << QStringLiteral("is a named pipe (FIFO), not a regular file");
+    }
+
+    void shouldOpenForAppendingOnlyWhatWasChecked()
+    {
+        QFETCH(QString, swap);
+        QFETCH(QString, reason);
+        QTemporaryDir scratch;
+        const QString log = scratch.filePath(QStringLiteral("station.log"));
+        const QString victim = scratch.filePath(QStringLiteral("victim"));
+        QVERIFY(put(log, "old line\n"));
+        QVERIFY(put(victim, "kept\n"));
+        StepHook hook([&](const char* now) {
+            if (qstrcmp(now, "checked") != 0)
+                return;
+            QVERIFY(QFile::remove(log));
+            if (swap == QLatin1String("link"))
+                QVERIFY(QFile::link(victim, log));
+            else
+                QVERIFY(::mkfifo(nativeName(log).constData(), 0600) == 0);
+        });
+        FifoWatchdog watchdog({log}, O_RDONLY);
+        QString error;
+        const int fd = Oxa_SafeFile::openForAppend(log, &error);
+        QVERIFY2(!watchdog.finish(), "opening the log blocked on a FIFO");
+        if (fd >= 0)
+            ::close(fd);
+        QCOMPARE(fd, -1);
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QCOMPARE(contents(victim), QByteArray("kept\n"));
+    }
+
+    void shouldAppendToTheUsersOwnFile()
+    {
+        QTemporaryDir scratch;
+        const QString log = scratch.filePath(QStringLiteral("station.log"));
+        QVERIFY(put(log, "old line\n"));
+        QString error;
+        const int fd = Oxa_SafeFile::openForAppend(log, &error);
+        QVERIFY2(fd >= 0, qPrintable(error));
+        QCOMPARE(::write(fd, "new line\n", 9), ssize_t(9));
+        ::close(fd);
+        QCOMPARE(contents(log), QByteArray("old line\nnew line\n"));
+        const int made = Oxa_SafeFile::openForAppend(scratch.filePath(QStringLiteral("new.log")), &error, 0600);
+        QVERIFY2(made >= 0, qPrintable(error));
+        ::close(made);
+        QCOMPARE(QFileInfo(scratch.filePath(QStringLiteral("new.log"))).permissions()
+                     & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
+    }
+
+    void shouldNotRemakeAFolderRemovedUnderTheFile()
+    {
+        QTemporaryDir scratch;
+        const QString folder = scratch.filePath(QStringLiteral("session"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QLatin1String("/options.ini");
+        auto* repository = new Oxa_OptionsFileRepository(path);
+        auto& coordinator = Oxa_OptionsCoordinator::instance();
+        coordinator.setRepository(repository);
+        coordinator.writeToRepository();
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(!repository->save());
+        QVERIFY2(repository->errorString().contains(QLatin1String("was removed")), qPrintable(repository->errorString()));
+        QVERIFY(!QFileInfo::exists(folder));
+        coordinator.setRepository(nullptr); // the destructor does not try again either
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    void shouldFailASaveWhosePrivateCopyWasCutShort()
+    {
+        // The private copy is written while files may grow only a little (a full disk, here a file
+        // size limit): the repository must not later save what little of it was written.
+        QTemporaryDir scratch;
+        const QString path = scratch.filePath(QStringLiteral("options.ini"));
+        QByteArray many = "[pelk]\noxa\\ui\\test\\CounterProvider-count=5\n[other]\n";
+        for (int i = 0; i < 200; ++i)
+            many += "key" + QByteArray::number(i) + "=another module's value\n";
+        QVERIFY(put(path, many));
+        struct rlimit limit{};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &limit) == 0);
+        const struct rlimit old = limit;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        limit.rlim_cur = 1024;
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &limit) == 0);
+        auto* repository = new Oxa_OptionsFileRepository(path);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+
+        auto& coordinator = Oxa_OptionsCoordinator::instance();
+        coordinator.setRepository(repository);
+        CounterProvider::instance().setOption(QStringLiteral("count"), 6);
+        coordinator.writeToRepository();
+        QVERIFY(!repository->save());
+        QVERIFY2(repository->errorString().contains(QLatin1String("private copy")), qPrintable(repository->errorString()));
+        coordinator.setRepository(nullptr);
+        QCOMPARE(contents(path), many);
+    }
+
+    void shouldSetADamagedFileAsideAndSaveAFreshOne()
+    {
+        QTemporaryDir scratch;
+        const QString path = scratch.filePath(QStringLiteral("options.ini"));
+        QVERIFY(put(path, "[abc"));
+        QVERIFY(put(path + QLatin1String(".damaged"), "an older one"));
+        auto* repository = new Oxa_OptionsFileRepository(path);
+        auto& coordinator = Oxa_OptionsCoordinator::instance();
+        coordinator.setRepository(repository);
+        QVERIFY2(repository->isUsable(), qPrintable(repository->errorString()));
+        const QString aside = path + QLatin1String(".damaged-2");
+        QVERIFY2(repository->damageReport().contains(path), qPrintable(repository->damageReport()));
+        QVERIFY2(repository->damageReport().contains(aside), qPrintable(repository->damageReport()));
+        QCOMPARE(contents(aside), QByteArray("[abc"));
+        QCOMPARE(contents(path + QLatin1String(".damaged")), QByteArray("an older one"));
+
+        CounterProvider::instance().setOption(QStringLiteral("count"), 6);
+        coordinator.writeToRepository();
+        QVERIFY2(repository->save(), qPrintable(repository->errorString()));
+        coordinator.setRepository(nullptr);
+        QVERIFY2(contents(path).contains("CounterProvider-count=6"), contents(path).constData());
+
+        Oxa_OptionsFileRepository again(path); // the fresh file reads without a word
+        QVERIFY(again.isUsable());
+        QVERIFY(again.damageReport().isEmpty());
     }
 
     void shouldCheckTargetsWithoutOpeningThem()

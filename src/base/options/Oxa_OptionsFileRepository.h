@@ -14,7 +14,8 @@ namespace pelk::oxa::ui::base::options {
  * and replaces only a regular file (or a link to one of the user's own), never blocks on what is not one, and
  * replaces the file whole or not at all. A path it refuses leaves the repository on the providers' defaults for the
  * session, writing nothing. Saving is explicit and tells its outcome; the destructor saves what is left unsaved as
- * a last resort.
+ * a last resort. A folder that was there when the file was read and is gone at saving was removed on purpose: it is
+ * not made again, and the save fails and says so.
  */
 class OXA_UI_EXPORT Oxa_OptionsFileRepository : public Oxa_AbstractOptionsRepository
 {
@@ -47,6 +48,11 @@ public:
     bool save();
     /** Why the path is refused or why the last save failed (translated); empty otherwise. */
     QString errorString() const;
+    /**
+     * Empty, or (translated) which file could not be read as options and under which name it was kept: such a file
+     * is renamed, not deleted, and the repository starts from no options, to be saved in a fresh file.
+     */
+    QString damageReport() const;
 
 private:
     struct Impl;

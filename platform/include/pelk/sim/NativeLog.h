@@ -37,6 +37,8 @@ public:
     static void setSinkToStandardError();
     // Appends lines to a file; returns false when it cannot be opened.
     static bool setSinkToFile(const std::string& path);
+    // Appends lines to a file opened (and checked) by the caller; the log owns and closes fd.
+    static void setSinkToDescriptor(int fd);
 };
 
 } // namespace pelk::sim
