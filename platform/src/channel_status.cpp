@@ -325,18 +325,13 @@ DeviceChannelStatusClient DeviceChannelStatusClient::getInstance(xmog_localenv*,
 void DeviceChannelStatusClient::addDeviceChannelStatusListener(StatusListener* listener, xmog_localenv*, int) const
 {
     requireNonNull("addDeviceChannelStatusListener");
-    if (!listener)
-        throwNullPointer("addDeviceChannelStatusListener(null)");
-    service().listeners.add(listener);
-    Journal::record("channel-status", "listener added");
+    service().listeners.addFromFramework(listener, "channel-status", "addDeviceChannelStatusListener");
 }
 
 void DeviceChannelStatusClient::removeDeviceChannelStatusListener(StatusListener* listener, xmog_localenv*, int) const
 {
     requireNonNull("removeDeviceChannelStatusListener");
-    const bool removed = service().listeners.remove(listener);
-    Journal::record("channel-status", std::string(removed ? "listener removed" : "unknown listener not removed")
-                                          + (listener && listener->xmog_is_enabled() ? " while enabled" : ""));
+    service().listeners.removeFromFramework(listener, "channel-status");
 }
 
 DeviceChannelStatusEvent DeviceChannelStatusClient::getChannelStatus(const String& channelName, xmog_localenv*, int) const

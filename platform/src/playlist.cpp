@@ -6,6 +6,7 @@
 #include "com/pelk/automation/news/framework/playlist/PlaylistNodes.h"
 #include "detail/framework.h"
 #include "java/util/ArrayList.h"
+#include "pelk/sim/FrameworkThreads.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -41,6 +42,7 @@ XMOG_PROXY_IMPL(IPlaylistNode, NodeBody)
 int IPlaylistNode::getPlaylistNodeTypeValue(xmog_localenv*, int) const
 {
     requireNonNull("getPlaylistNodeTypeValue");
+    const ModelLock lock;
     countCall();
     return bodyAs<NodeBody>()->type;
 }
@@ -48,6 +50,7 @@ int IPlaylistNode::getPlaylistNodeTypeValue(xmog_localenv*, int) const
 IPlaylistNode IPlaylistNode::getParent(xmog_localenv*, int) const
 {
     requireNonNull("getParent");
+    const ModelLock lock;
     countCall();
     auto parent = bodyAs<NodeBody>()->parent.lock();
     return parent ? IPlaylistNode(adopt, parent) : IPlaylistNode();
@@ -56,6 +59,7 @@ IPlaylistNode IPlaylistNode::getParent(xmog_localenv*, int) const
 int IPlaylistNode::getChildCount(xmog_localenv*, int) const
 {
     requireNonNull("getChildCount");
+    const ModelLock lock;
     countCall();
     return static_cast<int>(bodyAs<NodeBody>()->children.size());
 }
@@ -63,6 +67,7 @@ int IPlaylistNode::getChildCount(xmog_localenv*, int) const
 IPlaylistNode IPlaylistNode::getChild(int index, xmog_localenv*, int) const
 {
     requireNonNull("getChild");
+    const ModelLock lock;
     countCall();
     const auto& children = bodyAs<NodeBody>()->children;
     if (index < 0 || static_cast<std::size_t>(index) >= children.size())
@@ -73,6 +78,7 @@ IPlaylistNode IPlaylistNode::getChild(int index, xmog_localenv*, int) const
 bool IPlaylistNode::containsTransientUserDataKey(const Object& key, xmog_localenv*, int) const
 {
     requireNonNull("containsTransientUserDataKey");
+    const ModelLock lock;
     countCall();
     for (const auto& entry : bodyAs<NodeBody>()->userData) {
         if (key != xmog_null && entry.first.equals(key))
@@ -84,6 +90,7 @@ bool IPlaylistNode::containsTransientUserDataKey(const Object& key, xmog_localen
 Object IPlaylistNode::getTransientUserData(const Object& key, xmog_localenv*, int) const
 {
     requireNonNull("getTransientUserData");
+    const ModelLock lock;
     countCall();
     for (const auto& entry : bodyAs<NodeBody>()->userData) {
         if (key != xmog_null && entry.first.equals(key))
@@ -95,16 +102,17 @@ Object IPlaylistNode::getTransientUserData(const Object& key, xmog_localenv*, in
 void IPlaylistNode::setTransientUserData(const Object& key, const Object& value, xmog_localenv*, int) const
 {
     requireNonNull("setTransientUserData");
+    const ModelLock lock;
     if (key == xmog_null)
         throwNullPointer("transient user data key");
     auto& data = bodyAs<NodeBody>()->userData;
-    for (auto& entry : data) {
-        if (entry.first.equals(key)) {
-            entry.second = value;
-            return;
-        }
-    }
-    data.emplace_back(key, value);
+    const auto entry = std::find_if(data.begin(), data.end(), [&key](const auto& e) { return e.first.equals(key); });
+    if (entry != data.end())
+        entry->second = value;
+    else
+        data.emplace_back(key, value);
+    if (bodyAs<NodeBody>()->type == 0)
+        reportChange(std::static_pointer_cast<NodeBody>(m_body), ModelItemFieldChange(*this, key));
 }
 
 XMOG_PROXY_IMPL(IDurable, NodeBody)
@@ -112,6 +120,7 @@ XMOG_PROXY_IMPL(IDurable, NodeBody)
 void IDurable::save(xmog_localenv*, int) const
 {
     requireNonNull("save");
+    const ModelLock lock;
     auto* node = bodyAs<NodeBody>();
     operatorCall("save", node->type == 0 ? "save item" : "save story", node->id.toString().toUtf8());
 }
@@ -142,78 +151,91 @@ XMOG_PROXY_IMPL(IItemData, ItemBody)
 String IItemData::getItemChannel(xmog_localenv*, int) const
 {
     requireNonNull("getItemChannel");
+    const ModelLock lock;
     return toJava(ITEM_VALUES.itemChannel);
 }
 
 String IItemData::getOverrideChannel(xmog_localenv*, int) const
 {
     requireNonNull("getOverrideChannel");
+    const ModelLock lock;
     return toJava(ITEM_VALUES.overrideChannel);
 }
 
 Timecode IItemData::getItemEdDur(xmog_localenv*, int) const
 {
     requireNonNull("getItemEdDur");
+    const ModelLock lock;
     return ITEM_VALUES.edDur;
 }
 
 Timecode IItemData::getItemEdStart(xmog_localenv*, int) const
 {
     requireNonNull("getItemEdStart");
+    const ModelLock lock;
     return ITEM_VALUES.edStart;
 }
 
 Timecode IItemData::getObjStart(xmog_localenv*, int) const
 {
     requireNonNull("getObjStart");
+    const ModelLock lock;
     return ITEM_VALUES.objStart;
 }
 
 Timecode IItemData::getObjDur(xmog_localenv*, int) const
 {
     requireNonNull("getObjDur");
+    const ModelLock lock;
     return ITEM_VALUES.objDur;
 }
 
 String IItemData::getRawItemEdStart(xmog_localenv*, int) const
 {
     requireNonNull("getRawItemEdStart");
+    const ModelLock lock;
     return toJava(ITEM_VALUES.rawItemEdStart);
 }
 
 String IItemData::getRawItemEdDur(xmog_localenv*, int) const
 {
     requireNonNull("getRawItemEdDur");
+    const ModelLock lock;
     return toJava(ITEM_VALUES.rawItemEdDur);
 }
 
 String IItemData::getItemSlug(xmog_localenv*, int) const
 {
     requireNonNull("getItemSlug");
+    const ModelLock lock;
     return toJava(ITEM_VALUES.slug);
 }
 
 String IItemData::getObjID(xmog_localenv*, int) const
 {
     requireNonNull("getObjID");
+    const ModelLock lock;
     return toJava(ITEM_VALUES.objId);
 }
 
 String IItemData::getLoadedObjID(xmog_localenv*, int) const
 {
     requireNonNull("getLoadedObjID");
+    const ModelLock lock;
     return toJava(ITEM_VALUES.loadedObjId);
 }
 
 AutomationID IItemData::getChannelGroupID(xmog_localenv*, int) const
 {
     requireNonNull("getChannelGroupID");
+    const ModelLock lock;
     return ITEM_VALUES.channelGroupId;
 }
 
 dev::VideoFormat IItemData::getFormat(xmog_localenv*, int) const
 {
     requireNonNull("getFormat");
+    const ModelLock lock;
     const int format = ITEM_VALUES.format;
     return format < 0 ? dev::VideoFormat() : dev::VideoFormat::getFormat(format);
 }
@@ -221,48 +243,56 @@ dev::VideoFormat IItemData::getFormat(xmog_localenv*, int) const
 long long IItemData::getPlayoutFlags(xmog_localenv*, int) const
 {
     requireNonNull("getPlayoutFlags");
+    const ModelLock lock;
     return ITEM_VALUES.playoutFlags;
 }
 
 long long IItemData::getFlags(xmog_localenv*, int) const
 {
     requireNonNull("getFlags");
+    const ModelLock lock;
     return ITEM_VALUES.flags;
 }
 
 int IItemData::getLoopCount(xmog_localenv*, int) const
 {
     requireNonNull("getLoopCount");
+    const ModelLock lock;
     return ITEM_VALUES.loopCount;
 }
 
 int IItemData::getCurrentLoopCount(xmog_localenv*, int) const
 {
     requireNonNull("getCurrentLoopCount");
+    const ModelLock lock;
     return ITEM_VALUES.currentLoopCount;
 }
 
 int IItemData::getPlayCount(xmog_localenv*, int) const
 {
     requireNonNull("getPlayCount");
+    const ModelLock lock;
     return ITEM_VALUES.playCount;
 }
 
 int IItemData::getCurrentPlayCount(xmog_localenv*, int) const
 {
     requireNonNull("getCurrentPlayCount");
+    const ModelLock lock;
     return ITEM_VALUES.currentPlayCount;
 }
 
 String IItemData::getStyle(xmog_localenv*, int) const
 {
     requireNonNull("getStyle");
+    const ModelLock lock;
     return toJava(ITEM_VALUES.style);
 }
 
 java::util::List IItemData::getStyleData(xmog_localenv*, int) const
 {
     requireNonNull("getStyleData");
+    const ModelLock lock;
     const auto& data = ITEM_VALUES.styleData;
     if (!data)
         return java::util::List();
@@ -275,12 +305,14 @@ java::util::List IItemData::getStyleData(xmog_localenv*, int) const
 String IItemData::getMosExternalMetadata(xmog_localenv*, int) const
 {
     requireNonNull("getMosExternalMetadata");
+    const ModelLock lock;
     return toJava(ITEM_VALUES.mosExternalMetadata);
 }
 
 Object IItemData::getItemTrigger(xmog_localenv*, int) const
 {
     requireNonNull("getItemTrigger");
+    const ModelLock lock;
     return ITEM_VALUES.followOnTrigger ? Object(FollowOnTrigger(0)) : Object();
 }
 
@@ -298,6 +330,7 @@ IItemData IItem::getItemData(xmog_localenv*, int) const
 bool IItem::isBreak(xmog_localenv*, int) const
 {
     requireNonNull("isBreak");
+    const ModelLock lock;
     countCall();
     return (bodyAs<ItemBody>()->values.flags & 0x1) != 0;
 }
@@ -305,6 +338,7 @@ bool IItem::isBreak(xmog_localenv*, int) const
 ItemTransportStatus IItem::getTransportStatus(xmog_localenv*, int) const
 {
     requireNonNull("getTransportStatus");
+    const ModelLock lock;
     countCall();
     const int status = bodyAs<ItemBody>()->values.transportStatus;
     return status < 0 ? ItemTransportStatus() : ItemTransportStatus(adopt, std::make_shared<TransportStatusBody>(status));
@@ -318,6 +352,7 @@ IDurable IItem::asDurable() const
 void IItem::savePlayoutData(xmog_localenv*, int) const
 {
     requireNonNull("savePlayoutData");
+    const ModelLock lock;
     operatorCall("save", "savePlayoutData", bodyAs<ItemBody>()->id.toString().toUtf8());
 }
 
@@ -326,6 +361,7 @@ XMOG_PROXY_IMPL(IStoryData, StoryBody)
 String IStoryData::getStorySlug(xmog_localenv*, int) const
 {
     requireNonNull("getStorySlug");
+    const ModelLock lock;
     countCall();
     return toJava(bodyAs<StoryBody>()->values.slug);
 }
@@ -333,6 +369,7 @@ String IStoryData::getStorySlug(xmog_localenv*, int) const
 String IStoryData::getStoryNum(xmog_localenv*, int) const
 {
     requireNonNull("getStoryNum");
+    const ModelLock lock;
     countCall();
     return toJava(bodyAs<StoryBody>()->values.storyNum);
 }
@@ -340,6 +377,7 @@ String IStoryData::getStoryNum(xmog_localenv*, int) const
 String IStoryData::getStoryPageNotes(xmog_localenv*, int) const
 {
     requireNonNull("getStoryPageNotes");
+    const ModelLock lock;
     countCall();
     return toJava(bodyAs<StoryBody>()->values.pageNotes);
 }
@@ -356,6 +394,7 @@ IStoryData IStory::getStoryData(xmog_localenv*, int) const
 bool IStory::isBreak(xmog_localenv*, int) const
 {
     requireNonNull("isBreak");
+    const ModelLock lock;
     countCall();
     return bodyAs<StoryBody>()->values.isBreak;
 }
@@ -390,6 +429,18 @@ PlaylistInfo IPlaylist::getPlaylistInfo(xmog_localenv*, int) const
     return PlaylistInfo(adopt, std::make_shared<PlaylistInfoBody>(std::static_pointer_cast<PlaylistBody>(m_body)));
 }
 
+void IPlaylist::addPlaylistModelListener(ModelListener* listener, xmog_localenv*, int) const
+{
+    requireNonNull("addPlaylistModelListener");
+    bodyAs<PlaylistBody>()->events->listeners.addFromFramework(listener, "playlist-events", "addPlaylistModelListener");
+}
+
+void IPlaylist::removePlaylistModelListener(ModelListener* listener, xmog_localenv*, int) const
+{
+    requireNonNull("removePlaylistModelListener");
+    bodyAs<PlaylistBody>()->events->listeners.removeFromFramework(listener, "playlist-events");
+}
+
 XMOG_PROXY_IMPL(PlaylistStatus, PlaylistStatusBody)
 
 int PlaylistStatus::getValue(xmog_localenv*, int) const
@@ -413,24 +464,28 @@ PlaylistStatus status(int value)
 PlaylistStatus PlaylistInfo::getOnAirStatus(xmog_localenv*, int) const
 {
     requireNonNull("getOnAirStatus");
+    const ModelLock lock;
     return status(PLAYLIST_VALUES.onAirStatus);
 }
 
 PlaylistStatus PlaylistInfo::getReadyStatus(xmog_localenv*, int) const
 {
     requireNonNull("getReadyStatus");
+    const ModelLock lock;
     return status(PLAYLIST_VALUES.readyStatus);
 }
 
 PlaylistStatus PlaylistInfo::getPlaylistType(xmog_localenv*, int) const
 {
     requireNonNull("getPlaylistType");
+    const ModelLock lock;
     return status(PLAYLIST_VALUES.playlistType);
 }
 
 AutomationID PlaylistInfo::getPlaylistID(xmog_localenv*, int) const
 {
     requireNonNull("getPlaylistID");
+    const ModelLock lock;
     countCall();
     return bodyAs<PlaylistInfoBody>()->playlist->id;
 }
@@ -438,18 +493,21 @@ AutomationID PlaylistInfo::getPlaylistID(xmog_localenv*, int) const
 String PlaylistInfo::getRoID(xmog_localenv*, int) const
 {
     requireNonNull("getRoID");
+    const ModelLock lock;
     return toJava(PLAYLIST_VALUES.roId);
 }
 
 String PlaylistInfo::getRoSlug(xmog_localenv*, int) const
 {
     requireNonNull("getRoSlug");
+    const ModelLock lock;
     return toJava(PLAYLIST_VALUES.roSlug);
 }
 
 java::util::Date PlaylistInfo::getRoEdStart(xmog_localenv*, int) const
 {
     requireNonNull("getRoEdStart");
+    const ModelLock lock;
     const auto& v = PLAYLIST_VALUES;
     return v.hasRoEdStart ? java::util::Date(v.roEdStartMs) : java::util::Date();
 }
@@ -457,30 +515,35 @@ java::util::Date PlaylistInfo::getRoEdStart(xmog_localenv*, int) const
 bool PlaylistInfo::isLocked(xmog_localenv*, int) const
 {
     requireNonNull("isLocked");
+    const ModelLock lock;
     return PLAYLIST_VALUES.locked;
 }
 
 bool PlaylistInfo::isOrphan(xmog_localenv*, int) const
 {
     requireNonNull("isOrphan");
+    const ModelLock lock;
     return PLAYLIST_VALUES.orphan;
 }
 
 bool PlaylistInfo::isStandalone(xmog_localenv*, int) const
 {
     requireNonNull("isStandalone");
+    const ModelLock lock;
     return PLAYLIST_VALUES.standalone;
 }
 
 bool PlaylistInfo::isTimeOfDay(xmog_localenv*, int) const
 {
     requireNonNull("isTimeOfDay");
+    const ModelLock lock;
     return PLAYLIST_VALUES.timeOfDay;
 }
 
 bool PlaylistInfo::isMOS(xmog_localenv*, int) const
 {
     requireNonNull("isMOS");
+    const ModelLock lock;
     return PLAYLIST_VALUES.mos;
 }
 
@@ -491,24 +554,28 @@ XMOG_PROXY_IMPL(ItemDataHelper, SingletonBody)
 dev::AutomationDeviceCategory ItemDataHelper::getDeviceCategory(const IItem& item, xmog_localenv*, int)
 {
     countCall();
+    const ModelLock lock;
     return categoryOf(itemBody(item));
 }
 
 int ItemDataHelper::getItemTriggerTypeValue(const IItem& item, xmog_localenv*, int)
 {
     countCall();
+    const ModelLock lock;
     return itemBody(item).values.followOnTrigger ? 1 : 0;
 }
 
 bool ItemDataHelper::isLoopItem(const IItem& item, xmog_localenv*, int)
 {
     countCall();
+    const ModelLock lock;
     return itemBody(item).values.loopItem;
 }
 
 int ItemDataHelper::getTransportStatusValue(const IItem& item, xmog_localenv*, int)
 {
     countCall();
+    const ModelLock lock;
     const int status = itemBody(item).values.transportStatus;
     return status < 0 ? 1 : status;
 }
@@ -516,12 +583,14 @@ int ItemDataHelper::getTransportStatusValue(const IItem& item, xmog_localenv*, i
 int ItemDataHelper::getPlayabilityValue(const IItem& item, xmog_localenv*, int)
 {
     countCall();
+    const ModelLock lock;
     return itemBody(item).values.playability;
 }
 
 String ItemDataHelper::getGPIOutAsString(const IItem& item, xmog_localenv*, int)
 {
     countCall();
+    const ModelLock lock;
     return String::fromUtf8(itemBody(item).values.gpiOut);
 }
 
@@ -551,6 +620,7 @@ void PlaylistTraverser::traverse(const IPlaylistNode& root, const TimeOfDayUpdat
     auto* updater = bodyOf<TimeOfDayUpdaterBody>(visitor);
     if (!rootBody || !updater)
         throwNullPointer("traverse");
+    const ModelLock lock;
     Journal::record("traverse", "time of day from " + describe(toJava(updater->item->values.slug)));
     // From the playing item on, each item starts when the previous one ends.
     std::vector<std::shared_ptr<NodeBody>> nodes;
@@ -719,3 +789,66 @@ void PlaylistNodeLocalIndex::removePlaylistNodeLocalIndexListener(IndexListener*
 }
 
 } // namespace com::pelk::automation::news::framework::playlist
+
+namespace xmog_detail {
+
+void ModelEvents::post(pl::ModelChangeEvent event)
+{
+    if (listeners.size() == 0)
+        return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_pending.size() >= MaxPending) {
+        Journal::record("playlist-events", "event refused: " + std::to_string(MaxPending) + " undelivered");
+        return;
+    }
+    m_pending.push_back(std::move(event));
+    if (m_scheduled)
+        return;
+    m_scheduled = pelk::sim::FrameworkThreads::post([self = shared_from_this()] { self->deliver(); });
+    if (!m_scheduled)
+        m_pending.clear();
+}
+
+// One framework thread at a time delivers a playlist's events, so its listeners hear them in order. A
+// listener's exception ends only that call: the events after it still arrive.
+void ModelEvents::deliver()
+{
+    for (;;) {
+        std::deque<pl::ModelChangeEvent> batch;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_pending.empty()) {
+                m_scheduled = false;
+                return;
+            }
+            batch.swap(m_pending);
+        }
+        for (const auto& event : batch) {
+            listeners.notify([&event](ModelListener& listener) {
+                try {
+                    listener.modelChanged(event);
+                } catch (...) {
+                    Journal::record("playlist-events", "a listener threw; the next events are delivered");
+                }
+            });
+        }
+    }
+}
+
+void reportChange(const std::shared_ptr<NodeBody>& node, const pl::ModelChangeEvent& event)
+{
+    if (auto playlist = std::dynamic_pointer_cast<PlaylistBody>(rootOf(node)))
+        playlist->events->post(event);
+}
+
+void reportItemField(const std::shared_ptr<NodeBody>& item, int field)
+{
+    reportChange(item, pl::ModelItemFieldChange(pl::IPlaylistNode(adopt, item), field));
+}
+
+void reportStoryField(const std::shared_ptr<NodeBody>& story, int field)
+{
+    reportChange(story, pl::ModelStoryFieldChange(pl::IPlaylistNode(adopt, story), field));
+}
+
+} // namespace xmog_detail

@@ -32,17 +32,19 @@ pl::IPlaylist Playlists::createPlaylist(const PlaylistValues& values)
 }
 
 namespace {
+// Inserts the child as the framework does, and tells the playlist's listeners where it went.
 void attach(const pl::IPlaylistNode& parent, const std::shared_ptr<NodeBody>& child, int index)
 {
     auto parentBody = sharedBodyOf<NodeBody>(parent);
     if (!parentBody)
         throwNullPointer("parent");
+    const ModelLock lock;
     child->parent = parentBody;
     auto& children = parentBody->children;
     if (index < 0 || static_cast<std::size_t>(index) > children.size())
-        children.push_back(child);
-    else
-        children.insert(children.begin() + index, child);
+        index = static_cast<int>(children.size());
+    children.insert(children.begin() + index, child);
+    reportChange(parentBody, pl::ModelInsertChange(parent, index));
 }
 } // namespace
 
@@ -75,14 +77,23 @@ void Playlists::removeNode(const pl::IPlaylistNode& node)
     auto body = sharedBodyOf<NodeBody>(node);
     if (!body)
         return;
-    const auto root = rootOf(body);
+    std::shared_ptr<NodeBody> root;
     std::vector<const NodeBody*> removed;
-    collectSubtree(body, removed);
-    if (auto parent = body->parent.lock()) {
-        auto& siblings = parent->children;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), body), siblings.end());
+    {
+        const ModelLock lock;
+        root = rootOf(body);
+        collectSubtree(body, removed);
+        if (auto parent = body->parent.lock()) {
+            auto& siblings = parent->children;
+            const auto it = std::find(siblings.begin(), siblings.end(), body);
+            if (it != siblings.end()) {
+                const int index = static_cast<int>(it - siblings.begin());
+                siblings.erase(it);
+                reportChange(parent, pl::ModelDeleteChange(pl::IPlaylistNode(adopt, parent), index));
+            }
+        }
+        body->parent.reset();
     }
-    body->parent.reset();
 
     std::vector<std::shared_ptr<IndexBody>> indexes;
     {
@@ -123,21 +134,39 @@ std::vector<pl::IPlaylist> Playlists::playlists()
 
 void Playlists::updateItem(const pl::IItem& item, const std::function<void(ItemValues&)>& change)
 {
+    const ModelLock lock;
     change(itemBody(item).values);
+}
+
+void Playlists::changeItem(const pl::IItem& item, int field, const std::function<void(ItemValues&)>& change)
+{
+    const ModelLock lock;
+    change(itemBody(item).values);
+    reportItemField(sharedBodyOf<NodeBody>(item), field);
 }
 
 ItemValues Playlists::itemValues(const pl::IItem& item)
 {
+    const ModelLock lock;
     return itemBody(item).values;
 }
 
 void Playlists::updateStory(const pl::IStory& story, const std::function<void(StoryValues&)>& change)
 {
+    const ModelLock lock;
     change(storyBody(story).values);
+}
+
+void Playlists::changeStory(const pl::IStory& story, int field, const std::function<void(StoryValues&)>& change)
+{
+    const ModelLock lock;
+    change(storyBody(story).values);
+    reportStoryField(sharedBodyOf<NodeBody>(story), field);
 }
 
 StoryValues Playlists::storyValues(const pl::IStory& story)
 {
+    const ModelLock lock;
     return storyBody(story).values;
 }
 
@@ -146,6 +175,7 @@ void Playlists::updatePlaylist(const pl::IPlaylist& playlist, const std::functio
     auto* body = bodyOf<PlaylistBody>(playlist);
     if (!body)
         throwNullPointer("playlist");
+    const ModelLock lock;
     change(body->values);
 }
 

@@ -161,18 +161,13 @@ TallyStateClient TallyStateClient::getInstance(xmog_localenv*, int)
 void TallyStateClient::addTallyStateListener(TallyListener* listener, xmog_localenv*, int) const
 {
     requireNonNull("addTallyStateListener");
-    if (!listener)
-        throwNullPointer("addTallyStateListener(null)");
-    service().listeners.add(listener);
-    Journal::record("tally", "listener added");
+    service().listeners.addFromFramework(listener, "tally", "addTallyStateListener");
 }
 
 void TallyStateClient::removeTallyStateListener(TallyListener* listener, xmog_localenv*, int) const
 {
     requireNonNull("removeTallyStateListener");
-    const bool removed = service().listeners.remove(listener);
-    Journal::record("tally", std::string(removed ? "listener removed" : "unknown listener not removed")
-                                 + (listener && listener->xmog_is_enabled() ? " while enabled" : ""));
+    service().listeners.removeFromFramework(listener, "tally");
 }
 
 TallyState TallyStateClient::getTallyState(const String& channelName, xmog_localenv*, int) const

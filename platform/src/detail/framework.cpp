@@ -29,6 +29,7 @@ Model& model()
 
 std::shared_ptr<NodeBody> rootOf(std::shared_ptr<NodeBody> node)
 {
+    const ModelLock lock;
     while (node) {
         auto parent = node->parent.lock();
         if (!parent)

@@ -12,6 +12,7 @@
 #include "com/pelk/workgroup/media/timecode/TimecodeInterval.h"
 #include "detail/bodies.h"
 #include "detail/channel.h"
+#include "detail/model_events.h"
 #include "pelk/sim/Journal.h"
 #include "pelk/sim/PlaylistSim.h"
 
@@ -112,6 +113,7 @@ public:
     PlaylistBody(fw::AutomationID i, pelk::sim::PlaylistValues v) : NodeBody(3, std::move(i)), values(std::move(v)) {}
     const char* javaClassName() const override { return "com.pelk.automation.news.framework.playlist.Playlist"; }
     pelk::sim::PlaylistValues values;
+    const std::shared_ptr<ModelEvents> events = std::make_shared<ModelEvents>();
 };
 
 class PlaylistInfoBody final : public Body
@@ -364,7 +366,27 @@ std::optional<std::string> fromJava(const String& text);
 
 Model& model();
 
+// Guards the playlist model's nodes (values, children, parents, user data) and channel groups: the
+// station changes them from its own threads while the views read them. Recursive, so that a framework
+// operation may call another; taken before an index's own mutex, never inside it.
+class ModelLock
+{
+public:
+    ModelLock() : m_lock(model().mutex) {}
+
+private:
+    std::lock_guard<std::recursive_mutex> m_lock;
+};
+
 std::shared_ptr<NodeBody> rootOf(std::shared_ptr<NodeBody> node);
+
+// Tells the listeners of the playlist that holds the node (if any) of a change; called under the
+// ModelLock of the change itself, so that the events keep the order of the changes.
+void reportChange(const std::shared_ptr<NodeBody>& node,
+                  const com::pelk::automation::news::framework::playlist::ModelChangeEvent& event);
+// An item's field change (or a story's), as reportChange tells it.
+void reportItemField(const std::shared_ptr<NodeBody>& item, int field);
+void reportStoryField(const std::shared_ptr<NodeBody>& story, int field);
 
 std::shared_ptr<ChannelGroupBody> findGroup(const fw::AutomationID& id);
 

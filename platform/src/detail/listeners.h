@@ -1,10 +1,13 @@
 #pragma once
 // The listeners of one framework service, called from whichever framework thread has news.
 
+#include "detail/bodies.h"
+#include "pelk/sim/Journal.h"
 #include "xmog/xmog_java_callback.h"
 
 #include <algorithm>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace xmog_detail {
@@ -28,6 +31,25 @@ public:
             return false;
         m_listeners.erase(it);
         return true;
+    }
+
+    // A service's add-listener operation: a null listener is refused as the framework refuses it, and
+    // the journal of the service's area tells of the registration.
+    void addFromFramework(Listener* listener, const char* area, const char* operation)
+    {
+        if (!listener)
+            throwNullPointer((std::string(operation) + "(null)").c_str());
+        add(listener);
+        pelk::sim::Journal::record(area, "listener added");
+    }
+
+    // A service's remove-listener operation; the journal tells whether the listener was registered and
+    // whether its owner forgot to disable it first.
+    void removeFromFramework(Listener* listener, const char* area)
+    {
+        const bool removed = remove(listener);
+        pelk::sim::Journal::record(area, std::string(removed ? "listener removed" : "unknown listener not removed")
+                                             + (listener && listener->xmog_is_enabled() ? " while enabled" : ""));
     }
 
     std::size_t size() const

@@ -53,7 +53,8 @@ class PELK_PLATFORM_EXPORT Playlists
 {
 public:
     static pl::IPlaylist createPlaylist(const PlaylistValues& values);
-    // index -1 appends.
+    // Inserts and removals are made as the framework makes them: the playlist's model listeners hear of
+    // each (ModelInsertChange, ModelDeleteChange of the parent). index -1 appends.
     static pl::IStory addStory(const pl::IPlaylistNode& parent, const StoryValues& values, int index = -1);
     // parent is a story or a playlist; index -1 appends.
     static pl::IItem addItem(const pl::IPlaylistNode& parent, const ItemValues& values, int index = -1);
@@ -64,6 +65,11 @@ public:
 
     // Changes values behind the views' backs (no event is sent: tests send the matching one).
     static void updateItem(const pl::IItem& item, const std::function<void(ItemValues&)>& change);
+    // Changes values as the station does by itself (playout, another workstation), from any thread:
+    // the playlist's model listeners hear of it as an item (story) field change of that field number
+    // (ModelItemFieldChange::..., ModelStoryFieldChange::...).
+    static void changeItem(const pl::IItem& item, int field, const std::function<void(ItemValues&)>& change);
+    static void changeStory(const pl::IStory& story, int field, const std::function<void(StoryValues&)>& change);
     static ItemValues itemValues(const pl::IItem& item);
     static void updateStory(const pl::IStory& story, const std::function<void(StoryValues&)>& change);
     static StoryValues storyValues(const pl::IStory& story);

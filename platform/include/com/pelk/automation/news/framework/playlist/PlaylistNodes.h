@@ -8,6 +8,8 @@
 #include "java/util/Date.h"
 #include "java/util/List.h"
 
+class com_pelk_automation_news_framework_playlist_IPlaylistModelListenerCB;
+
 namespace com::pelk::automation::news::framework::playlist {
 
 using com::pelk::workgroup::media::timecode::Timecode;
@@ -146,6 +148,14 @@ class PELK_PLATFORM_EXPORT IPlaylist : public IPlaylistNode
 
 public:
     PlaylistInfo getPlaylistInfo(xmog_localenv* env = nullptr, int flags = xmog_default_flags) const;
+    // Every change of this playlist's tree made through the framework (operators, inserts, deletes,
+    // transient user data, the station's own changes) reaches the listener as a model change event
+    // (ModelChangeEvents.h), on a framework thread, in the order the changes happened. A null listener
+    // is refused (NullPointerException). Teardown as for every listener: xmog_disable(), then remove.
+    void addPlaylistModelListener(com_pelk_automation_news_framework_playlist_IPlaylistModelListenerCB* listener,
+                                  xmog_localenv* env = nullptr, int flags = xmog_default_flags) const;
+    void removePlaylistModelListener(com_pelk_automation_news_framework_playlist_IPlaylistModelListenerCB* listener,
+                                     xmog_localenv* env = nullptr, int flags = xmog_default_flags) const;
 };
 
 // A status with a number (on-air, ready, playlist type).
