@@ -1,13 +1,17 @@
 // Channel tiles under load: 16 channels whose tally and device statuses change from 8 framework
-// threads at a steady rate, shown as the workstation's channel strip. Checks that every change reaches
-// the GUI thread as one signal, in order per channel, none lost, and reports how late a 50 ms GUI timer
-// fired at worst and how many events per second the GUI thread took in.
-//   QT_QPA_PLATFORM=offscreen bench_channel_status_load [seconds] [events per second] [threads]
+// threads, shown as the workstation's channel strip. By default the threads send as fast as they can,
+// which finds the ceiling; given a rate, they are paced to it. Checks that every tally event reaches
+// the GUI thread as one signal, in order per channel; that device statuses, which the strip coalesces
+// per channel (the newest wins), are shown in order and end on each channel's last state; and that
+// every tile ends on its channel's last tally. Reports the events per second taken in, how many status
+// events were coalesced away, and how late a 50 ms GUI timer fired at worst.
+//   QT_QPA_PLATFORM=offscreen bench_channel_status_load [seconds] [events per second, 0: unpaced] [threads]
 
 #include "LatenessProbe.h"
 
 #include "ChannelStrip.h"
 
+#include "channel/Oxa_PlayoutChannelStatusWidget.h"
 #include "channel/Oxa_TallyStateClient.h"
 #include "util/Oxa_JavaString.h"
 #include "util/Oxa_Resource.h"
@@ -20,6 +24,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+
+#include <sys/resource.h>
 
 #include <array>
 #include <atomic>
@@ -103,7 +109,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
-    const int rate = argc > 2 ? std::atoi(argv[2]) : 2000;
+    const int rate = argc > 2 ? std::atoi(argv[2]) : 0;
     const int threadCount = argc > 3 ? std::atoi(argv[3]) : 8;
     pelk::sim::NativeLog::setSink({});
     Oxa_Resource::setResourcePath(QStringLiteral(OXA_BENCH_RESOURCE_DIR));
@@ -135,20 +141,44 @@ int main(int argc, char** argv)
                          ++received;
                          lastEventMs = clock.elapsed();
                      });
+    // Shown statuses skip what was coalesced. The state after status change k repeats every 21 changes,
+    // so a shown state names k up to that period: it is taken as the latest such k the channel has
+    // reached, and must not lie a period or more behind the state shown before it.
+    constexpr long long kPeriod = 21;
+    std::array<long long, kChannels> shownUpTo{};
+    std::array<std::atomic<long long>, kChannels> sentChanges{};
+    long long statusesShown = 0;
+    const auto tripleAfter = [](long long statusChanges) {
+        std::array<int, 3> model{-1, -1, -1};
+        for (long long k = std::max(0LL, statusChanges - kPeriod); k < statusChanges; ++k) {
+            const Change change = changeNumber(2 * k + 1);
+            model[std::size_t(change.role)] = change.status;
+        }
+        return model;
+    };
     QObject::connect(&strip, &ChannelStrip::deviceStatusShown, &strip, [&](const ch::DeviceChannelStatusEvent& e) {
-        Expectation& x = seen[std::size_t(channelIndex(e.getChannelName()))];
-        const Change change = changeNumber(2 * x.statuses + 1);
+        const int c = channelIndex(e.getChannelName());
+        Expectation& x = seen[std::size_t(c)];
+        const long long reached = (sentChanges[std::size_t(c)].load() + 1) / 2 + 1; // status changes made, at most
+        long long taken = -1;
+        for (long long k = reached; k >= 1 && k > reached - kPeriod; --k) {
+            const auto model = tripleAfter(k);
+            if (sameStatus(model[0], e.getPrimaryStatus()) && sameStatus(model[1], e.getMirrorStatus())
+                && sameStatus(model[2], e.getPreviewStatus())) {
+                taken = k;
+                break;
+            }
+        }
+        x.inOrder = x.inOrder && taken > 0 && taken > shownUpTo[std::size_t(c)] - kPeriod;
+        shownUpTo[std::size_t(c)] = std::max(shownUpTo[std::size_t(c)], taken);
         ++x.statuses;
-        x.model[std::size_t(change.role)] = change.status;
-        x.inOrder = x.inOrder && sameStatus(x.model[0], e.getPrimaryStatus()) && sameStatus(x.model[1], e.getMirrorStatus())
-                    && sameStatus(x.model[2], e.getPreviewStatus());
-        ++received;
+        ++statusesShown;
         lastEventMs = clock.elapsed();
     });
 
     // The framework threads: each owns kChannels / threads channels and changes them in turn, paced.
     std::atomic<long long> sent{0};
-    const auto interval = std::chrono::nanoseconds(1000000000LL * threadCount / rate);
+    const auto interval = std::chrono::nanoseconds(rate > 0 ? 1000000000LL * threadCount / rate : 0);
     const auto start = std::chrono::steady_clock::now();
     const auto end = start + std::chrono::seconds(seconds);
     for (int t = 0; t < threadCount; ++t) {
@@ -159,10 +189,14 @@ int main(int argc, char** argv)
             std::vector<long long> next(mine.size(), 0);
             auto due = start;
             for (long long k = 0; due < end; ++k, due += interval) {
-                std::this_thread::sleep_until(due);
+                if (rate > 0)
+                    std::this_thread::sleep_until(due);
+                else if ((k & 255) == 0)
+                    due = std::chrono::steady_clock::now(); // unpaced: only the end is watched
                 const std::size_t slot = std::size_t(k) % mine.size();
                 const std::string name = channelName(mine[slot]).toStdString();
                 const Change change = changeNumber(next[slot]++);
+                sentChanges[std::size_t(mine[slot])] = next[slot];
                 if (change.isTally)
                     ChannelStatuses::setTally(name, change.high);
                 else
@@ -173,6 +207,14 @@ int main(int argc, char** argv)
     }
 
     // The 50 ms timer: how late does each tick come?
+    const auto guiCpuMs = [] {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+    };
+    const double cpuAtStart = guiCpuMs();
+    QElapsedTimer wall;
+    wall.start();
     LatenessProbe probe;
     probe.start();
     QTimer::singleShot(seconds * 1000, [&] {
@@ -181,25 +223,57 @@ int main(int argc, char** argv)
         app.quit();
     });
     app.exec();
-    // What was posted before the workers finished still arrives.
+    const double guiBusy = (guiCpuMs() - cpuAtStart) / double(qMax<qint64>(wall.elapsed(), 1));
+    // What was posted before the workers finished still arrives: every tally signal, and each
+    // channel's last status.
+    long long talliesSent = 0;
+    for (const auto& n : sentChanges)
+        talliesSent += (n.load() + 1) / 2;
+    const auto settled = [&] {
+        long long tallies = 0;
+        for (const Expectation& x : seen)
+            tallies += x.tallies;
+        if (tallies < talliesSent)
+            return false;
+        for (int c = 0; c < kChannels; ++c) {
+            if (shownUpTo[std::size_t(c)] < sentChanges[std::size_t(c)].load() / 2)
+                return false;
+        }
+        return true;
+    };
     QElapsedTimer settle;
     settle.start();
-    while (received < sent && settle.elapsed() < 5000)
+    while (!settled() && settle.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents(); // the tiles' tally turn
 
     bool allInOrder = true;
+    bool lastShown = true;
     long long tallies = 0;
-    long long statuses = 0;
-    for (const Expectation& x : seen) {
+    for (int c = 0; c < kChannels; ++c) {
+        const Expectation& x = seen[std::size_t(c)];
         allInOrder = allInOrder && x.inOrder;
         tallies += x.tallies;
-        statuses += x.statuses;
+        const long long changes = sentChanges[std::size_t(c)].load();
+        lastShown = lastShown && (changes / 2 == 0 || shownUpTo[std::size_t(c)] == changes / 2);
+        // The last tally sent: change 2j is HIGH when j is even.
+        const long long lastTally = changes > 0 ? (changes - 1) / 2 : -1;
+        const bool expectHigh = lastTally >= 0 && lastTally % 2 == 0;
+        const auto* tile = strip.tile(channelName(c));
+        lastShown = lastShown && tile->getTallyState().isSameObject(tally::TallyState::HIGH()) == expectHigh;
     }
-    const bool complete = received == sent.load();
-    std::printf("channels=%d threads=%d seconds=%d target=%d/s sent=%lld received=%lld (tally %lld, status %lld) "
-                "lost=%lld in order per channel=%s sustained=%.0f events/s worst 50 ms timer lateness=%lld ms\n",
-                kChannels, threadCount, seconds, rate, sent.load(), received, tallies, statuses, sent.load() - received,
-                allInOrder ? "yes" : "NO", received / (qMax<qint64>(lastEventMs, 1) / 1000.0), probe.worstLatenessMs());
+    const long long statusesSent = sent.load() - talliesSent;
+    const double takenSeconds = qMax<qint64>(lastEventMs, 1) / 1000.0;
+    std::printf("channels=%d threads=%d seconds=%d target=%s sent=%lld (tally %lld, status %lld) taken in=%.0f events/s\n"
+                "  tally signals %lld (lost %lld), in order per channel=%s; statuses shown %lld (%.1f%% coalesced), "
+                "last state of every channel shown=%s\n"
+                "  GUI thread busy %.0f%% of the run; worst 50 ms timer lateness=%lld ms\n",
+                kChannels, threadCount, seconds, rate > 0 ? qPrintable(QStringLiteral("%1/s").arg(rate)) : "unpaced",
+                sent.load(), talliesSent, statusesSent, sent.load() / takenSeconds, tallies, talliesSent - tallies,
+                allInOrder ? "yes" : "NO", statusesShown,
+                statusesSent > 0 ? 100.0 * double(statusesSent - statusesShown) / double(statusesSent) : 0.0,
+                lastShown ? "yes" : "NO", 100.0 * guiBusy, probe.worstLatenessMs());
+    const bool complete = tallies == talliesSent && lastShown;
     pelk::sim::Station::stop();
     return complete && allInOrder ? 0 : 1;
 }

@@ -11,6 +11,12 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <mutex>
+#include <utility>
+#include <vector>
 
 using namespace pelk::oxa::ui;
 using channel::Oxa_PlayoutChannelStatusWidget;
@@ -49,7 +55,9 @@ QString describe(const ch::DeviceChannelStatus& status)
 
 } // namespace
 
-// The strip's listener to the device status service: carries each event into the GUI thread.
+// The strip's listener to the device status service. A channel's status is shown as the newest event
+// of it tells, so events that arrive before the GUI thread shows them replace the older ones of their
+// channel: a flood costs the GUI thread one update per channel and turn, never one per event.
 class ChannelStrip::Feed : public QObject, public com_pelk_automation_news_framework_channel_IDeviceChannelStatusListenerCB
 {
 public:
@@ -64,27 +72,83 @@ public:
         ch::DeviceChannelStatusClient::getInstance().removeDeviceChannelStatusListener(this);
     }
 
-    // On a framework thread.
+    // On a framework thread: the newest event per channel waits; the first of a batch posts.
     void deviceChannelStatusChanged(const java::util::EventObject& event) override
     {
-        QCoreApplication::postEvent(this, new base::Oxa_QEventObject(event, QStringLiteral("ChannelStrip.deviceChannelStatusChanged")));
+        const auto statusEvent = ch::DeviceChannelStatusEvent::dyna_cast(event);
+        if (statusEvent == xmog_null)
+            return;
+        const QString channel = util::toQString(statusEvent.getChannelName());
+        bool post = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            auto newest = m_newest.find(channel);
+            if (newest == m_newest.end()) {
+                m_newest.insert(channel, statusEvent);
+                m_order.push_back(channel);
+            } else {
+                newest.value() = statusEvent;
+            }
+            post = !m_posted;
+            m_posted = true;
+        }
+        if (post)
+            QCoreApplication::postEvent(this, new base::Oxa_QEventObject(java::util::EventObject(),
+                                                                         QStringLiteral("ChannelStrip.deviceChannelStatusChanged")));
     }
 
     bool event(QEvent* event) override
     {
         base::detail::takeHandoff(event); // ours are built on a framework thread
-        const auto* carried = dynamic_cast<const base::Oxa_QEventObject*>(event);
-        if (!carried)
+        if (!dynamic_cast<const base::Oxa_QEventObject*>(event))
             return QObject::event(event);
-        const auto statusEvent = ch::DeviceChannelStatusEvent::dyna_cast(carried->m_eventObject);
-        if (statusEvent == xmog_null)
-            return false;
-        m_strip->showStatus(statusEvent);
+        std::vector<std::pair<QString, ch::DeviceChannelStatusEvent>> due;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            due.reserve(m_order.size());
+            for (const QString& channel : m_order)
+                due.emplace_back(channel, m_newest.value(channel));
+            m_order.clear();
+            m_newest.clear();
+            m_posted = false;
+        }
+        std::size_t shown = 0;
+        // Should showing one fail, the channels not yet shown wait for the next turn, unless newer
+        // events of theirs have come meanwhile.
+        const auto keepRest = qScopeGuard([&] {
+            if (shown < due.size())
+                requeue(due, shown);
+        });
+        while (shown < due.size())
+            m_strip->showStatus(due[shown++].second);
         return true;
     }
 
 private:
+    void requeue(const std::vector<std::pair<QString, ch::DeviceChannelStatusEvent>>& due, std::size_t from)
+    {
+        bool post = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (std::size_t i = from; i < due.size(); ++i) {
+                if (!m_newest.contains(due[i].first)) {
+                    m_newest.insert(due[i].first, due[i].second);
+                    m_order.push_back(due[i].first);
+                }
+            }
+            post = !m_posted;
+            m_posted = true;
+        }
+        if (post)
+            QCoreApplication::postEvent(this, new base::Oxa_QEventObject(java::util::EventObject(),
+                                                                         QStringLiteral("ChannelStrip.deviceChannelStatusChanged")));
+    }
+
     ChannelStrip* const m_strip;
+    std::mutex m_mutex;
+    QHash<QString, ch::DeviceChannelStatusEvent> m_newest; // guarded by m_mutex
+    std::vector<QString> m_order;                          // guarded by m_mutex: channels as they first came
+    bool m_posted = false;                                 // guarded by m_mutex: an event is on its way
 };
 
 struct ChannelStrip::Impl
@@ -93,6 +157,9 @@ struct ChannelStrip::Impl
     QHash<QString, QString> titles;
     QString selected;
     std::unique_ptr<Feed> feed;
+    // Tally as it came since the last turn: a tile takes only its newest state, once per turn.
+    QHash<Oxa_PlayoutChannelStatusWidget*, tally::TallyState> tallyDue;
+    QTimer tallyTurn;
 };
 
 ChannelStrip::ChannelStrip(const std::vector<ChannelTileSpec>& channels, QWidget* parent)
@@ -113,10 +180,20 @@ ChannelStrip::ChannelStrip(const std::vector<ChannelTileSpec>& channels, QWidget
     }
 
     // Listen first, then read what the services hold now: a change in between is shown twice, never lost.
+    d->tallyTurn.setSingleShot(true);
+    d->tallyTurn.setInterval(0);
+    connect(&d->tallyTurn, &QTimer::timeout, this, [this] {
+        const auto due = std::exchange(d->tallyDue, {});
+        for (auto it = due.cbegin(); it != due.cend(); ++it)
+            it.key()->setTallyState(it.value());
+    });
     connect(channel::Oxa_TallyStateClient::getInstance(), &channel::Oxa_TallyStateClient::tallyStatusChanged, this,
             [this](const tally::TallyStateEvent& event) {
-                if (auto* t = tile(util::toQString(event.getChannelName())))
-                    t->setTallyState(event.getTallyState());
+                if (auto* t = tile(util::toQString(event.getChannelName()))) {
+                    d->tallyDue.insert(t, event.getTallyState());
+                    if (!d->tallyTurn.isActive())
+                        d->tallyTurn.start();
+                }
             });
     d->feed = std::make_unique<Feed>(this);
     const auto tallies = tally::TallyStateClient::getInstance();

@@ -12,7 +12,8 @@ namespace pelk::oxa::ui::channel {
 
 /// The process's one listener to the framework's tally service. Tally events arrive on framework
 /// threads; each is carried into the GUI thread and re-emitted there, in the order the framework
-/// delivered them.
+/// delivered them. The events of a burst travel behind one posted event, and a long burst is emitted
+/// over several event-loop turns, so that a flood never holds the GUI thread for longer than a frame.
 ///
 /// The first getInstance() must come from the GUI thread, before any other thread asks: the client
 /// belongs to the thread that creates it, and that is where tallyStatusChanged is emitted.

@@ -16,7 +16,11 @@
 #include "channel/Oxa_TallyStateClient.h"
 #include "dispatch/Oxa_ClockDispatcher.h"
 #include "util/Oxa_FlowLayout.h"
+#include "util/Oxa_JavaString.h"
 #include "util/Oxa_Resource.h"
+
+#include "pelk/sim/ChannelStatusSim.h"
+#include "pelk/sim/FrameworkThreads.h"
 
 #include <QColorDialog>
 #include <QLabel>
@@ -28,6 +32,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -234,6 +240,59 @@ private Q_SLOTS:
             QVERIFY(!strip->tile(QStringLiteral("VT4"))->isFrameVisible());
             QCOMPARE(station().followedClock(), QString());
             QCoreApplication::processEvents();
+        }
+    }
+
+    // A flood of changes from several framework threads: each tile ends on its channel's last tally
+    // and statuses, and no older status is shown after a newer one.
+    void shouldEndOnTheLastStateOfEveryChannelAfterAFlood()
+    {
+        using pelk::sim::ChannelStatuses;
+        using pelk::sim::DeviceRole;
+        std::vector<ChannelTileSpec> specs;
+        for (int c = 1; c <= 4; ++c) {
+            const std::string name = "FLOOD" + std::to_string(c);
+            ChannelStatuses::defineChannel({name, name + ".P", name + ".M", name + ".V"});
+            specs.push_back({QString::fromStdString(name), QString::fromStdString(name), true, true});
+        }
+        ChannelStrip strip(specs);
+        std::map<QString, std::vector<bool>> mirrorCuedShown; // per channel, in the order shown
+        connect(&strip, &ChannelStrip::deviceStatusShown, this, [&](const auto& event) {
+            mirrorCuedShown[util::toQString(event.getChannelName())].push_back(
+                event.getMirrorStatus().getStatus().isSameObject(Status::CUED()));
+        });
+        const std::vector<Status> cycle{Status::IDLE(), Status::CUEING(), Status::ERROR(), Status::OFFLINE()};
+        for (int c = 1; c <= 4; ++c) {
+            QVERIFY(pelk::sim::FrameworkThreads::post([c, cycle] {
+                const std::string name = "FLOOD" + std::to_string(c);
+                for (int i = 0; i < 3000; ++i) {
+                    ChannelStatuses::setDeviceStatus(name, DeviceRole(i % 3), cycle[std::size_t(i / 3) % cycle.size()]);
+                    ChannelStatuses::setTally(name, i % 2 == 0);
+                }
+                // The last state: the mirror turns CUED first and stays so.
+                ChannelStatuses::setDeviceStatus(name, DeviceRole::Mirror, Status::CUED());
+                ChannelStatuses::setDeviceStatus(name, DeviceRole::Preview, Status::ERROR());
+                ChannelStatuses::setDeviceStatus(name, DeviceRole::Primary, Status::PLAYING());
+                ChannelStatuses::setTally(name, c % 2 == 0);
+            }));
+        }
+        for (const ChannelTileSpec& spec : specs) {
+            const Oxa_PlayoutChannelStatusWidget* tile = strip.tile(spec.name);
+            QTRY_VERIFY_WITH_TIMEOUT(tile->getPrimaryStatus().getStatus().isSameObject(Status::PLAYING()), 20000);
+        }
+        pelk::sim::FrameworkThreads::drain();
+        QTest::qWait(20); // what was posted last has been shown
+        for (int c = 1; c <= 4; ++c) {
+            const QString name = QStringLiteral("FLOOD%1").arg(c);
+            const Oxa_PlayoutChannelStatusWidget* tile = strip.tile(name);
+            QVERIFY(tile->getPrimaryStatus().getStatus().isSameObject(Status::PLAYING()));
+            QVERIFY(tile->getMirrorStatus().getStatus().isSameObject(Status::CUED()));
+            QVERIFY(tile->getPreviewStatus().getStatus().isSameObject(Status::ERROR()));
+            QCOMPARE(onAir(tile), c % 2 == 0);
+            QCOMPARE(tile->autoFillBackground(), c % 2 == 0);
+            const std::vector<bool>& cued = mirrorCuedShown[name];
+            QVERIFY(!cued.empty());
+            QVERIFY2(std::is_sorted(cued.begin(), cued.end()), qPrintable(name)); // never back once CUED
         }
     }
 };
