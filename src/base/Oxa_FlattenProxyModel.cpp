@@ -557,10 +557,20 @@ public:
         if (standard && holdItems())
             return;
         standard = nullptr;
+        // An only child is found again without an index, unless the sort turns out to have changed the
+        // tree: then the rows that views hold are mapped by their indexes, an only child's too.
+        std::vector<bool> held;
+        if (sortOnly) {
+            held.assign(static_cast<std::size_t>(count()), false);
+            for (const QModelIndex& index : q->persistentIndexList()) {
+                if (index.row() >= 0 && index.row() < count())
+                    held[static_cast<std::size_t>(index.row())] = true;
+            }
+        }
         tracked.reserve(static_cast<std::size_t>(count()));
         for (int r = 0; r < count(); ++r) {
             const QModelIndex index = indexOfRow(r);
-            if (sortOnly && cursor.back().kids->count() == 1)
+            if (sortOnly && cursor.back().kids->count() == 1 && !held[static_cast<std::size_t>(r)])
                 tracked.emplace_back();
             else
                 tracked.emplace_back(index);
@@ -753,6 +763,174 @@ public:
         }
     }
 
+    // Whether a parent a source signal names is one the source holds. A model below may name one it does
+    // not (Qt 6.4's sort/filter proxy gives a node below a filtered-out parent a top-level index):
+    // following it would list rows that map to nothing.
+    bool holds(const QModelIndex& parent) const
+    {
+        for (QModelIndex p = parent; p.isValid(); p = p.parent()) {
+            if (p.model() != source.get() || source->index(p.row(), p.column(), p.parent()) != p)
+                return false;
+        }
+        return true;
+    }
+
+    bool ignores(const QModelIndex& parent, const char* signal) const
+    {
+        if (holds(parent))
+            return false;
+#ifndef QT_NO_DEBUG
+        qWarning("Oxa_FlattenProxyModel: the source's %s names a parent it does not hold; ignored", signal);
+#endif
+        return true;
+    }
+
+    // The positions from the root's children down to a listed node, and back to the node.
+    static std::vector<int> positionsOf(const std::vector<Step>& path)
+    {
+        std::vector<int> positions;
+        positions.reserve(path.size());
+        for (const Step& step : path)
+            positions.push_back(step.position);
+        return positions;
+    }
+
+    Node* walk(const std::vector<int>& positions, std::vector<Step>* path)
+    {
+        path->clear();
+        Node* at = &root;
+        for (int p : positions) {
+            path->push_back({at, p});
+            at = &at->kids->at(p);
+        }
+        return at;
+    }
+
+    // A source move in flight: the listed rows it takes along (by their parent's path and positions),
+    // where they go, and whether they stay listed there (a node that had no children shows what it gets,
+    // unless the source says otherwise after the move).
+    struct Move
+    {
+        std::vector<int> from;
+        std::vector<int> to;
+        int first = 0;
+        int last = 0;
+        int destination = 0; // among to's children, before the move takes any away
+        bool rows = false;   // announced as a move of flat rows; else as a layout change
+        bool flatMove = false; // the flat rows change places (not when they land where they were)
+        QModelIndexList before; // for a layout change: the views' rows, and the nodes they show
+        std::vector<QPersistentModelIndex> nodes;
+    };
+    Move move;
+
+    // Before a source move: as a move of flat rows where both parents are listed in source order, else as
+    // a layout change after which the list is read again and the views' rows follow their nodes.
+    void beginMove(const QModelIndex& from, int first, int last, const QModelIndex& to, int destination)
+    {
+        dropCursor();
+        move = Move();
+        std::vector<Step> fromPath;
+        std::vector<Step> toPath;
+        Node* f = nullptr;
+        Node* t = nullptr;
+        int fromFlat = -1;
+        int toFlat = -1;
+        const bool listed = locate(from, &f, &fromFlat, &fromPath) && locate(to, &t, &toFlat, &toPath);
+        const bool inStep = listed && f->kids && !f->kids->order() && f->kids->count() == source->rowCount(from)
+                            && last < f->kids->count()
+                            && (t->kids ? t->open && !t->kids->order() && t->kids->count() == source->rowCount(to)
+                                        : source->rowCount(to) == 0)
+                            && destination >= 0 && destination <= source->rowCount(to);
+        if (!inStep) {
+            Q_EMIT q->layoutAboutToBeChanged();
+            move.before = q->persistentIndexList();
+            move.nodes.reserve(static_cast<std::size_t>(move.before.size()));
+            for (const QModelIndex& index : move.before)
+                move.nodes.emplace_back(q->mapToSource(q->index(index.row(), 0)));
+            return;
+        }
+        move.rows = true;
+        move.from = positionsOf(fromPath);
+        move.to = positionsOf(toPath);
+        move.first = first;
+        move.last = last;
+        move.destination = destination;
+        const int s = fromFlat + 1 + f->kids->prefix(first);
+        const int n = f->kids->prefix(last + 1) - f->kids->prefix(first);
+        const int d = toFlat + 1 + (t->kids ? t->kids->prefix(destination) : 0);
+        move.flatMove = d < s || d > s + n;
+        if (move.flatMove)
+            q->beginMoveRows(QModelIndex(), s, s + n - 1, QModelIndex(), d);
+    }
+
+    void endMove(const QModelIndex& to)
+    {
+        dropCursor();
+        if (!move.rows) {
+            rebuild();
+            QModelIndexList after;
+            after.reserve(move.before.size());
+            for (qsizetype i = 0; i < move.before.size(); ++i) {
+                const QModelIndex now = q->mapFromSource(move.nodes[static_cast<std::size_t>(i)]);
+                after.append(now.isValid() ? q->index(now.row(), move.before[i].column()) : QModelIndex());
+            }
+            q->changePersistentIndexList(move.before, after);
+            move = Move();
+            dropCursor();
+            Q_EMIT q->layoutChanged();
+            return;
+        }
+        std::vector<Step> path;
+        Node* f = walk(move.from, &path);
+        Kids& fromKids = *f->kids;
+        const int k = move.last - move.first + 1;
+        std::vector<Node> taken(std::make_move_iterator(&fromKids.at(move.first)),
+                                std::make_move_iterator(&fromKids.at(move.first) + k));
+        int n = 0;
+        for (const Node& node : taken)
+            n += node.size;
+        grow(f, path, -n);
+        fromKids.erase(move.first, move.last + 1);
+        fromKids.reindex();
+        // The destination's path may run through the children just taken out.
+        const bool sameParent = move.to == move.from;
+        if (move.to.size() > move.from.size() && std::equal(move.from.begin(), move.from.end(), move.to.begin())) {
+            int& p = move.to[move.from.size()];
+            if (p > move.last)
+                p -= k;
+        }
+        int destination = move.destination;
+        if (sameParent && destination > move.last)
+            destination -= k;
+        Node* t = walk(move.to, &path);
+        if (!t->kids)
+            t->kids = std::make_unique<Kids>();
+        t->open = true;
+        t->kids->insert(destination, std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end()));
+        t->kids->reindex();
+        grow(t, path, n);
+        const bool flatMove = move.flatMove;
+        move = Move();
+        if (flatMove)
+            q->endMoveRows();
+        if (!source->hasChildren(to) && t != &root) {
+            // The source keeps what it got closed: the rows leave the list.
+            int flat = -1;
+            Node* node = nullptr;
+            std::vector<Step> steps;
+            if (locate(to, &node, &flat, &steps) && node->kids && node->kids->count() > 0) {
+                const int size = node->size - 1;
+                q->beginRemoveRows(QModelIndex(), flat + 1, flat + size);
+                node->kids.reset();
+                node->open = false;
+                grow(node, steps, -size);
+                dropCursor();
+                q->endRemoveRows();
+            }
+        }
+        dropCursor();
+    }
+
     Oxa_FlattenProxyModel* q;
     boost::shared_ptr<QAbstractItemModel> source;
     DropHintReader dropHint;
@@ -763,6 +941,7 @@ public:
     std::vector<const QStandardItem*> items;      // its listed items then, by flat row
     bool sorting = false; // the layout change is a sort
     bool resetPending = false; // a reset begun before a source change and ended after it
+    bool moveIgnored = false;  // the source's move in flight is not followed
     mutable std::vector<Frame> cursor;
     mutable int cursorRow = -1;
     mutable std::vector<Block> known; // by row / kBlock
@@ -803,16 +982,19 @@ Oxa_FlattenProxyModel::Oxa_FlattenProxyModel(const boost::shared_ptr<QAbstractIt
             });
     // The source's indexes die with its reset; the list is read again when it ends.
     connect(s, &QAbstractItemModel::modelAboutToBeReset, this, [this] { d->dropCursor(); });
-    // Moves are no insertion or removal the flat rows could follow piecewise: a move is a reset.
-    connect(s, &QAbstractItemModel::rowsAboutToBeMoved, this, [this] {
-        beginResetModel();
-        d->resetPending = true;
-    });
-    connect(s, &QAbstractItemModel::rowsMoved, this, [this] {
-        d->rebuild();
-        d->resetPending = false;
-        endResetModel();
-    });
+    // A move is passed on as a move of the flat rows it takes along, the views' rows going with them.
+    connect(s, &QAbstractItemModel::rowsAboutToBeMoved, this,
+            [this](const QModelIndex& from, int first, int last, const QModelIndex& to, int destination) {
+                d->moveIgnored = d->resetPending || d->ignores(from, "rowsAboutToBeMoved")
+                                 || d->ignores(to, "rowsAboutToBeMoved");
+                if (!d->moveIgnored)
+                    d->beginMove(from, first, last, to, destination);
+            });
+    connect(s, &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int, int, const QModelIndex& to, int) {
+                if (!std::exchange(d->moveIgnored, false))
+                    d->endMove(to);
+            });
 }
 
 Oxa_FlattenProxyModel::~Oxa_FlattenProxyModel() = default;
@@ -957,10 +1139,12 @@ bool Oxa_FlattenProxyModel::dropMimeData(const QMimeData* data, Qt::DropAction a
             return d->source->dropMimeData(data, action, d->source->rowCount(), column, QModelIndex());
         node = &d->nodeOfRow(pos, &cur);
     }
-    // The row among cur's listed children, in the source's numbering where a sort has reordered them.
+    // The row among cur's listed children, in the source's numbering where a sort has reordered them:
+    // new rows are listed after their source predecessor, so the drop goes right after the source row
+    // of the child listed before it (source row 0 when it goes first).
     int childRow = row - pos - 1;
-    if (node->kids && childRow >= 0 && childRow < node->kids->count())
-        childRow = d->sourceRow(node->kids.get(), childRow);
+    if (node->kids && childRow > 0 && childRow <= node->kids->count())
+        childRow = d->sourceRow(node->kids.get(), childRow - 1) + 1;
     return d->source->dropMimeData(data, action, childRow, column, cur);
 }
 
@@ -1078,7 +1262,7 @@ void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeInserted(const QModelIndex&
 
 void Oxa_FlattenProxyModel::handleSourceRowsInserted(const QModelIndex& parent, int first, int last)
 {
-    if (d->resetPending)
+    if (d->resetPending || d->ignores(parent, "rowsInserted"))
         return;
     d->dropCursor();
     std::vector<Impl::Step> path;
@@ -1147,7 +1331,7 @@ void Oxa_FlattenProxyModel::handleSourceRowsInserted(const QModelIndex& parent, 
 
 void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
 {
-    if (d->resetPending)
+    if (d->resetPending || d->ignores(parent, "rowsAboutToBeRemoved"))
         return;
     d->dropCursor();
     std::vector<Impl::Step> path;

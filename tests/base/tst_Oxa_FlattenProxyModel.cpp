@@ -78,6 +78,18 @@ public:
     }
 };
 
+// A source whose drops insert a node "dropped" where the drop lands.
+class InsertingModel : public QStandardItemModel
+{
+public:
+    bool dropMimeData(const QMimeData*, Qt::DropAction, int row, int, const QModelIndex& parent) override
+    {
+        QStandardItem* at = parent.isValid() ? itemFromIndex(parent) : invisibleRootItem();
+        at->insertRow(row < 0 ? at->rowCount() : row, new QStandardItem("dropped"));
+        return true;
+    }
+};
+
 // A source that says a node has children before it has loaded them.
 class LazyModel : public QStandardItemModel
 {
@@ -231,6 +243,8 @@ public:
             to->kids.insert(to->kids.begin() + std::min(destination, int(to->kids.size())), std::move(owned));
         });
     }
+    // An index the model itself would never give: a node at a row that is not its own.
+    QModelIndex fakeIndex(int row, Node* n) const { return createIndex(row, 0, n); }
     template<typename Change>
     void resetWith(Change change)
     {
@@ -622,20 +636,112 @@ private Q_SLOTS:
         }
     }
 
-    void shouldRebuildOnMoves()
+    void shouldPassAStringListMoveOnWithoutAReset()
     {
         // QStringListModel moves rows for real (rowsAboutToBeMoved / rowsMoved).
         auto source = boost::make_shared<QStringListModel>(QStringList{"A", "B", "C", "D"});
         Oxa_FlattenProxyModel proxy(source);
         QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy resets(&proxy, &QAbstractItemModel::modelReset);
+        QSignalSpy moves(&proxy, &QAbstractItemModel::rowsMoved);
+        const QPersistentModelIndex a(proxy.index(0, 0));
+        const QPersistentModelIndex d(proxy.index(3, 0));
         QVERIFY(source->moveRows(QModelIndex(), 2, 2, QModelIndex(), 0)); // C, D to the front
-        QCOMPARE(resets.count(), 1);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(moves.count(), 1);
         QCOMPARE(flat(proxy), QStringLiteral("C,D,A,B"));
+        QCOMPARE(a.row(), 2);
+        QCOMPARE(d.row(), 1);
         QVERIFY(source->insertRows(1, 1));
         source->setData(source->index(1), "X");
         QCOMPARE(flat(proxy), expected(*source));
         QCOMPARE(proxy.mapFromSource(source->index(3)).row(), 3);
+    }
+
+    void shouldPassMovesOnAsMoves_data()
+    {
+        // Over A (A1, A2, A3 (A31)), B (B1), C, "closed D" (D1), E, "closed F": the moved rows (their
+        // parent's path of source rows, the first row, how many), where to and at which row; whether the
+        // proxy moves flat rows (else the list is read again in a layout change).
+        QTest::addColumn<QList<int>>("from");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<int>>("to");
+        QTest::addColumn<int>("destination");
+        QTest::addColumn<bool>("sortFirst");
+        QTest::addColumn<bool>("flatRowsMove");
+        using L = QList<int>;
+        QTest::newRow("a child down among its siblings") << L{0} << 0 << 1 << L{0} << 3 << false << true;
+        QTest::newRow("two children up") << L{0} << 1 << 2 << L{0} << 0 << false << true;
+        QTest::newRow("a subtree to the front") << L{} << 1 << 1 << L{} << 0 << false << true;
+        QTest::newRow("a top-level subtree down") << L{} << 0 << 1 << L{} << 4 << false << true;
+        QTest::newRow("to another parent") << L{0} << 0 << 1 << L{1} << 1 << false << true;
+        QTest::newRow("into a leaf") << L{0} << 0 << 2 << L{2} << 0 << false << true;
+        QTest::newRow("into a leaf, where the rows were") << L{} << 1 << 1 << L{0, 2, 0} << 0 << false << false;
+        QTest::newRow("to the end of the previous sibling") << L{} << 1 << 1 << L{0} << 3 << false << false;
+        QTest::newRow("out of a subtree to the end") << L{0, 2} << 0 << 1 << L{} << 6 << false << true;
+        QTest::newRow("into a leaf that stays closed") << L{0} << 0 << 1 << L{5} << 0 << false << true;
+        QTest::newRow("into a closed node") << L{0} << 0 << 1 << L{3} << 0 << false << false;
+        QTest::newRow("out of a closed node") << L{3} << 0 << 1 << L{} << 0 << false << false;
+        QTest::newRow("after a sort") << L{0} << 0 << 1 << L{1} << 0 << true << false;
+    }
+
+    // Every held row keeps showing its node (or goes with it where it is no longer listed), against a
+    // fresh walk of the source, with no reset.
+    void shouldPassMovesOnAsMoves()
+    {
+        QFETCH(QList<int>, from);
+        QFETCH(int, first);
+        QFETCH(int, count);
+        QFETCH(QList<int>, to);
+        QFETCH(int, destination);
+        QFETCH(bool, sortFirst);
+        QFETCH(bool, flatRowsMove);
+        auto source = boost::make_shared<TreeModel>();
+        const auto add = [&](TreeModel::Node* parent, const QString& name) {
+            source->insert(parent, int(parent->kids.size()), TreeModel::make(name));
+            return parent->kids.back().get();
+        };
+        TreeModel::Node* a = add(&source->root, "A");
+        add(a, "A1");
+        add(a, "A2");
+        add(add(a, "A3"), "A31");
+        add(add(&source->root, "B"), "B1");
+        add(&source->root, "C");
+        add(add(&source->root, "closed D"), "D1");
+        add(&source->root, "E");
+        add(&source->root, "closed F");
+        const auto nodeAt = [&](const QList<int>& rows) {
+            TreeModel::Node* n = &source->root;
+            for (int r : rows)
+                n = n->kids[std::size_t(r)].get();
+            return n;
+        };
+        Oxa_FlattenProxyModel proxy(source);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        if (sortFirst)
+            source->sortChildren(a, true);
+        std::vector<std::pair<QPersistentModelIndex, QString>> held;
+        for (int r = 0; r < proxy.rowCount(); ++r)
+            held.emplace_back(proxy.index(r, 0), proxy.index(r, 0).data().toString());
+        QSignalSpy resets(&proxy, &QAbstractItemModel::modelReset);
+        QSignalSpy moves(&proxy, &QAbstractItemModel::rowsMoved);
+        QSignalSpy layouts(&proxy, &QAbstractItemModel::layoutChanged);
+        QVERIFY(source->move(nodeAt(from), first, count, nodeAt(to), destination));
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(moves.count(), flatRowsMove ? 1 : 0);
+        QCOMPARE(misplaced(proxy), QString());
+        if (!sortFirst)
+            QCOMPARE(flat(proxy), expected(*source));
+        else
+            QCOMPARE(layouts.count(), 1); // the list read again, the views' rows following their nodes
+        const QStringList listed = flat(proxy).split(',');
+        for (const auto& [row, name] : held) {
+            // Only rows that went below a closed node left the list.
+            QCOMPARE(row.isValid(), listed.contains(name));
+            if (row.isValid())
+                QCOMPARE(row.data().toString(), name);
+        }
     }
 
     void shouldKeepTheFlatOrderThroughASortAndFollowEditsAfterIt()
@@ -744,7 +850,8 @@ private Q_SLOTS:
         std::function<void()> file;
         std::function<void()> sort;
         if (standard) {
-            auto model = sample(); // A (A1, A2), B
+            auto model = sample(); // A (A1, A2), B (B1)
+            model->item(1)->appendRow(node("B1"));
             file = [model] { model->item(0)->insertRow(0, node("A0")); };
             sort = [model] { model->sort(0, Qt::DescendingOrder); };
             source = model;
@@ -754,6 +861,7 @@ private Q_SLOTS:
             model->insert(model->root.kids[0].get(), 0, TreeModel::make("A1"));
             model->insert(model->root.kids[0].get(), 1, TreeModel::make("A2"));
             model->insert(&model->root, 1, TreeModel::make("B"));
+            model->insert(model->root.kids[1].get(), 0, TreeModel::make("B1"));
             TreeModel* m = model.get();
             file = [m] { m->insert(m->root.kids[0].get(), 0, TreeModel::make("A0")); };
             sort = [m] { m->sortChildren(&m->root, true); };
@@ -764,6 +872,7 @@ private Q_SLOTS:
         QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Warning);
         const QPersistentModelIndex a2(proxy.index(2, 0));
         const QPersistentModelIndex b(proxy.index(3, 0));
+        const QPersistentModelIndex b1(proxy.index(4, 0)); // an only child
         bool filed = false;
         QObject::connect(source.get(), &QAbstractItemModel::layoutAboutToBeChanged, [&] {
             if (!std::exchange(filed, true))
@@ -776,6 +885,7 @@ private Q_SLOTS:
         QCOMPARE(resets.count(), 0);
         QCOMPARE(a2.data().toString(), QStringLiteral("A2"));
         QCOMPARE(b.data().toString(), QStringLiteral("B"));
+        QCOMPARE(b1.data().toString(), QStringLiteral("B1"));
     }
 
     void shouldFollowALazySource()
@@ -869,6 +979,97 @@ private Q_SLOTS:
             source->removeColumn(0);
         QCOMPARE(misplaced(proxy), QString());
         QCOMPARE(flat(proxy), expected(*source));
+    }
+
+    void shouldLandDropsWhereDroppedAfterASort_data()
+    {
+        QTest::addColumn<bool>("sorted");
+        QTest::addColumn<int>("row");
+        for (bool sorted : {false, true}) {
+            for (int row = 1; row <= 4; ++row)
+                QTest::newRow(qPrintable(QString("%1 row %2").arg(sorted ? "sorted" : "unsorted").arg(row)))
+                    << sorted << row;
+        }
+    }
+
+    // A (A1, A2, A3) sorted by keys 3, 2, 1 keeps its listed order: the dropped node shows at the row it
+    // was dropped on all the same, and the rows views hold keep their nodes.
+    void shouldLandDropsWhereDroppedAfterASort()
+    {
+        QFETCH(bool, sorted);
+        QFETCH(int, row);
+        auto source = boost::make_shared<InsertingModel>();
+        source->appendRow(node("A", {node("A1"), node("A2"), node("A3")}));
+        source->appendRow(node("B"));
+        for (int r = 0; r < 3; ++r)
+            source->item(0)->child(r)->setData(3 - r, Qt::UserRole);
+        source->setSortRole(Qt::UserRole);
+        Oxa_FlattenProxyModel proxy(source);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        if (sorted)
+            source->sort(0);
+        QStringList want = flat(proxy).split(',');
+        QCOMPARE(want, QStringList({"A", "A1", "A2", "A3", "B"}));
+        std::vector<std::pair<QPersistentModelIndex, QString>> held;
+        for (int r = 0; r < proxy.rowCount(); ++r)
+            held.emplace_back(proxy.index(r, 0), want[r]);
+        QMimeData data;
+        QVERIFY(proxy.dropMimeData(&data, Qt::CopyAction, row, 0, QModelIndex()));
+        want.insert(row, "dropped");
+        QCOMPARE(flat(proxy), want.join(','));
+        QCOMPARE(misplaced(proxy), QString());
+        for (const auto& [index, name] : held)
+            QCOMPARE(index.data().toString(), name);
+    }
+
+    void shouldIgnoreRowSignalsUnderAParentTheSourceDoesNotHold_data()
+    {
+        QTest::addColumn<QString>("signal");
+        QTest::newRow("insertion") << "insert";
+        QTest::newRow("removal") << "remove";
+        QTest::newRow("move") << "move";
+    }
+
+    // A model that names a parent it does not hold (its parent() says top level, but the top level's row
+    // is another node): the rows below it are not listed, and nothing listed changes.
+    void shouldIgnoreRowSignalsUnderAParentTheSourceDoesNotHold()
+    {
+        QFETCH(QString, signal);
+        auto source = boost::make_shared<TreeModel>();
+        source->insert(&source->root, 0, TreeModel::make("A"));
+        source->insert(source->root.kids[0].get(), 0, TreeModel::make("A1"));
+        source->insert(&source->root, 1, TreeModel::make("B"));
+        Oxa_FlattenProxyModel proxy(source);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QString before = flat(proxy);
+        const QPersistentModelIndex a1(proxy.index(1, 0));
+        QSignalSpy inserted(&proxy, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&proxy, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy moved(&proxy, &QAbstractItemModel::rowsMoved);
+        QSignalSpy layouts(&proxy, &QAbstractItemModel::layoutChanged);
+        // Row 0 under the top level, pointing at a node that is not A: an index the source cannot give.
+        TreeModel::Node phantom;
+        phantom.name = "phantom";
+        phantom.parent = &source->root;
+        phantom.kids.push_back(TreeModel::make("ghost"));
+        const QModelIndex bad = source->fakeIndex(0, &phantom);
+        QVERIFY(bad.isValid());
+        QCOMPARE(bad.parent(), QModelIndex());
+        if (signal == "insert") {
+            Q_EMIT source->rowsAboutToBeInserted(bad, 0, 0, {});
+            Q_EMIT source->rowsInserted(bad, 0, 0, {});
+        } else if (signal == "remove") {
+            Q_EMIT source->rowsAboutToBeRemoved(bad, 0, 0, {});
+            Q_EMIT source->rowsRemoved(bad, 0, 0, {});
+        } else {
+            const QModelIndex b = source->index(1, 0);
+            Q_EMIT source->rowsAboutToBeMoved(bad, 0, 0, b, 0, {});
+            Q_EMIT source->rowsMoved(bad, 0, 0, b, 0, {});
+        }
+        QCOMPARE(flat(proxy), before);
+        QCOMPARE(misplaced(proxy), QString());
+        QCOMPARE(inserted.count() + removed.count() + moved.count() + layouts.count(), 0);
+        QCOMPARE(a1.data().toString(), QStringLiteral("A1"));
     }
 
     void shouldTranslateDropRows_data()
