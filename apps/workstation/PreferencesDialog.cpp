@@ -3,13 +3,17 @@
 #include "WorkstationStartup.h"
 
 #include "base/options/Oxa_AbstractOptionsPanel.h"
+#include "base/options/Oxa_AbstractOptionsProvider.h"
+#include "base/options/Oxa_IOptionsStore.h"
 #include "base/options/Oxa_OptionsCoordinator.h"
 #include "base/options/Oxa_OptionsPanelProviderFactory.h"
+#include "base/options/Oxa_OptionsProviderFactory.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMap>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -17,6 +21,22 @@
 #include <memory>
 
 using namespace pelk::oxa::ui::base::options;
+
+namespace {
+
+// A provider's options held aside while the provider is put on its defaults.
+class HeldOptions : public Oxa_IOptionsStore
+{
+public:
+    QVariant getOption(QString key, QVariant defaultValue) override { return m_values.value(key, defaultValue); }
+    void setOption(QString key, QVariant value) override { m_values.insert(key, value); }
+    void setOptions(Oxa_OptionsHash) override {}
+
+private:
+    Oxa_OptionsHash m_values;
+};
+
+} // namespace
 
 struct PreferencesDialog::Impl
 {
@@ -76,9 +96,14 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QDialog(parent), d(std::
     if (d->tree->topLevelItemCount())
         d->tree->setCurrentItem(d->tree->topLevelItem(0));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Apply | QDialogButtonBox::Cancel
+                                             | QDialogButtonBox::RestoreDefaults,
+                                         this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, &PreferencesDialog::apply);
+    connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this,
+            &PreferencesDialog::restoreDefaults);
     auto* row = new QHBoxLayout;
     row->addWidget(d->tree);
     row->addWidget(d->stack, 1);
@@ -103,12 +128,40 @@ bool PreferencesDialog::selectPage(const QString& path)
     return true;
 }
 
-void PreferencesDialog::accept()
+Oxa_AbstractOptionsPanel* PreferencesDialog::currentPage() const
 {
+    return dynamic_cast<Oxa_AbstractOptionsPanel*>(d->stack->currentWidget());
+}
+
+void PreferencesDialog::apply()
+{
+    auto& coordinator = Oxa_OptionsCoordinator::instance();
+    // The views' layouts first, so that announcing the change does not put them back where they were.
+    coordinator.captureOptions();
     for (Oxa_AbstractOptionsPanel* page : d->pages)
         page->toStore();
-    auto& coordinator = Oxa_OptionsCoordinator::instance();
     coordinator.notifyProvidersOfChanges();
     WorkstationStartup::saveOptions(); // a failed save raises an alert
+}
+
+// The shown page's controls go to their defaults; nothing changes until OK or Apply, and the provider's
+// other options (a view's columns) are not touched even then.
+void PreferencesDialog::restoreDefaults()
+{
+    Oxa_AbstractOptionsPanel* page = currentPage();
+    Oxa_AbstractOptionsProvider* provider = page ? Oxa_OptionsProviderFactory::getProvider(page->getModuleName())
+                                                 : nullptr;
+    if (!provider)
+        return;
+    HeldOptions held;
+    provider->toStore(held);
+    provider->restoreDefaults();
+    page->fromStore();
+    provider->fromStore(held);
+}
+
+void PreferencesDialog::accept()
+{
+    apply();
     QDialog::accept();
 }

@@ -32,10 +32,10 @@ struct Oxa_ChannelAppearancePanel::Impl
         paintIcon(form.m_btnTextColor, text);
     }
 
-    // The colour dialog starts at white, not at the current colour.
+    // The dialog starts on the colour in use and stays with the page's window.
     void choose(QColor* colour)
     {
-        const QColor chosen = QColorDialog::getColor(Qt::white, nullptr);
+        const QColor chosen = QColorDialog::getColor(*colour, q);
         if (!chosen.isValid())
             return;
         *colour = chosen;

@@ -53,7 +53,7 @@ private Q_SLOTS:
         QCOMPARE(p.getOption("tally/textcolor", QVariant()).value<QColor>(), QColor(Qt::black));
     }
 
-    void shouldPickTallyColoursStartingAtWhite()
+    void shouldPickTallyColoursStartingAtTheCurrentOne()
     {
         auto& p = Oxa_ChannelOptionsProvider::instance();
         p.restoreDefaults();
@@ -74,7 +74,7 @@ private Q_SLOTS:
         });
         background->click();
         QVERIFY(cancel.handled());
-        QCOMPARE(initial, QColor(Qt::white));
+        QCOMPARE(initial, QColor(192, 223, 155));
         QCOMPARE(panel.backgroundColor(), QColor(192, 223, 155));
         QCOMPARE(iconColour(background), QColor(192, 223, 155));
 

@@ -180,6 +180,74 @@ private Q_SLOTS:
         Oxa_OptionsCoordinator::instance().setRepository(nullptr);
     }
 
+    // The colour dialog opens on the colour in use, inside the Preferences window.
+    void shouldOpenTheColourDialogOnTheCurrentColour()
+    {
+        startOn(m_dir.filePath("colour.ini"));
+        PreferencesDialog dialog;
+        dialog.show();
+        auto* channelPage = page<channel::Oxa_ChannelAppearancePanel>(dialog);
+        QVERIFY(dialog.selectPage("Channel/Appearance"));
+        QColor opened;
+        QWidget* owner = nullptr;
+        ModalDriver colour([&](QWidget* modal) {
+            auto* picker = qobject_cast<QColorDialog*>(modal);
+            opened = picker->currentColor();
+            owner = picker->parentWidget() ? picker->parentWidget()->window() : nullptr;
+            picker->reject();
+        });
+        channelPage->findChild<QPushButton*>("m_btnBGColor")->click();
+        QVERIFY(colour.handled());
+        QCOMPARE(opened, QColor(192, 223, 155));
+        QCOMPARE(owner, &dialog);
+        Oxa_OptionsCoordinator::instance().setRepository(nullptr);
+    }
+
+    // Apply saves at once (a crash after it loses nothing); Restore Defaults changes only the controls.
+    void shouldSaveOnApplyAndRestoreThePagesDefaults()
+    {
+        const QString file = m_dir.filePath("apply.ini");
+        startOn(file);
+        PreferencesDialog dialog;
+        dialog.show();
+        auto* channelPage = page<channel::Oxa_ChannelAppearancePanel>(dialog);
+        QVERIFY(dialog.selectPage("Channel/Appearance"));
+        ModalDriver colour([](QWidget* modal) {
+            auto* picker = qobject_cast<QColorDialog*>(modal);
+            picker->setCurrentColor(QColor(0x12, 0x34, 0x56));
+            picker->accept();
+        });
+        channelPage->findChild<QPushButton*>("m_btnBGColor")->click();
+        QVERIFY(colour.handled());
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        buttons->button(QDialogButtonBox::Apply)->click();
+        QVERIFY(dialog.isVisible());
+        const QString key = "pelk/oxa/ui/channel/Oxa_ChannelOptionsProvider-tally/bgcolor";
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value(key).value<QColor>(), QColor(0x12, 0x34, 0x56));
+
+        buttons->button(QDialogButtonBox::RestoreDefaults)->click();
+        QCOMPARE(channelPage->backgroundColor(), QColor(192, 223, 155));
+        QCOMPARE(storedAppearance().section(' ', 0, 0), QStringLiteral("#123456")); // not until OK or Apply
+        buttons->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value(key).value<QColor>(), QColor(192, 223, 155));
+        Oxa_OptionsCoordinator::instance().setRepository(nullptr);
+    }
+
+    // OK announces the changed options; the window must not put its columns back where the last save had them.
+    void shouldKeepTheWindowsLayoutThroughPreferences()
+    {
+        startOn(m_dir.filePath("through.ini"));
+        WorkstationWindow window;
+        QHeaderView* header = window.alertList()->header();
+        header->setStretchLastSection(false);
+        header->resizeSection(0, 61);
+        PreferencesDialog dialog(&window);
+        dialog.show();
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(header->sectionSize(0), 61);
+        Oxa_OptionsCoordinator::instance().setRepository(nullptr);
+    }
+
     void shouldOpenFirstWithTheChannelsShownAndTheWindowOnTheScreen()
     {
         startOn(m_dir.filePath("first.ini"));
