@@ -281,7 +281,7 @@
     <message>
         <location filename="../src/playlist/CppItemTransportStatus.cpp" line="10"/>
         <source>IDLE</source>
-        <translation>BEREIT</translation>
+        <translation>LEERLAUF</translation>
     </message>
     <message>
         <location filename="../src/playlist/CppItemTransportStatus.cpp" line="11"/>
@@ -316,7 +316,7 @@
     <message>
         <location filename="../src/playlist/CppItemTransportStatus.cpp" line="17"/>
         <source>PAUSING</source>
-        <translation>PAUSIERT GERADE</translation>
+        <translation>HÄLT AN</translation>
     </message>
     <message>
         <location filename="../src/playlist/CppItemTransportStatus.cpp" line="18"/>
@@ -344,7 +344,7 @@
     <message>
         <location filename="../src/playlist/CppItemTriggerType.cpp" line="10"/>
         <source>FOLLOW_ON</source>
-        <translation>FOLGEND</translation>
+        <translation>ANSCHLUSS</translation>
     </message>
 </context>
 <context>

@@ -60,10 +60,11 @@ void WorkstationActions::registerAll()
     enter(ClearAlerts, "Alerts.Clear", tr("C&lear Alerts"), QString(), 0);
     enter(ShowDiagnostics, "Workstation.Diagnostics.Show", tr("Show &Diagnostic Actions"),
           tr("Show the diagnostic actions for 30 seconds"), 0, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    // Fault injection is for whoever asked for the diagnostic actions, not for every operator.
     enter(ThrowCpp, "Workstation.Diagnostics.Throw C++ Exception", tr("Throw C++ Exception from Event Handler"),
-          QString(), 0);
+          QString(), Oxa_ActionData::DIAGNOSTIC);
     enter(ThrowJava, "Workstation.Diagnostics.Throw Java Exception", tr("Throw Java Exception from Event Handler"),
-          QString(), 0);
+          QString(), Oxa_ActionData::DIAGNOSTIC);
     enter(WriteJournal, "Workstation.Diagnostics.Write Journal", tr("Write Framework Journal to Log"), QString(),
           Oxa_ActionData::DIAGNOSTIC);
     enter(ReloadPlaylists, "Workstation.Diagnostics.Reload Playlists", tr("Reload Playlists"), QString(),
@@ -72,6 +73,15 @@ void WorkstationActions::registerAll()
           tr("Stop or Restart the Inventory Manager Service"), QString(), Oxa_ActionData::DIAGNOSTIC);
     enter(InventoryChanges, "Workstation.Diagnostics.Inventory Changes", tr("Simulate Inventory Changes"),
           tr("The station changes its media for ten seconds"), Oxa_ActionData::DIAGNOSTIC);
+    enter(About, "Workstation.Help.About", tr("&About the Workstation"),
+          tr("The workstation's version, its Qt version and its station"), 0);
+    enter(InventorySearch, "Inventory.Search", tr("&Search"), tr("Search the inventory by ID or slug"), 0,
+          QKeySequence::Find);
+    enter(InventoryRename, "Inventory.Rename", tr("&Rename..."), tr("Rename the selected media"), 0);
+    enter(InventoryDelete, "Inventory.Delete", tr("&Delete"), tr("Delete the selected media"), 0);
+    enter(InventoryProtect, "Inventory.Protect", tr("&Protect"), tr("Protect the selected media from deletion"), 0);
+    enter(InventoryUnprotect, "Inventory.Unprotect", tr("&Unprotect"), tr("Let the selected media be deleted again"),
+          0);
     enter(ChannelGroups, "Workstation.Playout.Channel Groups", tr("Channel &Groups..."),
           tr("Create, edit and delete the station's channel groups"), 0);
     enter(GpiTakeNext, "GPI.Take Next", tr("Take Next (GPI)"), QString(), 0, QKeySequence(Qt::Key_F9), 1);

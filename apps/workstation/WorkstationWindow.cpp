@@ -30,8 +30,10 @@
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -108,6 +110,7 @@ WorkstationWindow::WorkstationWindow(Station& station, QWidget* parent)
     setUpChannels();
     setUpInventory();
     setUpChannelGroups();
+    setUpHelp();
     setUpWindowLayout();
     setUpOptions(); // last: it lays out what the steps before built
 }
@@ -225,9 +228,7 @@ void WorkstationWindow::setUpMenus()
                                                         WorkstationActions::Delete,
                                                         action::Oxa_ActionMenuFactory::SEPARATOR,
                                                         WorkstationActions::Preferences});
-    menus.addActions(menuBar()->addMenu(tr("&View")),
-                     {WorkstationActions::Shortcuts, action::Oxa_ActionMenuFactory::SEPARATOR,
-                      WorkstationActions::ClearAlerts});
+    menus.addActions(menuBar()->addMenu(tr("&View")), {WorkstationActions::ClearAlerts});
     menus.addActions(menuBar()->addMenu(tr("&Diagnostics")),
                      {WorkstationActions::ShowDiagnostics, WorkstationActions::ThrowCpp, WorkstationActions::ThrowJava,
                       action::Oxa_ActionMenuFactory::DIAGNOSTICS_SEPARATOR, WorkstationActions::WriteJournal,
@@ -294,10 +295,44 @@ void WorkstationWindow::setUpInventory()
             [this] { d->station.setInventoryServiceAvailable(!d->station.isInventoryServiceAvailable()); });
     connect(store->getAction(WorkstationActions::InventoryChanges), &QAction::triggered, this,
             [this] { d->station.startInventoryChanges(200, 10000); });
+    // The explorer's own commands, so that the menu is never empty for an operator.
+    InventoryExplorerPanel* panel = d->inventory;
+    connect(store->getAction(WorkstationActions::InventorySearch), &QAction::triggered, panel, [panel] {
+        panel->searchBox()->setFocus(Qt::ShortcutFocusReason);
+        panel->searchBox()->selectAll();
+    });
+    connect(store->getAction(WorkstationActions::InventoryRename), &QAction::triggered, panel,
+            &InventoryExplorerPanel::renameSelected);
+    connect(store->getAction(WorkstationActions::InventoryDelete), &QAction::triggered, panel,
+            &InventoryExplorerPanel::deleteSelected);
+    connect(store->getAction(WorkstationActions::InventoryProtect), &QAction::triggered, panel,
+            [panel] { panel->protectSelected(true); });
+    connect(store->getAction(WorkstationActions::InventoryUnprotect), &QAction::triggered, panel,
+            [panel] { panel->protectSelected(false); });
     action::Oxa_ActionMenuFactory().addActions(
         menuBar()->addMenu(tr("&Inventory")),
-        {action::Oxa_ActionMenuFactory::DIAGNOSTICS_SEPARATOR, WorkstationActions::ToggleInventoryService,
-         WorkstationActions::InventoryChanges});
+        {WorkstationActions::InventorySearch, action::Oxa_ActionMenuFactory::SEPARATOR,
+         WorkstationActions::InventoryRename, WorkstationActions::InventoryDelete, WorkstationActions::InventoryProtect,
+         WorkstationActions::InventoryUnprotect, action::Oxa_ActionMenuFactory::DIAGNOSTICS_SEPARATOR,
+         WorkstationActions::ToggleInventoryService, WorkstationActions::InventoryChanges});
+}
+
+// Help, last in the menu bar: the shortcuts and what this program is.
+void WorkstationWindow::setUpHelp()
+{
+    auto* store = action::Oxa_ActionStore::getInstance();
+    connect(store->getAction(WorkstationActions::About), &QAction::triggered, this,
+            [this] { QMessageBox::about(this, tr("About the Workstation"), aboutText()); });
+    action::Oxa_ActionMenuFactory().addActions(menuBar()->addMenu(tr("&Help")),
+                                               {WorkstationActions::Shortcuts, action::Oxa_ActionMenuFactory::SEPARATOR,
+                                                WorkstationActions::About});
+}
+
+QString WorkstationWindow::aboutText() const
+{
+    return tr("Newsroom Automation Workstation %1\nBuilt with Qt %2, running on Qt %3\nStation: %4")
+        .arg(QStringLiteral(OXA_WORKSTATION_VERSION), QStringLiteral(QT_VERSION_STR), QString::fromLatin1(qVersion()),
+             d->station.name());
 }
 
 // The station's channel groups, edited behind the administrator prompt in a window of their own.

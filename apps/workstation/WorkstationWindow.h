@@ -36,6 +36,9 @@ public:
     void showChannelGroups();
     InventoryExplorerPanel* inventoryPanel() const;
 
+    // What Help > About says: the program's and Qt's versions and the station.
+    QString aboutText() const;
+
     // The layout options: apply them to the window, or capture the window's layout into them.
     void applyOptions();
     void captureOptions();
@@ -45,6 +48,7 @@ private:
     void setUpAlertView();
     void setUpPanes();
     void setUpMenus();
+    void setUpHelp();
     void setUpClocks();
     void setUpChannels();
     void setUpInventory();
