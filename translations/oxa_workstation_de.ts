@@ -41,7 +41,7 @@
     <message>
         <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="153"/>
         <source>The station refused a change of %1: %2. The list shows what the station holds now.</source>
-        <translation>Die Station hat eine Änderung von %1 abgelehnt: %2. Die Liste zeigt, was die Station jetzt hält.</translation>
+        <translation>Die Station hat eine Änderung an %1 abgelehnt: %2. Die Liste zeigt den aktuellen Stand der Station.</translation>
     </message>
     <message>
         <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="203"/>
@@ -112,12 +112,12 @@
     <message>
         <location filename="../apps/workstation/ChannelStrip.cpp" line="31"/>
         <source>cueing</source>
-        <translation>lädt</translation>
+        <translation>wird gecuet</translation>
     </message>
     <message>
         <location filename="../apps/workstation/ChannelStrip.cpp" line="33"/>
         <source>cued</source>
-        <translation>geladen</translation>
+        <translation>gecuet</translation>
     </message>
     <message>
         <location filename="../apps/workstation/ChannelStrip.cpp" line="35"/>
@@ -127,7 +127,7 @@
     <message>
         <location filename="../apps/workstation/ChannelStrip.cpp" line="37"/>
         <source>off line</source>
-        <translation>nicht verbunden</translation>
+        <translation>offline</translation>
     </message>
     <message>
         <location filename="../apps/workstation/ChannelStrip.cpp" line="39"/>
@@ -142,17 +142,17 @@
     <message>
         <location filename="../apps/workstation/ChannelStrip.cpp" line="177"/>
         <source>Primary %1</source>
-        <translation>Hauptgerät %1</translation>
+        <translation>Haupt %1</translation>
     </message>
     <message>
         <location filename="../apps/workstation/ChannelStrip.cpp" line="181"/>
         <source>Mirror %1</source>
-        <translation>Spiegelgerät %1</translation>
+        <translation>Spiegel %1</translation>
     </message>
     <message>
         <location filename="../apps/workstation/ChannelStrip.cpp" line="185"/>
         <source>Preview %1</source>
-        <translation>Vorschaugerät %1</translation>
+        <translation>Vorschau %1</translation>
     </message>
 </context>
 <context>
@@ -276,7 +276,7 @@
     <message>
         <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="231"/>
         <source>Break</source>
-        <translation>Pause</translation>
+        <translation>Unterbrechung</translation>
     </message>
     <message>
         <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="288"/>
@@ -302,7 +302,7 @@
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <location filename="../apps/workstation/PreferencesDialog.cpp" line="44"/>
+        <location filename="../apps/workstation/PreferencesDialog.cpp" line="64"/>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
@@ -343,9 +343,64 @@
 <context>
     <name>ShortcutsDialog</name>
     <message>
-        <location filename="../apps/workstation/ShortcutsDialog.cpp" line="13"/>
+        <location filename="../apps/workstation/ShortcutsDialog.cpp" line="24"/>
+        <source>Workstation</source>
+        <translation>Arbeitsplatz</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ShortcutsDialog.cpp" line="24"/>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ShortcutsDialog.cpp" line="25"/>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ShortcutsDialog.cpp" line="25"/>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ShortcutsDialog.cpp" line="26"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ShortcutsDialog.cpp" line="26"/>
+        <source>Playlist</source>
+        <translation>Playlist</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ShortcutsDialog.cpp" line="27"/>
+        <source>Playout</source>
+        <translation>Ausspielung</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ShortcutsDialog.cpp" line="27"/>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ShortcutsDialog.cpp" line="28"/>
+        <source>Alerts</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ShortcutsDialog.cpp" line="28"/>
+        <source>GPI</source>
+        <translation>GPI</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ShortcutsDialog.cpp" line="94"/>
         <source>Keyboard Shortcuts</source>
         <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ShortcutsDialog.cpp" line="98"/>
+        <source>Search actions and keys</source>
+        <translation>Aktionen und Tasten suchen</translation>
     </message>
 </context>
 <context>
@@ -363,7 +418,7 @@
     <message>
         <location filename="../apps/workstation/StationSidePanel.cpp" line="70"/>
         <source>Operations</source>
-        <translation>Vorgänge</translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <location filename="../apps/workstation/StationSidePanel.cpp" line="108"/>
@@ -373,7 +428,7 @@
     <message>
         <location filename="../apps/workstation/StationSidePanel.cpp" line="114"/>
         <source>Checking %1</source>
-        <translation>Prüfe %1</translation>
+        <translation>%1 wird geprüft</translation>
     </message>
     <message>
         <location filename="../apps/workstation/StationSidePanel.cpp" line="132"/>
@@ -401,7 +456,7 @@
     <message>
         <location filename="../apps/workstation/WorkstationActions.cpp" line="46"/>
         <source>Leave the workstation</source>
-        <translation>Die Workstation verlassen</translation>
+        <translation>Den Arbeitsplatz verlassen</translation>
     </message>
     <message>
         <location filename="../apps/workstation/WorkstationActions.cpp" line="48"/>
@@ -425,6 +480,7 @@
     </message>
     <message>
         <location filename="../apps/workstation/WorkstationActions.cpp" line="51"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="81"/>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
@@ -461,7 +517,7 @@
     <message>
         <location filename="../apps/workstation/WorkstationActions.cpp" line="56"/>
         <source>Edit the workstation&apos;s options</source>
-        <translation>Die Optionen der Workstation bearbeiten</translation>
+        <translation>Die Einstellungen des Arbeitsplatzes bearbeiten</translation>
     </message>
     <message>
         <location filename="../apps/workstation/WorkstationActions.cpp" line="58"/>
@@ -476,65 +532,120 @@
     <message>
         <location filename="../apps/workstation/WorkstationActions.cpp" line="61"/>
         <source>Show &amp;Diagnostic Actions</source>
-        <translation>&amp;Diagnoseaktionen zeigen</translation>
+        <translation>&amp;Diagnoseaktionen anzeigen</translation>
     </message>
     <message>
         <location filename="../apps/workstation/WorkstationActions.cpp" line="62"/>
         <source>Show the diagnostic actions for 30 seconds</source>
-        <translation>Die Diagnoseaktionen 30 Sekunden lang zeigen</translation>
+        <translation>Die Diagnoseaktionen 30 Sekunden lang anzeigen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="63"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="64"/>
         <source>Throw C++ Exception from Event Handler</source>
         <translation>C++-Ausnahme im Ereignis-Handler auslösen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="65"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="66"/>
         <source>Throw Java Exception from Event Handler</source>
         <translation>Java-Ausnahme im Ereignis-Handler auslösen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="67"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="68"/>
         <source>Write Framework Journal to Log</source>
         <translation>Framework-Journal ins Protokoll schreiben</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="69"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="70"/>
         <source>Reload Playlists</source>
         <translation>Playlists neu laden</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="72"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="73"/>
         <source>Stop or Restart the Inventory Manager Service</source>
         <translation>Inventarverwaltungsdienst anhalten oder neu starten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="73"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="74"/>
         <source>Simulate Inventory Changes</source>
         <translation>Inventaränderungen simulieren</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="74"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="75"/>
         <source>The station changes its media for ten seconds</source>
         <translation>Die Station ändert zehn Sekunden lang ihre Medien</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="75"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="76"/>
+        <source>&amp;About the Workstation</source>
+        <translation>&amp;Über den Arbeitsplatz</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="77"/>
+        <source>The workstation&apos;s version, its Qt version and its station</source>
+        <translation>Version des Arbeitsplatzes, Qt-Version und Station</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="78"/>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="78"/>
+        <source>Search the inventory by ID or slug</source>
+        <translation>Das Inventar nach ID oder Slug durchsuchen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="80"/>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="80"/>
+        <source>Rename the selected media</source>
+        <translation>Das ausgewählte Medium umbenennen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="81"/>
+        <source>Delete the selected media</source>
+        <translation>Das ausgewählte Medium löschen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="82"/>
+        <source>&amp;Protect</source>
+        <translation>&amp;Schützen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="82"/>
+        <source>Protect the selected media from deletion</source>
+        <translation>Das ausgewählte Medium vor dem Löschen schützen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="83"/>
+        <source>&amp;Unprotect</source>
+        <translation>Schutz &amp;aufheben</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="83"/>
+        <source>Let the selected media be deleted again</source>
+        <translation>Das ausgewählte Medium wieder löschbar machen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="85"/>
         <source>Channel &amp;Groups...</source>
         <translation>Kanal&amp;gruppen...</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="76"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="86"/>
         <source>Create, edit and delete the station&apos;s channel groups</source>
         <translation>Die Kanalgruppen der Station anlegen, bearbeiten und löschen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="77"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="87"/>
         <source>Take Next (GPI)</source>
-        <translation>Nächstes übernehmen (GPI)</translation>
+        <translation>Nächstes fahren (GPI)</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationActions.cpp" line="78"/>
+        <location filename="../apps/workstation/WorkstationActions.cpp" line="88"/>
         <source>Tally Red (GPI)</source>
         <translation>Tally rot (GPI)</translation>
     </message>
@@ -549,7 +660,7 @@
     <message>
         <location filename="../apps/workstation/WorkstationStartup.cpp" line="57"/>
         <source>%1 The session runs on the default options and saves none.</source>
-        <translation>%1 Die Sitzung läuft mit den Standardoptionen und speichert keine.</translation>
+        <translation>%1 Die Sitzung läuft mit den Standardeinstellungen und speichert nichts.</translation>
     </message>
     <message>
         <location filename="../apps/workstation/WorkstationStartup.cpp" line="59"/>
@@ -565,102 +676,121 @@
 <context>
     <name>WorkstationWindow</name>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="100"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="102"/>
         <source>Newsroom Automation Workstation</source>
-        <translation>Newsroom-Automations-Workstation</translation>
+        <translation>Newsroom-Automation-Arbeitsplatz</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="157"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="160"/>
         <source>Playlist views</source>
         <translation>Playlist-Ansichten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="161"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="164"/>
         <source>First view of %1 opened</source>
         <translation>Erste Ansicht von %1 geöffnet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="162"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="165"/>
         <source>Last view of %1 closed</source>
         <translation>Letzte Ansicht von %1 geschlossen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="165"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="168"/>
         <source>Playlist A</source>
         <translation>Playlist A</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="166"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="169"/>
         <source>Playlist B</source>
         <translation>Playlist B</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="223"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="226"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="224"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="227"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="228"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="231"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="231"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="232"/>
         <source>&amp;Diagnostics</source>
         <translation>D&amp;iagnose</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="235"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="236"/>
         <source>&amp;Playout</source>
-        <translation>&amp;Sendeablauf</translation>
+        <translation>A&amp;usspielung</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="238"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="239"/>
         <source>Diagnostic actions hidden</source>
         <translation>Diagnoseaktionen ausgeblendet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="248"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="249"/>
         <source>Station: %1</source>
         <translation>Station: %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="254"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="255"/>
         <source>%1  elapsed %2  remaining %3  show %4</source>
-        <translation>%1  vergangen %2  verbleibend %3  Sendung %4</translation>
+        <translation>%1  gelaufen %2  Rest %3  Sendung %4</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="255"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="256"/>
         <source>(no channel)</source>
         <translation>(kein Kanal)</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="275"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="276"/>
         <source>The clock follows the channel that played last</source>
         <translation>Die Uhr folgt dem zuletzt gespielten Kanal</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="276"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="277"/>
         <source>The clock follows %1</source>
         <translation>Die Uhr folgt %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="286"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="287"/>
         <source>Inventory</source>
         <translation>Inventar</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="298"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="313"/>
         <source>&amp;Inventory</source>
-        <translation>&amp;Inventar</translation>
+        <translation>In&amp;ventar</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="431"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="325"/>
+        <source>About the Workstation</source>
+        <translation>Über den Arbeitsplatz</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="326"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="333"/>
+        <source>Newsroom Automation Workstation %1
+Built with Qt %2, running on Qt %3
+Station: %4</source>
+        <translation>Newsroom-Automation-Arbeitsplatz %1
+Erstellt mit Qt %2, läuft auf Qt %3
+Station: %4</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="466"/>
         <source>Alert %1: %2</source>
         <translation>Meldung %1: %2</translation>
     </message>

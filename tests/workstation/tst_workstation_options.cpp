@@ -237,7 +237,7 @@ private Q_SLOTS:
     void shouldKeepTheWindowsLayoutThroughPreferences()
     {
         startOn(m_dir.filePath("through.ini"));
-        WorkstationWindow window;
+        WorkstationWindow window(m_station);
         QHeaderView* header = window.alertList()->header();
         header->setStretchLastSection(false);
         header->resizeSection(0, 61);
