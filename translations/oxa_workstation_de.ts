@@ -158,48 +158,48 @@
 <context>
     <name>InventoryExplorerPanel</name>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="92"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="94"/>
         <source>Search ID or slug</source>
         <translation>ID oder Slug suchen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="136"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="138"/>
         <source>&amp;Rename...</source>
         <translation>&amp;Umbenennen...</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="138"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="140"/>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="140"/>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="256"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="142"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="298"/>
         <source>&amp;Protect</source>
         <translation>&amp;Schützen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="256"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="298"/>
         <source>Un&amp;protect</source>
         <translation>Schutz &amp;aufheben</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="260"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="302"/>
         <source>No media selected</source>
         <translation>Kein Medium ausgewählt</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="279"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="321"/>
         <source>Loading picture...</source>
         <translation>Bild wird geladen...</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="298"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="340"/>
         <source>No picture</source>
         <translation>Kein Bild</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="316"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="358"/>
         <source>Rename %1</source>
         <translation>%1 umbenennen</translation>
     </message>
@@ -393,12 +393,27 @@
         <translation>GPI</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ShortcutsDialog.cpp" line="94"/>
+        <location filename="../apps/workstation/ShortcutsDialog.cpp" line="29"/>
+        <source>Item</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ShortcutsDialog.cpp" line="29"/>
+        <source>Tally</source>
+        <translation>Tally</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ShortcutsDialog.cpp" line="30"/>
+        <source>Diagnostics</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ShortcutsDialog.cpp" line="96"/>
         <source>Keyboard Shortcuts</source>
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ShortcutsDialog.cpp" line="98"/>
+        <location filename="../apps/workstation/ShortcutsDialog.cpp" line="100"/>
         <source>Search actions and keys</source>
         <translation>Aktionen und Tasten suchen</translation>
     </message>

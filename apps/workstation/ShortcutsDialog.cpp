@@ -26,6 +26,8 @@ const char* const kBranchNames[] = {
     QT_TRANSLATE_NOOP("ShortcutsDialog", "Help"),        QT_TRANSLATE_NOOP("ShortcutsDialog", "Playlist"),
     QT_TRANSLATE_NOOP("ShortcutsDialog", "Playout"),     QT_TRANSLATE_NOOP("ShortcutsDialog", "Inventory"),
     QT_TRANSLATE_NOOP("ShortcutsDialog", "Alerts"),      QT_TRANSLATE_NOOP("ShortcutsDialog", "GPI"),
+    QT_TRANSLATE_NOOP("ShortcutsDialog", "Item"),        QT_TRANSLATE_NOOP("ShortcutsDialog", "Tally"),
+    QT_TRANSLATE_NOOP("ShortcutsDialog", "Diagnostics"),
 };
 
 QString branchText(const QString& segment)

@@ -131,8 +131,11 @@ private Q_SLOTS:
                                           << "Preferences=Ctrl+,";
         QTest::newRow("a key") << "F9"
                                << "Take Next (GPI)=F9";
-        QTest::newRow("a branch shows all it holds") << "Playlist"
-                                                     << "Copy=Ctrl+C;Paste=Ctrl+V";
+        QTest::newRow("a branch shows all it holds") << "Help"
+                                                     << "About the Workstation=";
+        QTest::newRow("a branch and a leaf elsewhere")
+            << "inventory"
+            << "Delete=;Protect=;Rename=;Search=Ctrl+F;Unprotect=;Find in Inventory=";
         QTest::newRow("nothing") << "no such action"
                                  << "";
     }
