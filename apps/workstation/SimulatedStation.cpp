@@ -328,26 +328,13 @@ void SimulatedStation::announce()
 
 void SimulatedStation::startPlayout()
 {
-    // The clips: the items of the first rundown on their channels, shortened to a few seconds each.
-    std::vector<pelk::sim::PlayoutClip> clips;
+    // The first rundown goes on air, its items shortened to a few seconds each.
+    pelk::sim::RunningOrder order;
     const std::vector<pl::IPlaylist> all = Playlists::playlists();
-    if (!all.empty()) {
-        const std::function<void(const pl::IPlaylistNode&)> collect = [&](const pl::IPlaylistNode& node) {
-            for (int i = 0; i < node.getChildCount(); ++i) {
-                const pl::IPlaylistNode child = node.getChild(i);
-                if (const auto item = pl::IItem::dyna_cast(child); item != xmog_null) {
-                    const auto values = Playlists::itemValues(item);
-                    const std::string channel = values.itemChannel.value_or(std::string());
-                    const int seconds = values.edDur == xmog_null ? 5 : int(values.edDur.getFrames() / 25);
-                    clips.push_back({channel, titleOf(channel).toStdString(), std::clamp(seconds * 100, 4000, 9000)});
-                } else {
-                    collect(child);
-                }
-            }
-        };
-        collect(all.front());
-    }
-    pelk::sim::Playout::start(std::move(clips), [state = d](const pelk::sim::PlayoutTick& tick) {
+    if (!all.empty())
+        order.playlist = all.front();
+    order.channelName = [](const std::string& channel) { return titleOf(channel).toStdString(); };
+    pelk::sim::Playout::start(std::move(order), [state = d](const pelk::sim::PlayoutTick& tick) {
         {
             // Under the lock of the followed channel, so that no report of a tick overtakes a switch.
             QMutexLocker lock(&state->mutex);
