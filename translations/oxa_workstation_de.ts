@@ -310,32 +310,37 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="225"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="226"/>
         <source>No administrator password is set for this station; set one with: oxa_workstation --set-admin-password</source>
         <translation>Für diese Station ist kein Administratorkennwort gesetzt; setzen Sie eines mit: oxa_workstation --set-admin-password</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="279"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="308"/>
         <source>%1 is not a regular file; the administrator password was not saved.</source>
         <translation>%1 ist keine reguläre Datei; das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="281"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="311"/>
+        <source>%1 The administrator password was not saved.</source>
+        <translation>%1 Das Administratorkennwort wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="312"/>
         <source>Cannot write %1; the administrator password was not saved.</source>
         <translation>%1 kann nicht geschrieben werden; das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="285"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="316"/>
         <source>No station settings file is set; the administrator password was not saved.</source>
         <translation>Es ist keine Stationseinstellungsdatei gesetzt; das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="323"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="354"/>
         <source>Station online</source>
         <translation>Station verbunden</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="323"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="354"/>
         <source>Connected to %1.</source>
         <translation>Verbunden mit %1.</translation>
     </message>
@@ -833,7 +838,7 @@ Station: %4</translation>
         <translation>Protokolldatei nicht verwendet: %1 Protokolliert wird auf die Standardfehlerausgabe.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="226"/>
+        <location filename="../apps/workstation/main.cpp" line="229"/>
         <source>The options were not saved: %1</source>
         <translation>Die Optionen wurden nicht gespeichert: %1</translation>
     </message>

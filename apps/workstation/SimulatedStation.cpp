@@ -14,6 +14,7 @@
 #include "pelk/sim/PlaylistSim.h"
 #include "pelk/sim/Station.h"
 #include "pelk/sim/StationSettings.h"
+#include "util/Oxa_SafeFile.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -253,6 +254,27 @@ QString SimulatedStation::defaultStationSettingsFile()
 
 void SimulatedStation::setStationSettingsFile(const QString& path)
 {
+    // The file keeps the administrator password's verifier: it is trusted only as a file of the user's
+    // own that no one else may write, and written whole, readable by its owner only from the start.
+    using pelk::oxa::ui::util::Oxa_SafeFile;
+    pelk::sim::StationSettings::Storage storage;
+    storage.read = [](const std::string& file, std::string* contents, bool* exists, std::string* why) {
+        QByteArray bytes;
+        QString error;
+        const bool read = Oxa_SafeFile::readAll(QString::fromStdString(file), 1024 * 1024, &bytes, exists, &error,
+                                                Oxa_SafeFile::Readers::OwnerOnly);
+        *contents = bytes.toStdString();
+        *why = error.toStdString();
+        return read;
+    };
+    storage.replace = [](const std::string& file, const std::string& contents, std::string* why) {
+        QString error;
+        const bool written = Oxa_SafeFile::replace(QString::fromStdString(file), QByteArray::fromStdString(contents),
+                                                   &error, 0600);
+        *why = error.toStdString();
+        return written;
+    };
+    pelk::sim::StationSettings::setStorage(std::move(storage));
     pelk::sim::StationSettings::setFile(path.toStdString());
 }
 
@@ -266,18 +288,27 @@ bool SimulatedStation::hasAdministratorPassword() const
     return pelk::sim::StationSettings::hasAdministratorPassword();
 }
 
+QString SimulatedStation::administratorPasswordProblem() const
+{
+    std::string why;
+    if (pelk::sim::StationSettings::hasAdministratorPassword(&why))
+        return QString();
+    return QString::fromStdString(why);
+}
+
 QString SimulatedStation::setAdministratorPassword(const QString& password)
 {
     const QString file = stationSettingsFile();
-    if (!file.isEmpty())
-        QDir().mkpath(QFileInfo(file).absolutePath());
     using Result = pelk::sim::StationSettings::Result;
-    switch (pelk::sim::StationSettings::setAdministratorPassword(password.toStdU16String())) {
+    std::string why;
+    switch (pelk::sim::StationSettings::setAdministratorPassword(password.toStdU16String(), &why)) {
     case Result::Saved:
         return QString();
     case Result::NotARegularFile:
         return QObject::tr("%1 is not a regular file; the administrator password was not saved.").arg(file);
     case Result::NotWritable:
+        if (!why.empty())
+            return QObject::tr("%1 The administrator password was not saved.").arg(QString::fromStdString(why));
         return QObject::tr("Cannot write %1; the administrator password was not saved.").arg(file);
     case Result::NoFile:
         break;

@@ -54,6 +54,9 @@ public:
     void followClockOf(const QString& channel) override;
     QString followedClock() const override;
     bool hasAdministratorPassword() const override;
+    // Why the station settings file gives no password (not to be trusted, damaged); empty when one is
+    // set or the file simply holds none.
+    QString administratorPasswordProblem() const;
     QString setAdministratorPassword(const QString& password) override;
     QString stationSettingsFile() const override;
     QStringList journal() const override;

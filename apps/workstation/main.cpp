@@ -176,8 +176,11 @@ int main(int argc, char** argv)
     station.setStationSettingsFile(options.stationSettingsFile);
     if (options.setAdminPassword)
         return AdminPasswordSetup::run(station);
-    if (!station.hasAdministratorPassword())
-        tell(Station::noAdministratorPasswordText());
+    if (!station.hasAdministratorPassword()) {
+        const QString problem = station.administratorPasswordProblem();
+        tell(problem.isEmpty() ? Station::noAdministratorPasswordText()
+                               : problem + QLatin1Char(' ') + Station::noAdministratorPasswordText());
+    }
 
     Oxa_Resource::setResourcePath(options.resourcePath);
     if (!QFileInfo(options.resourcePath).isDir())

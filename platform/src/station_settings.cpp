@@ -6,27 +6,30 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
-#include <QSettings>
+#include <QList>
+#include <QStringView>
 #include <QString>
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
 
+using pelk::sim::StationSettings;
+
 constexpr int kSaltBytes = 16;
 constexpr int kKeyBytes = 32;
-constexpr int kMinIterations = 1000;
 const char* const kGroup = "administrator";
 
 struct State
 {
     std::mutex mutex;
     QString path;
-    int iterations = 10000; // about 20 ms a guess on a workstation
+    StationSettings::Storage storage;
+    int iterations = 10000; // about 15 ms a check on a workstation
 };
 
 State& state()
@@ -35,11 +38,14 @@ State& state()
     return *s;
 }
 
+// Straight from the caller's UTF-16, so no further copy of the password is made on the way.
 QByteArray utf8(const std::u16string& text)
 {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toUtf8();
+    return QStringView(text.data(), static_cast<qsizetype>(text.size())).toUtf8();
 }
 
+// Qt's HMAC keeps copies of the key (the password) in buffers of its own that it frees unwiped: a core
+// taken after a check may still hold them. Only the copies made here are wiped.
 QByteArray derive(const QByteArray& password, const QByteArray& salt, int iterations)
 {
     return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password, salt, iterations, kKeyBytes);
@@ -62,59 +68,137 @@ void wipe(QByteArray& bytes)
     bytes.clear();
 }
 
-// The settings file is replaced only when it is a regular file or not there yet.
-bool isWritablePlace(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink())
-        return false;
-    return !info.exists() || info.isFile();
-}
-
 struct Verifier
 {
     QByteArray salt;
     QByteArray hash;
     int iterations = 0;
-    bool isValid() const { return salt.size() >= kSaltBytes && hash.size() == kKeyBytes && iterations >= kMinIterations; }
+    bool isValid() const
+    {
+        return salt.size() >= kSaltBytes && hash.size() == kKeyBytes && iterations >= StationSettings::kMinIterations
+               && iterations <= StationSettings::kMaxIterations;
+    }
 };
 
-Verifier readVerifier(const QString& path)
+// The file as lines; the verifier is the [administrator] section's salt, pbkdf2-sha256 and iterations.
+QList<QByteArray> linesOf(const std::string& contents)
+{
+    QList<QByteArray> lines = QByteArray::fromStdString(contents).split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    for (QByteArray& line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    return lines;
+}
+
+bool isSectionHeader(const QByteArray& line)
+{
+    const QByteArray t = line.trimmed();
+    return t.startsWith('[') && t.endsWith(']');
+}
+
+bool isOurSection(const QByteArray& line)
+{
+    return line.trimmed() == QByteArray("[") + kGroup + "]";
+}
+
+Verifier parseVerifier(const std::string& contents)
 {
     Verifier v;
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return v;
-    QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(QLatin1String(kGroup));
-    v.salt = QByteArray::fromBase64(settings.value(QStringLiteral("salt")).toString().toLatin1());
-    v.hash = QByteArray::fromBase64(settings.value(QStringLiteral("pbkdf2-sha256")).toString().toLatin1());
-    v.iterations = settings.value(QStringLiteral("iterations")).toInt();
+    bool inside = false;
+    for (const QByteArray& line : linesOf(contents)) {
+        if (isSectionHeader(line)) {
+            inside = isOurSection(line);
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (!inside || equals < 0)
+            continue;
+        const QByteArray key = line.left(equals).trimmed();
+        const QByteArray value = line.mid(equals + 1).trimmed();
+        if (key == "salt")
+            v.salt = QByteArray::fromBase64(value);
+        else if (key == "pbkdf2-sha256")
+            v.hash = QByteArray::fromBase64(value);
+        else if (key == "iterations")
+            v.iterations = value.toInt();
+    }
     return v;
 }
 
-pelk::sim::StationSettings::Result writeVerifier(const QString& path, const Verifier* v)
+// The file's other sections as they were, with the administrator section replaced (or left out).
+std::string withVerifier(const std::string& contents, const Verifier* v)
 {
-    using Result = pelk::sim::StationSettings::Result;
-    if (path.isEmpty())
-        return Result::NoFile;
-    if (!isWritablePlace(path))
-        return Result::NotARegularFile;
-    {
-        QSettings settings(path, QSettings::IniFormat);
-        settings.beginGroup(QLatin1String(kGroup));
-        if (v) {
-            settings.setValue(QStringLiteral("salt"), QString::fromLatin1(v->salt.toBase64()));
-            settings.setValue(QStringLiteral("pbkdf2-sha256"), QString::fromLatin1(v->hash.toBase64()));
-            settings.setValue(QStringLiteral("iterations"), v->iterations);
-        } else {
-            settings.remove(QString());
-        }
-        settings.endGroup();
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            return Result::NotWritable;
+    QByteArray out;
+    bool inside = false;
+    for (const QByteArray& line : linesOf(contents)) {
+        if (isSectionHeader(line))
+            inside = isOurSection(line);
+        if (!inside)
+            out += line + '\n';
     }
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    if (v) {
+        if (!out.isEmpty() && !out.endsWith("\n\n"))
+            out += '\n';
+        out += QByteArray("[") + kGroup + "]\n";
+        out += "iterations=" + QByteArray::number(v->iterations) + '\n';
+        out += "pbkdf2-sha256=" + v->hash.toBase64() + '\n';
+        out += "salt=" + v->salt.toBase64() + '\n';
+    }
+    return out.toStdString();
+}
+
+struct Place
+{
+    std::string path;
+    StationSettings::Storage storage;
+    bool usable() const { return !path.empty() && storage.read && storage.replace; }
+};
+
+Place place()
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return {state().path.toStdString(), state().storage};
+}
+
+// The verifier, or an invalid one with *why set when the file may not be trusted.
+Verifier readVerifier(const Place& where, std::string* why)
+{
+    if (!where.usable())
+        return {};
+    std::string contents;
+    bool exists = false;
+    std::string problem;
+    if (!where.storage.read(where.path, &contents, &exists, &problem)) {
+        if (why)
+            *why = problem;
+        return {};
+    }
+    return parseVerifier(contents);
+}
+
+StationSettings::Result writeVerifier(const Verifier* v, std::string* why)
+{
+    using Result = StationSettings::Result;
+    const Place where = place();
+    if (!where.usable())
+        return Result::NoFile;
+    // The file is never written through a link; the storage checks again as it writes.
+    const QFileInfo info(QString::fromStdString(where.path));
+    if (info.isSymLink() || (info.exists() && !info.isFile()))
+        return Result::NotARegularFile;
+    std::string contents;
+    bool exists = false;
+    std::string problem;
+    // A file that may not be trusted with a password is not written either: it would stay untrusted.
+    if (!where.storage.read(where.path, &contents, &exists, &problem)
+        || !where.storage.replace(where.path, withVerifier(contents, v), &problem)) {
+        if (why)
+            *why = problem;
+        return Result::NotWritable;
+    }
     return Result::Saved;
 }
 
@@ -124,12 +208,7 @@ namespace xmog_detail {
 
 bool verifyAdministratorPassword(const std::u16string& password)
 {
-    QString path;
-    {
-        std::lock_guard<std::mutex> lock(state().mutex);
-        path = state().path;
-    }
-    const Verifier v = readVerifier(path);
+    const Verifier v = readVerifier(place(), nullptr);
     if (!v.isValid())
         return false;
     QByteArray entered = utf8(password);
@@ -144,6 +223,12 @@ bool verifyAdministratorPassword(const std::u16string& password)
 
 namespace pelk::sim {
 
+void StationSettings::setStorage(Storage storage)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().storage = std::move(storage);
+}
+
 void StationSettings::setFile(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(state().mutex);
@@ -156,12 +241,21 @@ std::string StationSettings::file()
     return state().path.toStdString();
 }
 
-bool StationSettings::hasAdministratorPassword()
+bool StationSettings::hasAdministratorPassword(std::string* why)
 {
-    return readVerifier(QString::fromStdString(file())).isValid();
+    std::string problem;
+    const Verifier v = readVerifier(place(), &problem);
+    if (v.isValid())
+        return true;
+    if (why) {
+        if (problem.empty() && (!v.salt.isEmpty() || !v.hash.isEmpty() || v.iterations != 0))
+            problem = "the administrator password's verifier in " + file() + " is damaged or out of range.";
+        *why = problem;
+    }
+    return false;
 }
 
-StationSettings::Result StationSettings::setAdministratorPassword(const std::u16string& password)
+StationSettings::Result StationSettings::setAdministratorPassword(const std::u16string& password, std::string* why)
 {
     Verifier v;
     {
@@ -173,15 +267,15 @@ StationSettings::Result StationSettings::setAdministratorPassword(const std::u16
     QByteArray entered = utf8(password);
     v.hash = derive(entered, v.salt, v.iterations);
     wipe(entered);
-    const Result result = writeVerifier(QString::fromStdString(file()), &v);
+    const Result result = writeVerifier(&v, why);
     Journal::record("station-settings", result == Result::Saved ? "administrator password set"
                                                                  : "administrator password not saved");
     return result;
 }
 
-StationSettings::Result StationSettings::clearAdministratorPassword()
+StationSettings::Result StationSettings::clearAdministratorPassword(std::string* why)
 {
-    const Result result = writeVerifier(QString::fromStdString(file()), nullptr);
+    const Result result = writeVerifier(nullptr, why);
     Journal::record("station-settings", result == Result::Saved ? "administrator password cleared"
                                                                  : "administrator password not cleared");
     return result;
@@ -196,7 +290,7 @@ int StationSettings::iterations()
 void StationSettings::setIterations(int iterations)
 {
     std::lock_guard<std::mutex> lock(state().mutex);
-    state().iterations = std::max(iterations, kMinIterations);
+    state().iterations = std::clamp(iterations, kMinIterations, kMaxIterations);
 }
 
 } // namespace pelk::sim

@@ -2,12 +2,14 @@
 // password may never go (the call journal, the native log, Qt's messages, the station settings file).
 
 #include "ModalDriver.h"
+#include "SimulatedStation.h"
 
 #include "com/pelk/automation/news/framework/settings/SettingsProvider.h"
 #include "dialog/Oxa_AdminDialog.h"
 #include "pelk/sim/Journal.h"
 #include "pelk/sim/NativeLog.h"
 #include "pelk/sim/StationSettings.h"
+#include "util/Oxa_SafeFile.h"
 
 #include <QFile>
 #include <QInputDialog>
@@ -20,7 +22,12 @@
 
 #include <optional>
 
+#include <QPasswordDigestor>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using pelk::oxa::ui::dialog::Oxa_AdminDialog;
+using pelk::oxa::ui::util::Oxa_SafeFile;
 using pelk::sim::StationSettings;
 namespace settings = com::pelk::automation::news::framework::settings;
 
@@ -74,6 +81,33 @@ private:
     int m_polls = 0;
 };
 
+bool accepted(const QString& password)
+{
+    return settings::SettingsProvider::checkAdministratorPassword(java::lang::String::fromUtf8(password.toStdString()));
+}
+
+QByteArray read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// A verifier as this program writes it, for password at that many iterations.
+QByteArray verifierFile(const QString& password, int iterations)
+{
+    const QByteArray salt = "0123456789abcdef";
+    const QByteArray hash = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
+                                                               iterations, 32);
+    return "[administrator]\niterations=" + QByteArray::number(iterations) + "\npbkdf2-sha256=" + hash.toBase64()
+           + "\nsalt=" + salt.toBase64() + "\n";
+}
+
 int checks()
 {
     return static_cast<int>(pelk::sim::Journal::entries("settings").size());
@@ -96,10 +130,14 @@ private Q_SLOTS:
     {
         QVERIFY(m_dir.isValid());
         StationSettings::setIterations(1000); // a real station uses more; the tests need speed
+        // The workstation's careful access to the file, as the program uses it.
+        m_station.setStationSettingsFile(m_dir.filePath(QStringLiteral("station.ini")));
     }
 
     void init()
     {
+        // A fresh file each time: some tests leave it in a state no password may be set in.
+        QFile::remove(m_dir.filePath(QStringLiteral("station.ini")));
         StationSettings::setFile(m_dir.filePath(QStringLiteral("station.ini")).toStdString());
         QCOMPARE(StationSettings::setAdministratorPassword(kPassword.toStdU16String()), StationSettings::Result::Saved);
         pelk::sim::Journal::clear();
@@ -247,6 +285,148 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(link).isSymLink());
     }
 
+    void verifierShouldBeTrustedOnlyInAFileOfTheUsersOwn_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("writable by others") << "chmod 0666" << "may be written by others than its owner";
+        QTest::newRow("writable by the group") << "chmod 0620" << "may be written by others than its owner";
+        QTest::newRow("another user's") << "chown" << "belongs to another user";
+        QTest::newRow("link to a file writable by others") << "link" << "may be written by others than its owner";
+    }
+
+    void verifierShouldBeTrustedOnlyInAFileOfTheUsersOwn()
+    {
+        // Whoever could write the file chose the password in it: it must not be accepted.
+        QFETCH(QString, change);
+        QFETCH(QString, reason);
+        const QString path = m_dir.filePath(QStringLiteral("station.ini"));
+        const QByteArray foreign = verifierFile(kWrong, 1000);
+        QVERIFY(write(path, foreign));
+        if (change == QLatin1String("chmod 0666")) {
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
+        } else if (change == QLatin1String("chmod 0620")) {
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0620) == 0);
+        } else if (change == QLatin1String("chown")) {
+            if (::geteuid() != 0)
+                QSKIP("only root can give a file to another user");
+            QVERIFY(::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+        } else {
+            const QString target = m_dir.filePath(QStringLiteral("open.ini"));
+            QVERIFY(write(target, foreign));
+            QVERIFY(::chmod(QFile::encodeName(target).constData(), 0666) == 0);
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::link(target, path));
+        }
+        std::string why;
+        QVERIFY(!StationSettings::hasAdministratorPassword(&why));
+        QVERIFY2(QString::fromStdString(why).contains(reason), why.c_str());
+        QVERIFY(!accepted(kWrong));
+        QVERIFY(!accepted(kPassword));
+    }
+
+    void verifierShouldCountOnlyIterationsThisProgramWrites_data()
+    {
+        QTest::addColumn<int>("iterations");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("below the floor") << 999 << false;
+        QTest::newRow("the floor") << StationSettings::kMinIterations << true;
+        QTest::newRow("the former count") << 10000 << true;
+        QTest::newRow("above the ceiling") << StationSettings::kMaxIterations + 1 << false;
+        QTest::newRow("two million") << 2000000 << false;
+        QTest::newRow("largest int") << 2147483647 << false;
+    }
+
+    void verifierShouldCountOnlyIterationsThisProgramWrites()
+    {
+        // Out of range, the stored count would make each check take seconds, or forever.
+        QFETCH(int, iterations);
+        QFETCH(bool, valid);
+        const QString path = m_dir.filePath(QStringLiteral("station.ini"));
+        QByteArray file = verifierFile(kPassword, std::min(iterations, 10000));
+        const QByteArray made = "iterations=" + QByteArray::number(std::min(iterations, 10000));
+        const QByteArray stored = "iterations=" + QByteArray::number(iterations);
+        file.replace(made, stored);
+        QVERIFY(write(path, file));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0600) == 0);
+        std::string why;
+        QCOMPARE(StationSettings::hasAdministratorPassword(&why), valid);
+        if (!valid) {
+            QVERIFY2(QString::fromStdString(why).contains(QLatin1String("out of range")), why.c_str());
+            QVERIFY(!accepted(kPassword));
+        } else {
+            QVERIFY(accepted(kPassword));
+        }
+    }
+
+    void settingsFileShouldBeOwnerOnlyFromItsCreation()
+    {
+        // The new file is never readable by others, not even between creating and renaming it.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("station.ini"));
+        StationSettings::setFile(path.toStdString());
+        mode_t seen = 0;
+        Oxa_SafeFile::setStepHookForTesting([&](const char* step) {
+            if (qstrcmp(step, "written") != 0)
+                return;
+            const QStringList temporary = QDir(dir.path()).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden);
+            struct stat st{};
+            if (temporary.size() == 1 && ::stat(QFile::encodeName(dir.filePath(temporary.front())).constData(), &st) == 0)
+                seen = st.st_mode & 0777;
+        });
+        const mode_t umask = ::umask(0);
+        const auto result = StationSettings::setAdministratorPassword(kPassword.toStdU16String());
+        ::umask(umask);
+        Oxa_SafeFile::setStepHookForTesting({});
+        QCOMPARE(result, StationSettings::Result::Saved);
+        QCOMPARE(seen, mode_t(0600));
+        QCOMPARE(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void settingsFileShouldKeepItsOtherLines()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("station.ini"));
+        QVERIFY(write(path, "[station]\nname=Studio West\n\n" + verifierFile(kWrong, 1000) + "[playout]\nchannels=4\n"));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0600) == 0);
+        QCOMPARE(StationSettings::setAdministratorPassword(kPassword.toStdU16String()), StationSettings::Result::Saved);
+        QVERIFY(accepted(kPassword));
+        QVERIFY(!accepted(kWrong));
+        const QByteArray set = read(path);
+        QVERIFY2(set.startsWith("[station]\nname=Studio West\n"), set.constData());
+        QVERIFY2(set.contains("[playout]\nchannels=4\n"), set.constData());
+        QCOMPARE(set.count("[administrator]"), 1);
+        QCOMPARE(set.count("salt="), 1);
+
+        QCOMPARE(StationSettings::clearAdministratorPassword(), StationSettings::Result::Saved);
+        const QByteArray cleared = read(path);
+        QVERIFY(!cleared.contains("administrator"));
+        QVERIFY(!cleared.contains("salt="));
+        QVERIFY2(cleared.contains("name=Studio West") && cleared.contains("channels=4"), cleared.constData());
+        QVERIFY(!StationSettings::hasAdministratorPassword());
+    }
+
+    void settingsWrittenByQSettingsShouldStillBeRead()
+    {
+        // Files written before the station's own writer keep their passwords.
+        const QString path = m_dir.filePath(QStringLiteral("station.ini"));
+        QVERIFY(QFile::remove(path));
+        {
+            QSettings old(path, QSettings::IniFormat);
+            const QByteArray salt = "fedcba9876543210";
+            old.setValue(QStringLiteral("administrator/salt"), QString::fromLatin1(salt.toBase64()));
+            old.setValue(QStringLiteral("administrator/pbkdf2-sha256"),
+                         QString::fromLatin1(QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
+                                                                                kPassword.toUtf8(), salt, 10000, 32)
+                                                 .toBase64()));
+            old.setValue(QStringLiteral("administrator/iterations"), 10000);
+        }
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0600) == 0);
+        QVERIFY(StationSettings::hasAdministratorPassword());
+        QVERIFY(accepted(kPassword));
+        QVERIFY(!accepted(kWrong));
+    }
+
     void passwordShouldReachNoSink()
     {
         g_messages.clear();
@@ -275,6 +455,7 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
+    SimulatedStation m_station; // not started: only its station settings file is used
 };
 
 QTEST_MAIN(tst_Oxa_AdminDialog)

@@ -235,6 +235,32 @@ private Q_SLOTS:
         QVERIFY2(run.standardError.contains(reason), qPrintable(describe(run)));
     }
 
+    void shouldSayWhyTheStationSettingsAreNotTrusted()
+    {
+        // A verifier in a file others may write was chosen by whoever wrote it: no password counts as
+        // set, and one line at start-up says why.
+        QTemporaryDir scratch;
+        const QString settings = scratch.filePath(QStringLiteral("station.ini"));
+        {
+            QFile file(settings);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[administrator]\niterations=10000\npbkdf2-sha256=" + QByteArray(32, 'k').toBase64() + "\nsalt="
+                       + QByteArray(16, 's').toBase64() + "\n");
+        }
+        QVERIFY(::chmod(QFile::encodeName(settings).constData(), 0666) == 0);
+        const Run run = runWorkstation({QStringLiteral("--options"), scratch.filePath(QStringLiteral("options.ini")),
+                                        QStringLiteral("--station-settings"), settings, QStringLiteral("--quit-after"),
+                                        kQuitSoon});
+        QVERIFY2(run.finished && run.exitCode == 0, qPrintable(describe(run)));
+        const QStringList lines = run.standardError.split(QLatin1Char('\n'));
+        const auto said = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+            return line.contains(QLatin1String("No administrator password is set"));
+        });
+        QVERIFY2(said != lines.end(), qPrintable(describe(run)));
+        QVERIFY2(said->contains(settings) && said->contains(QLatin1String("may be written by others than its owner")),
+                 qPrintable(*said));
+    }
+
     void shouldWriteAScreenshot()
     {
         QTemporaryDir scratch;
