@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -50,17 +51,28 @@ struct Order
     }
 };
 
-// The listed children of one node, with the running sums of their subtree sizes: a Fenwick tree once
-// there are enough children for a scan of their sizes to cost more. An only child (every level of a
-// chain) is held in place, so that each node of a chain costs one small block.
+// The listed children of one node, with the running sums of their subtree sizes. The children are kept
+// in blocks of at most kSplit, each with its sums once a scan of its sizes costs more, and sums of the
+// blocks' counts and sizes: an edit costs a block plus the list of blocks, not every child, so that a
+// parent of a million children (a flat list, a running order's top level) edits in microseconds. An
+// only child (every level of a chain) is held in place, so that each node of a chain costs one small block.
 struct Kids
 {
     static constexpr int kScanned = 16;
+    static constexpr int kSplit = 1024;
+
+    struct Block
+    {
+        std::vector<Node> child;
+        std::vector<int> sums; // sums[i]: sizes of child[0, i); empty while a scan is cheaper
+        int size = 0;
+    };
 
     struct More
     {
-        std::vector<Node> child;      // in listed order
-        std::vector<int> sums;        // Fenwick tree over child sizes (1-based); empty while a scan is cheaper
+        std::vector<Block> blocks;    // in listed order, none empty
+        std::vector<int> counts;      // counts[b]: children in blocks [0, b); size blocks + 1
+        std::vector<int> sizes;       // sizes[b]: their sizes
         std::unique_ptr<Order> order; // null while listed order is source order
     };
 
@@ -72,9 +84,16 @@ struct Kids
     {
         std::vector<std::unique_ptr<Kids>> pending;
         const auto release = [&pending](Kids& kids) {
-            for (int j = 0; j < kids.count(); ++j) {
-                if (kids.at(j).kids)
-                    pending.push_back(std::move(kids.at(j).kids));
+            if (!kids.more) {
+                if (kids.one.kids)
+                    pending.push_back(std::move(kids.one.kids));
+                return;
+            }
+            for (Block& block : kids.more->blocks) {
+                for (Node& node : block.child) {
+                    if (node.kids)
+                        pending.push_back(std::move(node.kids));
+                }
             }
         };
         release(*this);
@@ -85,9 +104,15 @@ struct Kids
         }
     }
 
-    int count() const { return more ? static_cast<int>(more->child.size()) : one.size > 0 ? 1 : 0; }
-    Node& at(int j) { return more ? more->child[static_cast<std::size_t>(j)] : one; }
-    const Node& at(int j) const { return more ? more->child[static_cast<std::size_t>(j)] : one; }
+    int count() const { return more ? more->counts.back() : one.size > 0 ? 1 : 0; }
+    Node& at(int j)
+    {
+        if (!more)
+            return one;
+        const auto [b, i] = blockOf(j);
+        return more->blocks[b].child[static_cast<std::size_t>(i)];
+    }
+    const Node& at(int j) const { return const_cast<Kids*>(this)->at(j); }
     Order* order() const { return more ? more->order.get() : nullptr; }
 
     void setOrder(std::unique_ptr<Order> order)
@@ -98,7 +123,7 @@ struct Kids
         more->order = std::move(order);
     }
 
-    // m default children, where there were none.
+    // m default children, where there were none; their sizes are set before reindex().
     void resize(int m)
     {
         if (m == 1 && !more) {
@@ -106,102 +131,206 @@ struct Kids
             return;
         }
         spill();
-        more->child.resize(static_cast<std::size_t>(m));
+        more->blocks.clear();
+        for (int done = 0; done < m; done += kSplit) {
+            more->blocks.emplace_back();
+            more->blocks.back().child.resize(static_cast<std::size_t>(std::min(kSplit, m - done)));
+        }
+        reindex();
     }
 
     template<typename It>
     void insert(int at, It begin, It end)
     {
         spill();
-        more->child.insert(more->child.begin() + at, begin, end);
+        std::vector<Block>& blocks = more->blocks;
+        if (blocks.empty())
+            blocks.emplace_back();
+        std::size_t b = blocks.size() - 1;
+        int i = static_cast<int>(blocks[b].child.size());
+        if (at < count())
+            std::tie(b, i) = blockOf(at);
+        std::vector<Node>& child = blocks[b].child;
+        child.insert(child.begin() + i, begin, end);
+        if (static_cast<int>(child.size()) > kSplit) {
+            // Split into blocks of half the limit, so that the next inserts find room.
+            std::vector<Node> all = std::move(child);
+            std::vector<Block> parts;
+            for (std::size_t from = 0; from < all.size(); from += kSplit / 2) {
+                parts.emplace_back();
+                const std::size_t to = std::min(all.size(), from + kSplit / 2);
+                parts.back().child.assign(std::make_move_iterator(all.begin() + static_cast<std::ptrdiff_t>(from)),
+                                          std::make_move_iterator(all.begin() + static_cast<std::ptrdiff_t>(to)));
+                refresh(parts.back());
+            }
+            blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(b));
+            blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(b), std::make_move_iterator(parts.begin()),
+                          std::make_move_iterator(parts.end()));
+        } else {
+            refresh(blocks[b]);
+        }
+        sumBlocks();
     }
 
-    // The children at positions from up to (not including) to.
-    void erase(int from, int to)
+    // The children at positions from up to (not including) to, taken out.
+    std::vector<Node> take(int from, int to)
     {
         spill();
-        more->child.erase(more->child.begin() + from, more->child.begin() + to);
+        std::vector<Node> taken;
+        taken.reserve(static_cast<std::size_t>(to - from));
+        std::vector<Block>& blocks = more->blocks;
+        int left = to - from;
+        while (left > 0) {
+            const auto [b, i] = blockOf(from);
+            std::vector<Node>& child = blocks[b].child;
+            const int n = std::min(left, static_cast<int>(child.size()) - i);
+            taken.insert(taken.end(), std::make_move_iterator(child.begin() + i),
+                         std::make_move_iterator(child.begin() + i + n));
+            child.erase(child.begin() + i, child.begin() + i + n);
+            if (child.empty())
+                blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(b));
+            else
+                refresh(blocks[b]);
+            sumBlocks();
+            left -= n;
+        }
+        return taken;
     }
+
+    void erase(int from, int to) { take(from, to); }
 
     // Sizes of the listed children before position j.
     int prefix(int j) const
     {
-        int s = 0;
-        if (!more || more->sums.empty()) {
-            for (int i = 0; i < j; ++i)
-                s += at(i).size;
-            return s;
-        }
-        for (int i = j; i > 0; i -= i & -i)
-            s += more->sums[static_cast<std::size_t>(i)];
-        return s;
+        if (!more)
+            return j > 0 ? one.size : 0;
+        if (j >= count())
+            return more->sizes.back();
+        const auto [b, i] = blockOf(j);
+        return more->sizes[b] + within(more->blocks[b], i);
     }
 
     // The size of the child at j has grown by delta (the child itself is already updated).
     void add(int j, int delta)
     {
-        if (!more || more->sums.empty())
+        if (!more)
             return;
-        const int m = count();
-        for (int i = j + 1; i <= m; i += i & -i)
-            more->sums[static_cast<std::size_t>(i)] += delta;
+        const auto [b, i] = blockOf(j);
+        Block& block = more->blocks[b];
+        block.size += delta;
+        if (!block.sums.empty()) {
+            for (std::size_t k = static_cast<std::size_t>(i) + 1; k < block.sums.size(); ++k)
+                block.sums[k] += delta;
+        }
+        for (std::size_t k = b + 1; k < more->sizes.size(); ++k)
+            more->sizes[k] += delta;
     }
 
-    // After children were inserted or removed.
+    // After the children's sizes were set without add().
     void reindex()
     {
         if (!more)
             return;
-        const int m = count();
-        std::vector<int>& sums = more->sums;
-        sums.clear();
-        if (m <= kScanned)
-            return;
-        sums.assign(static_cast<std::size_t>(m) + 1, 0);
-        for (int i = 1; i <= m; ++i) {
-            sums[static_cast<std::size_t>(i)] += at(i - 1).size;
-            const int up = i + (i & -i);
-            if (up <= m)
-                sums[static_cast<std::size_t>(up)] += sums[static_cast<std::size_t>(i)];
-        }
+        for (Block& block : more->blocks)
+            refresh(block);
+        sumBlocks();
     }
 
     // The child whose subtree holds the offset-th row below this node, and the offset within it.
     std::pair<int, int> find(int offset) const
     {
-        const int m = count();
-        if (!more || more->sums.empty()) {
-            for (int j = 0; j < m; ++j) {
-                const int size = at(j).size;
-                if (offset < size)
-                    return {j, offset};
-                offset -= size;
-            }
-            return {m, offset};
+        if (!more) {
+            if (one.size > 0 && offset < one.size)
+                return {0, offset};
+            return {count(), offset - (one.size > 0 ? one.size : 0)};
         }
-        const std::vector<int>& sums = more->sums;
-        int pos = 0;
-        int step = 1;
-        while (step * 2 <= m)
-            step *= 2;
-        for (; step > 0; step /= 2) {
-            if (pos + step <= m && sums[static_cast<std::size_t>(pos + step)] <= offset) {
-                pos += step;
-                offset -= sums[static_cast<std::size_t>(pos)];
-            }
+        const std::vector<int>& sizes = more->sizes;
+        if (offset >= sizes.back())
+            return {count(), offset - sizes.back()};
+        // The last block starting at or before the offset.
+        const auto b = static_cast<std::size_t>(std::upper_bound(sizes.begin(), sizes.end(), offset) - sizes.begin() - 1);
+        const Block& block = more->blocks[b];
+        int rest = offset - sizes[b];
+        int i = 0;
+        if (block.sums.empty()) {
+            while (rest >= block.child[static_cast<std::size_t>(i)].size)
+                rest -= block.child[static_cast<std::size_t>(i++)].size;
+        } else {
+            i = static_cast<int>(std::upper_bound(block.sums.begin(), block.sums.end(), rest) - block.sums.begin() - 1);
+            rest -= block.sums[static_cast<std::size_t>(i)];
         }
-        return {pos, offset};
+        return {more->counts[b] + i, rest};
     }
 
 private:
+    // The block holding position j (below the count), and j's place in it.
+    std::pair<std::size_t, int> blockOf(int j) const
+    {
+        const std::vector<int>& counts = more->counts;
+        if (counts.size() == 2)
+            return {0, j};
+        const auto b = static_cast<std::size_t>(std::upper_bound(counts.begin(), counts.end(), j) - counts.begin() - 1);
+        return {b, j - counts[b]};
+    }
+
+    static int within(const Block& block, int i)
+    {
+        if (!block.sums.empty())
+            return block.sums[static_cast<std::size_t>(i)];
+        int s = 0;
+        for (int k = 0; k < i; ++k)
+            s += block.child[static_cast<std::size_t>(k)].size;
+        return s;
+    }
+
+    static void refresh(Block& block)
+    {
+        const std::size_t m = block.child.size();
+        block.sums.clear();
+        int s = 0;
+        if (m > kScanned) {
+            block.sums.resize(m + 1);
+            for (std::size_t k = 0; k < m; ++k) {
+                block.sums[k] = s;
+                s += block.child[k].size;
+            }
+            block.sums[m] = s;
+        } else {
+            for (const Node& node : block.child)
+                s += node.size;
+        }
+        block.size = s;
+    }
+
+    void sumBlocks()
+    {
+        const std::vector<Block>& blocks = more->blocks;
+        more->counts.resize(blocks.size() + 1);
+        more->sizes.resize(blocks.size() + 1);
+        int c = 0;
+        int z = 0;
+        for (std::size_t b = 0; b < blocks.size(); ++b) {
+            more->counts[b] = c;
+            more->sizes[b] = z;
+            c += static_cast<int>(blocks[b].child.size());
+            z += blocks[b].size;
+        }
+        more->counts[blocks.size()] = c;
+        more->sizes[blocks.size()] = z;
+    }
+
     // To the general form, which every change of the children takes.
     void spill()
     {
         if (more)
             return;
         more = std::make_unique<More>();
-        if (one.size > 0)
-            more->child.push_back(std::move(one));
+        if (one.size > 0) {
+            more->blocks.emplace_back();
+            more->blocks.back().child.push_back(std::move(one));
+            refresh(more->blocks.back());
+        }
+        sumBlocks();
         one = Node();
         one.size = 0;
     }
@@ -884,14 +1013,9 @@ public:
         Node* f = walk(move.from, &path);
         Kids& fromKids = *f->kids;
         const int k = move.last - move.first + 1;
-        std::vector<Node> taken(std::make_move_iterator(&fromKids.at(move.first)),
-                                std::make_move_iterator(&fromKids.at(move.first) + k));
-        int n = 0;
-        for (const Node& node : taken)
-            n += node.size;
+        const int n = fromKids.prefix(move.last + 1) - fromKids.prefix(move.first);
         grow(f, path, -n);
-        fromKids.erase(move.first, move.last + 1);
-        fromKids.reindex();
+        std::vector<Node> taken = fromKids.take(move.first, move.last + 1);
         // The destination's path may run through the children just taken out.
         const bool sameParent = move.to == move.from;
         if (move.to.size() > move.from.size() && std::equal(move.from.begin(), move.from.end(), move.to.begin())) {
@@ -907,7 +1031,6 @@ public:
             t->kids = std::make_unique<Kids>();
         t->open = true;
         t->kids->insert(destination, std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end()));
-        t->kids->reindex();
         grow(t, path, n);
         const bool flatMove = move.flatMove;
         move = Move();
@@ -1324,7 +1447,6 @@ void Oxa_FlattenProxyModel::handleSourceRowsInserted(const QModelIndex& parent, 
         rows.insert(rows.begin() + at, fresh.begin(), fresh.end());
         kids.order()->index(rows.size());
     }
-    kids.reindex();
     Impl::grow(node, path, n);
     endInsertRows();
 }
@@ -1371,7 +1493,6 @@ void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeRemoved(const QModelIndex& 
         kids.erase(a, b + 1);
         if (kids.order())
             kids.order()->sourceRow.erase(kids.order()->sourceRow.begin() + a, kids.order()->sourceRow.begin() + b + 1);
-        kids.reindex();
         Impl::grow(node, path, -n);
         if (begin == 0) {
             // The last run: renumber to the source's rows after the removal, which is still to come.

@@ -186,6 +186,22 @@ public:
         parent->kids.insert(parent->kids.begin() + row, std::move(subtree));
         endInsertRows();
     }
+    // n rows made by make() at row, in one insertion (none for n = 0).
+    template<typename Make>
+    void insertRun(Node* parent, int row, int n, Make make)
+    {
+        if (n <= 0)
+            return;
+        beginInsertRows(indexOf(parent), row, row + n - 1);
+        std::vector<std::unique_ptr<Node>> run;
+        for (int i = 0; i < n; ++i) {
+            run.push_back(make());
+            run.back()->parent = parent;
+        }
+        parent->kids.insert(parent->kids.begin() + row, std::make_move_iterator(run.begin()),
+                            std::make_move_iterator(run.end()));
+        endInsertRows();
+    }
     void remove(Node* parent, int row, int count)
     {
         beginRemoveRows(indexOf(parent), row, row + count - 1);
@@ -634,6 +650,81 @@ private Q_SLOTS:
                 it = it->first.isValid() ? std::next(it) : held.erase(it);
             }
         }
+    }
+
+    void shouldStayInStepInALongFlatList_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {3u, 17u, 2026u})
+            QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
+    }
+
+    // Thousands of siblings, with runs of rows in and out and moved in one go (across the places where
+    // the proxy splits its bookkeeping), some of them parents: checked against a fresh walk each time,
+    // held rows following their nodes.
+    void shouldStayInStepInALongFlatList()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        auto source = boost::make_shared<TreeModel>();
+        int counter = 0;
+        const auto fresh = [&] {
+            auto n = TreeModel::make(QString("n%1").arg(++counter));
+            if (random.bounded(8) == 0) {
+                n->kids.push_back(TreeModel::make(QString("n%1").arg(++counter)));
+                n->kids.back()->parent = n.get();
+            }
+            return n;
+        };
+        const auto insertRun = [&](int at, int n) {
+            source->insertRun(&source->root, at, n, fresh);
+        };
+        insertRun(0, 3000);
+        Oxa_FlattenProxyModel proxy(source);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(&proxy, &QAbstractItemModel::modelReset);
+        std::vector<std::pair<QPersistentModelIndex, QString>> held;
+        for (int step = 0; step < 40; ++step) {
+            while (held.size() < 20) {
+                const QModelIndex row = proxy.index(random.bounded(proxy.rowCount()), 0);
+                held.emplace_back(row, row.data().toString());
+            }
+            const int rows = int(source->root.kids.size());
+            const int what = random.bounded(4);
+            if (what == 0 || rows < 100) {
+                insertRun(random.bounded(rows + 1), 1 + random.bounded(random.bounded(2) ? 5 : 1500));
+            } else if (what == 1) {
+                const int at = random.bounded(rows);
+                source->remove(&source->root, at, 1 + random.bounded(qMin(rows - at, random.bounded(2) ? 5 : 1500)));
+            } else if (what == 2) {
+                const int at = random.bounded(rows);
+                const int n = 1 + random.bounded(qMin(rows - at, 1200));
+                int to = random.bounded(rows + 1);
+                if (to >= at && to <= at + n)
+                    to = 0;
+                if (to != 0 || at != 0)
+                    QVERIFY(source->move(&source->root, at, n, &source->root, to));
+            } else {
+                // Into and out of a node's children.
+                TreeModel::Node* parent = source->root.kids[std::size_t(random.bounded(rows))].get();
+                if (random.bounded(2) && rows > 10) {
+                    const int at = random.bounded(rows - 5);
+                    if (source->root.kids[std::size_t(at)].get() != parent
+                        && source->root.kids[std::size_t(at + 1)].get() != parent)
+                        QVERIFY(source->move(&source->root, at, 1, parent, int(parent->kids.size())));
+                } else {
+                    source->insert(parent, int(parent->kids.size()), fresh());
+                }
+            }
+            QCOMPARE(flat(proxy), expected(*source));
+            QCOMPARE(misplaced(proxy), QString());
+            for (auto it = held.begin(); it != held.end();) {
+                if (it->first.isValid())
+                    QCOMPARE(it->first.data().toString(), it->second);
+                it = it->first.isValid() ? std::next(it) : held.erase(it);
+            }
+        }
+        QCOMPARE(resets.count(), 0);
     }
 
     void shouldPassAStringListMoveOnWithoutAReset()
