@@ -26,6 +26,10 @@ public:
     boost::shared_ptr<CppPlaylistNode> getCppPlaylistNode(int key);
     boost::shared_ptr<CppPlaylistNode> getCppPlaylistNode(
         const com::pelk::automation::news::framework::playlist::IPlaylistNode& node);
+    /// As getCppPlaylistNode(key), lent rather than shared: the wrapper stays valid while the cache
+    /// holds it, until clear() or the index invalidates the key. For a caller that reads it at once
+    /// (a repaint), without the cost of sharing the ownership; null where the other gives empty.
+    CppPlaylistNode* getBorrowedCppPlaylistNode(int key);
     void clear();
 
     class Impl;

@@ -63,6 +63,55 @@ private Q_SLOTS:
         QCOMPARE(cache.getCppPlaylistNode(rundown.items[1]).get(), b.get());
     }
 
+    // Many entries whose keys spread over more than the cache's table holds, a share of them
+    // invalidated: every other key still finds its own wrapper, lent or shared.
+    void shouldKeepEveryOtherEntryThroughManyInvalidations_data()
+    {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("cachedEvery"); // which items the cache is asked for
+        QTest::addColumn<int>("invalidEvery"); // which of those are then invalidated
+        QTest::newRow("dense") << 600 << 1 << 3;
+        QTest::newRow("every third, keys past the table") << 3000 << 3 << 7;
+        QTest::newRow("sparse") << 2000 << 11 << 2;
+        QTest::newRow("every fifth, high keys meeting low ones") << 3000 << 5 << 2;
+        QTest::newRow("all invalidated") << 800 << 4 << 1;
+        QTest::newRow("half of every other") << 1500 << 2 << 2;
+    }
+
+    void shouldKeepEveryOtherEntryThroughManyInvalidations()
+    {
+        QFETCH(int, items);
+        QFETCH(int, cachedEvery);
+        QFETCH(int, invalidEvery);
+        const pl::IPlaylist playlist = Playlists::createPlaylist({});
+        const pl::IStory story = Playlists::addStory(playlist, {});
+        std::vector<pl::IItem> nodes;
+        for (int i = 0; i < items; ++i)
+            nodes.push_back(Playlists::addItem(story, {}));
+        const pl::PlaylistNodeLocalIndex index(playlist);
+        std::vector<int> keys;
+        for (const auto& node : nodes)
+            keys.push_back(keyOf(index, node)); // every node has a key, cached or not
+        CppPlaylistNodeCache cache(index);
+        std::vector<std::pair<int, boost::shared_ptr<CppPlaylistNode>>> held;
+        for (int i = 0; i < items; i += cachedEvery)
+            held.emplace_back(keys[std::size_t(i)], cache.getCppPlaylistNode(keys[std::size_t(i)]));
+        std::vector<int> invalid;
+        for (std::size_t h = 0; h < held.size(); h += std::size_t(invalidEvery))
+            invalid.push_back(held[h].first);
+        Playlists::invalidateKeys(index, invalid);
+        for (std::size_t h = 0; h < held.size(); ++h) {
+            const auto& [key, wrapper] = held[h];
+            QVERIFY(wrapper);
+            const bool invalidated = h % std::size_t(invalidEvery) == 0;
+            CppPlaylistNode* lent = cache.getBorrowedCppPlaylistNode(key);
+            const auto shared = cache.getCppPlaylistNode(key);
+            QCOMPARE(lent, shared.get());
+            QVERIFY2((shared.get() == wrapper.get()) != invalidated, qPrintable(QString::number(key)));
+        }
+        QVERIFY(!cache.getBorrowedCppPlaylistNode(pl::PlaylistNodeLocalIndex::NULL_KEY));
+    }
+
     void shouldForgetRemovedNodes()
     {
         fixture::Rundown rundown;
