@@ -1,6 +1,7 @@
-// What the inventory model's data() costs over the framework's own answers: every cell and role of the
-// rows a view shows (the first screenful of a large inventory), once through the model and once as the
-// bare framework calls those cells need.
+// What the inventory model's data() costs over the framework's own answers: every cell and role of a
+// screenful of rows, through the model and as the bare framework calls those cells need. The rows of
+// each round are spread over the whole table (another spread each round), and the two passes run
+// interleaved, each round in the other order; the figures are medians of the rounds.
 //   QT_QPA_PLATFORM=offscreen bench_inventory_data [media] [visible rows] [rounds]
 
 #include "inventory/Oxa_InventoryModel.h"
@@ -17,15 +18,30 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <random>
+#include <vector>
 
 using pelk::oxa::ui::inventory::Oxa_InventoryModel;
 namespace model = com::pelk::automation::framework::inventorymanager::model;
 
 namespace {
 
-const int kRoles[] = {Qt::DisplayRole,  Qt::DecorationRole, Qt::EditRole,     Qt::ToolTipRole,
-                      Qt::UserRole,     Qt::UserRole + 1,   Qt::UserRole + 2, Qt::UserRole + 3};
+const int kRoles[] = {Qt::DisplayRole,
+                      Qt::DecorationRole,
+                      Qt::EditRole,
+                      Qt::ToolTipRole,
+                      Oxa_InventoryModel::StateRole,
+                      Oxa_InventoryModel::MismatchRole,
+                      Oxa_InventoryModel::StateTextRole,
+                      Oxa_InventoryModel::InfoTextRole};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 void settle()
 {
@@ -43,7 +59,7 @@ long long frameworkCell(const model::QTModel& fm, int row, int column, int role)
         const java::lang::Object value = fm.getValueAt(row, column);
         if (value.isNull())
             return 0;
-        if (column == 6)
+        if (column == Oxa_InventoryModel::LastModifiedColumn)
             return java::util::Date::dyna_cast(value).getTime();
         return value.toString().length();
     }
@@ -115,27 +131,61 @@ int main(int argc, char** argv)
                 media, adapter.rowCount(), framework.getRowCount(), visible, std::size(kRoles));
 
     const int cells = visible * 9 * int(std::size(kRoles));
-    QElapsedTimer clock;
+    const int rowCount = adapter.rowCount();
+    std::mt19937 random(7);
+    std::vector<int> rows(static_cast<std::size_t>(visible));
+    std::vector<double> frameworkTimes;
+    std::vector<double> adapterTimes;
+    std::vector<double> frameworkDates;
+    std::vector<double> adapterDates;
     long long sink = 0;
-    clock.start();
+    const auto frameworkPass = [&](const std::vector<int>& columns, int roleCount) {
+        QElapsedTimer clock;
+        clock.start();
+        for (int row : rows)
+            for (int column : columns)
+                for (int r = 0; r < roleCount; ++r)
+                    sink += frameworkCell(framework, row, column, kRoles[r]);
+        return double(clock.nsecsElapsed());
+    };
+    const auto adapterPass = [&](const std::vector<int>& columns, int roleCount) {
+        QElapsedTimer clock;
+        clock.start();
+        // As a view paints: one index per cell, asked for each role.
+        for (int row : rows)
+            for (int column : columns) {
+                const QModelIndex cell = adapter.index(row, column);
+                for (int r = 0; r < roleCount; ++r)
+                    sink += adapter.data(cell, kRoles[r]).isValid();
+            }
+        return double(clock.nsecsElapsed());
+    };
+    const std::vector<int> allColumns{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    const std::vector<int> dateColumn{Oxa_InventoryModel::LastModifiedColumn};
     for (int round = 0; round < rounds; ++round) {
-        for (int row = 0; row < visible; ++row)
-            for (int column = 0; column < 9; ++column)
-                for (int role : kRoles)
-                    sink += frameworkCell(framework, row, column, role);
+        const int stride = std::max(1, rowCount / std::max(1, visible));
+        const int offset = int(random() % unsigned(std::max(1, stride)));
+        for (int i = 0; i < visible; ++i)
+            rows[std::size_t(i)] = (offset + i * stride) % std::max(1, rowCount);
+        if (round % 2 == 0) {
+            frameworkTimes.push_back(frameworkPass(allColumns, int(std::size(kRoles))) / cells);
+            adapterTimes.push_back(adapterPass(allColumns, int(std::size(kRoles))) / cells);
+            frameworkDates.push_back(frameworkPass(dateColumn, 1) / visible);
+            adapterDates.push_back(adapterPass(dateColumn, 1) / visible);
+        } else {
+            adapterTimes.push_back(adapterPass(allColumns, int(std::size(kRoles))) / cells);
+            frameworkTimes.push_back(frameworkPass(allColumns, int(std::size(kRoles))) / cells);
+            adapterDates.push_back(adapterPass(dateColumn, 1) / visible);
+            frameworkDates.push_back(frameworkPass(dateColumn, 1) / visible);
+        }
     }
-    const double frameworkNs = double(clock.nsecsElapsed()) / (double(rounds) * cells);
-    clock.restart();
-    for (int round = 0; round < rounds; ++round) {
-        for (int row = 0; row < visible; ++row)
-            for (int column = 0; column < 9; ++column)
-                for (int role : kRoles)
-                    sink += adapter.data(adapter.index(row, column), role).isValid();
-    }
-    const double adapterNs = double(clock.nsecsElapsed()) / (double(rounds) * cells);
-    std::printf("per cell and role: framework alone %.0f ns, through the model's data() %.0f ns (%.2fx); "
-                "one screenful %.1f us\n",
-                frameworkNs, adapterNs, adapterNs / frameworkNs, adapterNs * cells / 1000.0);
+    const double frameworkNs = median(frameworkTimes);
+    const double adapterNs = median(adapterTimes);
+    std::printf("per cell and role, rows spread over the table, medians of %d interleaved rounds:\n"
+                "  framework alone %.0f ns, through the model's data() %.0f ns (%.2fx); one screenful %.1f us\n"
+                "  date cells (display role): framework %.0f ns, model %.0f ns (%.2fx)\n",
+                rounds, frameworkNs, adapterNs, adapterNs / frameworkNs, adapterNs * cells / 1000.0,
+                median(frameworkDates), median(adapterDates), median(adapterDates) / median(frameworkDates));
     std::printf("(checksum %lld)\n", sink);
     framework.dispose();
     pelk::sim::Station::stop();

@@ -23,6 +23,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include <atomic>
+#include <iterator>
 #include <limits>
 
 namespace pelk::oxa::ui::inventory {
@@ -55,9 +56,15 @@ boost::shared_ptr<util::Oxa_IconMap>& iconMapHolder()
     return icons;
 }
 
+// The icon map is the process's and never changes its files: each icon's variant is made once, as a
+// lookup by name would build the file name's text for every cell painted. GUI thread only.
 QVariant icon(Icon which)
 {
-    return QVariant(iconMapHolder()->getIcon(which, QLatin1String(kIconFiles[which])));
+    static QVariant icons[std::size(kIconFiles)];
+    QVariant& cached = icons[which];
+    if (!cached.isValid())
+        cached = QVariant(iconMapHolder()->getIcon(which, QLatin1String(kIconFiles[which])));
+    return cached;
 }
 
 // Local time through Qt's own zone data, read once: a local-time QDateTime would have the C library
