@@ -100,57 +100,57 @@
 <context>
     <name>ChannelStrip</name>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="27"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="33"/>
         <source>not reported</source>
         <translation>nicht gemeldet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="29"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="35"/>
         <source>idle</source>
         <translation>im Leerlauf</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="31"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="37"/>
         <source>cueing</source>
         <translation>wird gecuet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="33"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="39"/>
         <source>cued</source>
         <translation>gecuet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="35"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="41"/>
         <source>playing</source>
         <translation>spielt</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="37"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="43"/>
         <source>off line</source>
         <translation>offline</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="39"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="45"/>
         <source>in error</source>
         <translation>gestört</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="47"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="53"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="177"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="254"/>
         <source>Primary %1</source>
         <translation>Haupt %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="181"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="258"/>
         <source>Mirror %1</source>
         <translation>Spiegel %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="185"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="262"/>
         <source>Preview %1</source>
         <translation>Vorschau %1</translation>
     </message>
@@ -158,50 +158,68 @@
 <context>
     <name>InventoryExplorerPanel</name>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="94"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="95"/>
         <source>Search ID or slug</source>
         <translation>ID oder Slug suchen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="138"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="147"/>
         <source>&amp;Rename...</source>
         <translation>&amp;Umbenennen...</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="140"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="149"/>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="142"/>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="298"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="151"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="310"/>
         <source>&amp;Protect</source>
         <translation>&amp;Schützen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="298"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="310"/>
         <source>Un&amp;protect</source>
         <translation>Schutz &amp;aufheben</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="302"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="314"/>
         <source>No media selected</source>
         <translation>Kein Medium ausgewählt</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="321"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="334"/>
         <source>Loading picture...</source>
         <translation>Bild wird geladen...</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="340"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="353"/>
         <source>No picture</source>
         <translation>Kein Bild</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="358"/>
+        <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="371"/>
         <source>Rename %1</source>
         <translation>%1 umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>ItemDetailsView</name>
+    <message>
+        <location filename="../apps/workstation/ItemDetailsView.cpp" line="27"/>
+        <source>No item shown</source>
+        <translation>Kein Element angezeigt</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ItemDetailsView.cpp" line="35"/>
+        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Channel: %2&lt;br&gt;Duration: %3&lt;br&gt;Status: %4&lt;br&gt;Media: %5</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Kanal: %2&lt;br&gt;Dauer: %3&lt;br&gt;Status: %4&lt;br&gt;Medium: %5</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ItemDetailsView.cpp" line="47"/>
+        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Media: %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;Medium: %2</translation>
     </message>
 </context>
 <context>
@@ -220,12 +238,12 @@
 <context>
     <name>PlaylistPane</name>
     <message>
-        <location filename="../apps/workstation/PlaylistPane.cpp" line="241"/>
+        <location filename="../apps/workstation/PlaylistPane.cpp" line="292"/>
         <source>Delete incomplete</source>
         <translation>Löschen unvollständig</translation>
     </message>
     <message numerus="yes">
-        <location filename="../apps/workstation/PlaylistPane.cpp" line="241"/>
+        <location filename="../apps/workstation/PlaylistPane.cpp" line="292"/>
         <source>%n of the selected rows could not be deleted: %1</source>
         <translation>
             <numerusform>%n der ausgewählten Zeilen konnte nicht gelöscht werden: %1</numerusform>
@@ -696,112 +714,112 @@
 <context>
     <name>WorkstationWindow</name>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="102"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="139"/>
         <source>Newsroom Automation Workstation</source>
         <translation>Newsroom-Automation-Arbeitsplatz</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="160"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="198"/>
         <source>Playlist views</source>
         <translation>Playlist-Ansichten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="164"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="202"/>
         <source>First view of %1 opened</source>
         <translation>Erste Ansicht von %1 geöffnet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="165"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="203"/>
         <source>Last view of %1 closed</source>
         <translation>Letzte Ansicht von %1 geschlossen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="168"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="206"/>
         <source>Playlist A</source>
         <translation>Playlist A</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="169"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="207"/>
         <source>Playlist B</source>
         <translation>Playlist B</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="226"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="280"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="227"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="281"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="231"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="285"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="232"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="286"/>
         <source>&amp;Diagnostics</source>
         <translation>D&amp;iagnose</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="236"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="290"/>
         <source>&amp;Playout</source>
         <translation>A&amp;usspielung</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="239"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="293"/>
         <source>Diagnostic actions hidden</source>
         <translation>Diagnoseaktionen ausgeblendet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="249"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="303"/>
         <source>Station: %1</source>
         <translation>Station: %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="255"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="309"/>
         <source>%1  elapsed %2  remaining %3  show %4</source>
         <translation>%1  gelaufen %2  Rest %3  Sendung %4</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="256"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="310"/>
         <source>(no channel)</source>
         <translation>(kein Kanal)</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="276"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="330"/>
         <source>The clock follows the channel that played last</source>
         <translation>Die Uhr folgt dem zuletzt gespielten Kanal</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="277"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="331"/>
         <source>The clock follows %1</source>
         <translation>Die Uhr folgt %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="287"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="341"/>
         <source>Inventory</source>
         <translation>Inventar</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="313"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="367"/>
         <source>&amp;Inventory</source>
         <translation>In&amp;ventar</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="325"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="379"/>
         <source>About the Workstation</source>
         <translation>Über den Arbeitsplatz</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="326"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="380"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="333"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="387"/>
         <source>Newsroom Automation Workstation %1
 Built with Qt %2, running on Qt %3
 Station: %4</source>
@@ -810,7 +828,12 @@ Erstellt mit Qt %2, läuft auf Qt %3
 Station: %4</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="466"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="397"/>
+        <source>Item</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="532"/>
         <source>Alert %1: %2</source>
         <translation>Meldung %1: %2</translation>
     </message>

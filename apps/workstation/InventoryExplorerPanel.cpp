@@ -2,6 +2,7 @@
 
 #include "base/options/Oxa_ColumnHelper.h"
 #include "dialog/Oxa_MediaItemMetadataEditor.h"
+#include "dispatch/Oxa_ChannelGroupEventDispatcher.h"
 #include "dispatch/Oxa_ItemViewDispatcher.h"
 #include "inventory/Oxa_InventoryModel.h"
 #include "inventory/explorer/Oxa_InventoryExplorerOptionsProvider.h"
@@ -117,6 +118,14 @@ InventoryExplorerPanel::InventoryExplorerPanel(QWidget* parent) : QWidget(parent
     // A reset (a search, the service coming back) clears the selection without telling the selection model's
     // listeners; the details must not go on showing what is gone.
     connect(d->model, &QAbstractItemModel::modelReset, this, &InventoryExplorerPanel::selectionChanged);
+    // Media shown from elsewhere are selected here too.
+    connect(dispatch::Oxa_ItemViewDispatcher::getInstance(), &dispatch::Oxa_ItemViewDispatcher::displayMediaItem, this,
+            [this](const com::pelk::automation::framework::device::IAutomationDeviceMediaItem& media,
+                   const com::pelk::automation::news::framework::AutomationID&) {
+                const QString id = media == xmog_null ? QString() : util::toQString(media.getObjectID());
+                if (!id.isEmpty() && id != d->wantedThumbnail)
+                    selectMedia(id);
+            });
     // An item's media asked for from anywhere (a playlist row's menu) is selected here.
     connect(dispatch::Oxa_ItemViewDispatcher::getInstance(), &dispatch::Oxa_ItemViewDispatcher::displayInventory, this,
             [this](const com::pelk::automation::news::framework::playlist::IItem& item) {
@@ -175,8 +184,11 @@ InventoryExplorerPanel::InventoryExplorerPanel(QWidget* parent) : QWidget(parent
     connect(d->thumbnails.get(), &Oxa_ThumbnailClient::receivedThumbnail, this, &InventoryExplorerPanel::showThumbnail);
 
     auto& options = Oxa_InventoryExplorerOptionsProvider::instance();
-    connect(&options, &Oxa_InventoryExplorerOptionsProvider::applyUpdatedOptions, this,
-            &InventoryExplorerPanel::applyOptions);
+    // Changed options are told to whatever else shows the inventory.
+    connect(&options, &Oxa_InventoryExplorerOptionsProvider::applyUpdatedOptions, this, [this] {
+        applyOptions();
+        dispatch::Oxa_ChannelGroupEventDispatcher::getInstance()->emitInventorySettingsChanged();
+    });
     connect(&options, &Oxa_InventoryExplorerOptionsProvider::gatherOptions, this,
             &InventoryExplorerPanel::captureOptions);
     applyOptions();
@@ -317,6 +329,7 @@ void InventoryExplorerPanel::selectionChanged()
     if (wanted == d->wantedThumbnail)
         return;
     d->wantedThumbnail = wanted;
+    dispatch::Oxa_ItemViewDispatcher::getInstance()->emitDisplayMediaItem(d->model->getMediaItem(row), group);
     d->thumbnail->setPixmap(QPixmap());
     d->thumbnail->setText(tr("Loading picture..."));
     auto media = d->model->getMediaItem(row);

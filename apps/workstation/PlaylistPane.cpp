@@ -10,6 +10,8 @@
 #include "message/Oxa_Alerter.h"
 
 #include "base/Oxa_FlattenProxyModel.h"
+#include "dispatch/Oxa_ItemViewDispatcher.h"
+#include "dispatch/Oxa_PlaylistDispatcher.h"
 #include "dispatch/Oxa_PlaylistViewManager.h"
 #include "playlist/Oxa_PlaylistDropHint.h"
 #include "playlist/Oxa_PlaylistMimeFactory.h"
@@ -26,6 +28,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeView>
@@ -119,23 +122,71 @@ PlaylistPane::PlaylistPane(Station& station, const QString& title, int initialPl
     layout->addWidget(chooser);
     layout->addWidget(m_view);
 
-    const auto show = [this, playlists](int i) {
-        using pelk::oxa::ui::dispatch::Oxa_PlaylistViewManager;
-        const auto shown = m_model->playlist();
-        const auto next = i >= 0 && static_cast<std::size_t>(i) < playlists.size() ? playlists[static_cast<std::size_t>(i)]
-                                                                                   : decltype(playlists)::value_type();
-        if (shown.isSameObject(next))
+    // The operator's choice goes through the playlist hub, which any module may use to open a
+    // playlist; the pane hears its own requests back (or, placed by no window, opens directly).
+    m_playlists = playlists;
+    connect(chooser, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
+        const auto chosen = i >= 0 && static_cast<std::size_t>(i) < m_playlists.size() ? m_playlists[static_cast<std::size_t>(i)]
+                                                                                       : pl::IPlaylist();
+        if (m_openFlags == 0)
+            openPlaylist(chosen);
+        else
+            pelk::oxa::ui::dispatch::Oxa_PlaylistDispatcher::getInstance()->emitOpenPlaylist(chosen, m_openFlags);
+    });
+    auto* hub = pelk::oxa::ui::dispatch::Oxa_PlaylistDispatcher::getInstance();
+    connect(hub, &pelk::oxa::ui::dispatch::Oxa_PlaylistDispatcher::openPlaylist, this,
+            [this](const pl::IPlaylist& playlist, long flags) {
+                if (m_openFlags != 0 && flags == m_openFlags)
+                    openPlaylist(playlist);
+            });
+    connect(hub, &pelk::oxa::ui::dispatch::Oxa_PlaylistDispatcher::deletePlaylist, this,
+            [this](const com::pelk::automation::news::framework::AutomationID& id) {
+                const auto shown = m_model->playlist();
+                if (shown != xmog_null && id != xmog_null && shown.getID().equals(id))
+                    openPlaylist(pl::IPlaylist());
+            });
+    // The selected item is announced for whatever shows items.
+    const auto announce = [this] {
+        const pl::IItem item = currentItem();
+        if (item == xmog_null || item.isSameObject(m_announced))
             return;
-        if (shown != xmog_null)
-            Oxa_PlaylistViewManager::instance()->handleViewClosed(shown);
-        m_model->setPlaylist(next);
-        if (next != xmog_null)
-            Oxa_PlaylistViewManager::instance()->handleViewOpened(next);
+        m_announced = item;
+        pelk::oxa::ui::dispatch::Oxa_ItemViewDispatcher::getInstance()->emitDisplayItem(item);
     };
-    connect(chooser, qOverload<int>(&QComboBox::currentIndexChanged), this, show);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, announce);
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, announce);
     m_chooser = chooser;
-    chooser->setCurrentIndex(initialPlaylist < chooser->count() ? initialPlaylist : 0);
-    show(chooser->currentIndex());
+    openPlaylist(playlists.empty() ? pl::IPlaylist()
+                                   : playlists[static_cast<std::size_t>(
+                                         initialPlaylist >= 0 && initialPlaylist < int(playlists.size()) ? initialPlaylist : 0)]);
+}
+
+void PlaylistPane::setOpenFlags(long flags)
+{
+    m_openFlags = flags;
+}
+
+void PlaylistPane::openPlaylist(const pl::IPlaylist& playlist)
+{
+    using pelk::oxa::ui::dispatch::Oxa_PlaylistViewManager;
+    int index = -1;
+    for (std::size_t i = 0; i < m_playlists.size(); ++i) {
+        if (m_playlists[i].isSameObject(playlist))
+            index = static_cast<int>(i);
+    }
+    {
+        const QSignalBlocker quiet(m_chooser);
+        m_chooser->setCurrentIndex(index);
+    }
+    const auto shown = m_model->playlist();
+    if (shown.isSameObject(playlist))
+        return;
+    if (shown != xmog_null)
+        Oxa_PlaylistViewManager::instance()->handleViewClosed(shown);
+    m_announced = pl::IItem();
+    m_model->setPlaylist(playlist);
+    if (playlist != xmog_null)
+        Oxa_PlaylistViewManager::instance()->handleViewOpened(playlist);
 }
 
 PlaylistPane::~PlaylistPane()

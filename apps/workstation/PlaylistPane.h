@@ -6,6 +6,8 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <vector>
+
 class PlaylistTreeModel;
 class QComboBox;
 class QMenu;
@@ -29,7 +31,13 @@ public:
     PlaylistPane(Station& station, const QString& title, int initialPlaylist, QWidget* parent = nullptr);
     ~PlaylistPane() override;
 
+    // The chooser's index-th playlist, chosen as the operator would (through the playlist hub).
     void showPlaylist(int index);
+    // What the pane's requests to the playlist hub carry, so that it knows its own; 0 (the default):
+    // the pane opens its choices itself.
+    void setOpenFlags(long flags);
+    // Shows the playlist (null: none) and counts the view with the playlist view manager.
+    void openPlaylist(const com::pelk::automation::news::framework::playlist::IPlaylist& playlist);
 
     // Puts the selected nodes on the clipboard as records.
     void copySelection();
@@ -71,4 +79,7 @@ private:
     pelk::oxa::ui::base::Oxa_FlattenProxyModel* m_flat;
     QTreeView* m_view;
     QComboBox* m_chooser = nullptr;
+    std::vector<com::pelk::automation::news::framework::playlist::IPlaylist> m_playlists;
+    long m_openFlags = 0;
+    com::pelk::automation::news::framework::playlist::IItem m_announced;
 };

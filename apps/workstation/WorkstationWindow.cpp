@@ -3,6 +3,7 @@
 #include "ChannelGroupsWindow.h"
 #include "FaultInjector.h"
 #include "InventoryExplorerPanel.h"
+#include "ItemDetailsView.h"
 #include "PlaylistPane.h"
 #include "PlaylistTreeModel.h"
 #include "PreferencesDialog.h"
@@ -19,12 +20,17 @@
 #include "base/options/Oxa_ColumnHelper.h"
 #include "dispatch/Oxa_ClockDispatcher.h"
 #include "dispatch/Oxa_ItemViewDispatcher.h"
+#include "dispatch/Oxa_PlaylistDispatcher.h"
 #include "dispatch/Oxa_PlaylistViewManager.h"
 #include "message/Oxa_AlertListHeaderView.h"
 #include "message/Oxa_AlertListModel.h"
 #include "message/Oxa_AlertQueue.h"
 #include "message/Oxa_Alerter.h"
+#include "playlist/Oxa_IPlaylistViewTabManager.h"
+#include "playlist/Oxa_PlaylistViewTabManagerRegistry.h"
 #include "util/Oxa_JavaString.h"
+
+#include <boost/make_shared.hpp>
 
 #include <QAction>
 #include <QDockWidget>
@@ -34,6 +40,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -72,7 +79,36 @@ QStringList paneSizes(const QStringList& stored)
     return stored;
 }
 
+// What the panes' requests to the playlist hub carry: which pane asks.
+constexpr long kOpenInPane[2] = {1, 2};
+
 } // namespace
+
+// The window's panes as a tab manager: a playlist already shown in a pane is brought to the front
+// there. The registry keeps its managers for good; this one outlives its window harmlessly.
+class WorkstationWindow::PaneViews : public playlist::Oxa_IPlaylistViewTabManager
+{
+public:
+    explicit PaneViews(WorkstationWindow* window) : m_window(window) {}
+
+    bool showExistingView(const com::pelk::automation::news::framework::AutomationID& playlistId) override
+    {
+        if (!m_window || playlistId == xmog_null)
+            return false;
+        for (int i = 0; i < 2; ++i) {
+            PlaylistPane* pane = m_window->pane(i);
+            const auto shown = pane->model()->playlist();
+            if (shown != xmog_null && shown.getID().equals(playlistId)) {
+                pane->view()->setFocus();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QPointer<WorkstationWindow> m_window;
+};
 
 struct WorkstationWindow::Impl
 {
@@ -87,6 +123,7 @@ struct WorkstationWindow::Impl
     StationSidePanel* side = nullptr;
     FaultInjector* faults = nullptr;
     InventoryExplorerPanel* inventory = nullptr;
+    ItemDetailsView* itemView = nullptr;
     PlaylistPane* panes[2] = {};
     PlaylistPane* activePane = nullptr;
     QLabel* clock = nullptr;
@@ -109,6 +146,7 @@ WorkstationWindow::WorkstationWindow(Station& station, QWidget* parent)
     setUpClocks();
     setUpChannels();
     setUpInventory();
+    setUpItemView();
     setUpChannelGroups();
     setUpHelp();
     setUpWindowLayout();
@@ -168,10 +206,26 @@ void WorkstationWindow::setUpPanes()
     d->panes[0] = new PlaylistPane(d->station, tr("Playlist A"), 0);
     d->panes[1] = new PlaylistPane(d->station, tr("Playlist B"), 1);
     d->activePane = d->panes[0];
-    for (PlaylistPane* pane : d->panes) {
+    for (int i = 0; i < 2; ++i) {
+        PlaylistPane* pane = d->panes[i];
+        pane->setOpenFlags(kOpenInPane[i]);
         playlists->addWidget(pane);
         connect(pane, &PlaylistPane::activated, this, [this](PlaylistPane* p) { d->activePane = p; });
     }
+    // A playlist opened through the hub without naming a pane: brought to the front where a view of it
+    // is open already (here or in another module's tabs), else shown in the pane worked in last.
+    playlist::Oxa_PlaylistViewTabManagerRegistry::addPlaylistViewTabManager(boost::make_shared<PaneViews>(this));
+    connect(dispatch::Oxa_PlaylistDispatcher::getInstance(), &dispatch::Oxa_PlaylistDispatcher::openPlaylist, this,
+            [this](const com::pelk::automation::news::framework::playlist::IPlaylist& playlist, long flags) {
+                if (flags != 0 || playlist == xmog_null)
+                    return;
+                const auto id = playlist.getID();
+                for (const auto& manager : playlist::Oxa_PlaylistViewTabManagerRegistry::getPlaylistViewTabManagers()) {
+                    if (manager->showExistingView(id))
+                        return;
+                }
+                d->activePane->openPlaylist(playlist);
+            });
     d->side = new StationSidePanel(d->station);
     playlists->addWidget(d->side);
     playlists->setStretchFactor(0, 3);
@@ -335,6 +389,18 @@ QString WorkstationWindow::aboutText() const
              d->station.name());
 }
 
+// What the item view hub shows, in a dock beside the inventory: the item selected in a pane or the
+// media selected in the explorer.
+void WorkstationWindow::setUpItemView()
+{
+    d->itemView = new ItemDetailsView;
+    auto* dock = new QDockWidget(tr("Item"), this);
+    dock->setObjectName(QStringLiteral("m_itemDock"));
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    dock->setWidget(d->itemView);
+    addDockWidget(Qt::BottomDockWidgetArea, dock);
+}
+
 // The station's channel groups, edited behind the administrator prompt in a window of their own.
 void WorkstationWindow::setUpChannelGroups()
 {
@@ -464,4 +530,9 @@ void WorkstationWindow::injectFault(const QString& kind)
 void WorkstationWindow::appendAlert(const Oxa_Alert& alert)
 {
     statusBar()->showMessage(tr("Alert %1: %2").arg(QString::number(alert.getMessageIndex()), alert.getTitle()), 5000);
+}
+
+ItemDetailsView* WorkstationWindow::itemView() const
+{
+    return d->itemView;
 }

@@ -11,6 +11,7 @@ class Oxa_Alert;
 // The workstation's main window: two flat playlist panes, the side panels, the alert window, the
 // inventory explorer, the station's status and the menus.
 class InventoryExplorerPanel;
+class ItemDetailsView;
 class ChannelGroupsWindow;
 class PlaylistPane;
 class QTreeView;
@@ -35,6 +36,7 @@ public:
     ChannelGroupsWindow* channelGroupsWindow();
     void showChannelGroups();
     InventoryExplorerPanel* inventoryPanel() const;
+    ItemDetailsView* itemView() const;
 
     // What Help > About says: the program's and Qt's versions and the station.
     QString aboutText() const;
@@ -52,6 +54,7 @@ private:
     void setUpClocks();
     void setUpChannels();
     void setUpInventory();
+    void setUpItemView();
     void setUpChannelGroups();
     void setUpWindowLayout();
     void setUpOptions();
@@ -61,6 +64,7 @@ private:
 
     void appendAlert(const pelk::oxa::ui::message::Oxa_Alert& alert);
 
+    class PaneViews;
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -9,7 +9,11 @@
 #include "WorkstationWindow.h"
 
 #include "base/Oxa_FlattenProxyModel.h"
+#include "ItemDetailsView.h"
+#include "dispatch/Oxa_ChannelGroupEventDispatcher.h"
 #include "dispatch/Oxa_ItemViewDispatcher.h"
+#include "dispatch/Oxa_PlaylistDispatcher.h"
+#include "inventory/explorer/Oxa_InventoryExplorerOptionsProvider.h"
 #include "util/Oxa_JavaString.h"
 
 #include <QAction>
@@ -22,7 +26,9 @@
 #include <memory>
 
 namespace pl = com::pelk::automation::news::framework::playlist;
+using pelk::oxa::ui::dispatch::Oxa_ChannelGroupEventDispatcher;
 using pelk::oxa::ui::dispatch::Oxa_ItemViewDispatcher;
+using pelk::oxa::ui::dispatch::Oxa_PlaylistDispatcher;
 
 namespace {
 
@@ -117,6 +123,69 @@ private Q_SLOTS:
 
         entry(*menu, QStringLiteral("Find in &Inventory"))->trigger();
         QVERIFY(window.inventoryPanel()->details()->text().contains(QStringLiteral("CLIP-0002")));
+    }
+
+    void shouldOpenPlaylistsThroughThePlaylistHub()
+    {
+        WorkstationWindow window(station());
+        auto* hub = Oxa_PlaylistDispatcher::getInstance();
+        QSignalSpy opened(hub, &Oxa_PlaylistDispatcher::openPlaylist);
+        const auto playlists = station().playlists();
+        QVERIFY(playlists.size() >= 2);
+        PlaylistPane* a = window.pane(0);
+        PlaylistPane* b = window.pane(1);
+
+        // The operator's choice in pane B goes through the hub and comes back to pane B alone.
+        b->showPlaylist(0);
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(qvariant_cast<pl::IPlaylist>(opened.at(0).at(0)).isSameObject(playlists[0]));
+        QVERIFY(b->model()->playlist().isSameObject(playlists[0]));
+        QVERIFY(a->model()->playlist().isSameObject(playlists[0]));
+
+        // Another module asks for a playlist: one shown already comes to the front and nothing else
+        // changes; one shown nowhere opens in the pane worked in last.
+        hub->emitOpenPlaylist(playlists[0], 0);
+        QVERIFY(a->model()->playlist().isSameObject(playlists[0]));
+        QVERIFY(b->model()->playlist().isSameObject(playlists[0]));
+        Q_EMIT b->activated(b);
+        hub->emitOpenPlaylist(playlists[1], 0);
+        QVERIFY(a->model()->playlist().isSameObject(playlists[0]));
+        QVERIFY(b->model()->playlist().isSameObject(playlists[1]));
+
+        // A deleted playlist leaves the panes that showed it.
+        hub->emitDeletePlaylist(playlists[1].getID());
+        QVERIFY(b->model()->playlist() == xmog_null);
+        QVERIFY(a->model()->playlist().isSameObject(playlists[0]));
+    }
+
+    void shouldAnnounceSelectedItemsAndMediaForTheItemView()
+    {
+        WorkstationWindow window(station());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        station().settle();
+        auto* hub = Oxa_ItemViewDispatcher::getInstance();
+        QSignalSpy items(hub, &Oxa_ItemViewDispatcher::displayItem);
+        QSignalSpy media(hub, &Oxa_ItemViewDispatcher::displayMediaItem);
+        PlaylistPane* a = window.pane(0);
+        const int forecast = rowOf(*a->flatModel(), "Forecast");
+        QTest::mouseClick(a->view()->viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(a, forecast));
+        QCOMPARE(items.count(), 1);
+        QVERIFY(window.itemView()->text().contains(QStringLiteral("Forecast")));
+        QVERIFY(window.itemView()->text().contains(QStringLiteral("CLIP-0201")));
+
+        // Media chosen in the explorer reach the item view through the hub as well.
+        InventoryExplorerPanel* explorer = window.inventoryPanel();
+        QVERIFY(explorer->selectMedia(QStringLiteral("CLIP-0102")));
+        QCOMPARE(media.count(), 1);
+        QVERIFY(window.itemView()->text().contains(QStringLiteral("CLIP-0102")));
+        QVERIFY(!window.itemView()->text().contains(QStringLiteral("Forecast")));
+
+        // The explorer's changed options are told to others.
+        QSignalSpy settings(Oxa_ChannelGroupEventDispatcher::getInstance(),
+                            &Oxa_ChannelGroupEventDispatcher::inventorySettingsChanged);
+        Q_EMIT pelk::oxa::ui::inventory::explorer::Oxa_InventoryExplorerOptionsProvider::instance().applyUpdatedOptions();
+        QCOMPARE(settings.count(), 1);
     }
 
     void shouldDeleteTheSelectedRowsKeepingTheRest()
