@@ -1,8 +1,11 @@
-// Flatten proxy costs on trees of 1,000, 10,000 and 100,000 nodes, playlist-shaped (stories of ten
-// items) and one deep chain:
-//   bench_flatten_proxy [--shape=playlist|chain|drop] [--chain-removals=N] [sizes...]
+// Flatten proxy costs on trees of 1,000, 10,000 and 100,000 nodes (or the sizes given), playlist-shaped
+// (stories of ten items under one root, as a running order), flat (every node a top-level row) and one
+// deep chain:
+//   bench_flatten_proxy [--shape=playlist|flat|chain|drop] [--chain-removals=N] [sizes...]
 // Every figure is wall-clock time of one run of the workload on a fresh proxy, with the proxy's own heap
-// use per node measured by the allocator around its construction.
+// use per node measured by the allocator around its construction and again after every row was mapped
+// both ways. Edits are timed one by one, their places picked outside the clock; "source alone" runs the
+// same edits on the same source without a proxy, so what the proxy adds is the difference.
 // Runs on a thread with a large stack: QStandardItemModel frees a deep chain recursively.
 
 #include "base/Oxa_FlattenProxyModel.h"
@@ -20,6 +23,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <type_traits>
+#include <vector>
 
 using pelk::oxa::ui::base::Oxa_FlattenProxyModel;
 
@@ -53,6 +59,17 @@ boost::shared_ptr<Source> playlistShaped(int nodes)
     return model;
 }
 
+boost::shared_ptr<Source> flatList(int nodes)
+{
+    auto model = boost::make_shared<Source>();
+    QList<QStandardItem*> rows;
+    rows.reserve(nodes);
+    for (int i = 0; i < nodes; ++i)
+        rows.append(new QStandardItem(QStringLiteral("row %1").arg(i)));
+    model->invisibleRootItem()->appendRows(rows);
+    return model;
+}
+
 boost::shared_ptr<Source> chain(int nodes)
 {
     auto model = boost::make_shared<Source>();
@@ -65,6 +82,27 @@ boost::shared_ptr<Source> chain(int nodes)
     return model;
 }
 
+// A node and every node below it.
+std::vector<QStandardItem*> allItemsBelow(QStandardItem* item)
+{
+    std::vector<QStandardItem*> items;
+    std::vector<QStandardItem*> pending{item};
+    while (!pending.empty()) {
+        QStandardItem* at = pending.back();
+        pending.pop_back();
+        items.push_back(at);
+        for (int r = 0; r < at->rowCount(); ++r)
+            pending.push_back(at->child(r));
+    }
+    return items;
+}
+
+template<typename P>
+std::unique_ptr<P> makeProxy(const boost::shared_ptr<Source>& source)
+{
+    return std::make_unique<P>(source);
+}
+
 double ms(const QElapsedTimer& t)
 {
     return t.nsecsElapsed() / 1e6;
@@ -72,69 +110,99 @@ double ms(const QElapsedTimer& t)
 
 std::size_t heapInUse()
 {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd; // large blocks are mapped apart from the heap
 }
 
 struct Figures
 {
-    double build = 0, bytesPerNode = 0, mapTo = 0, mapFrom = 0, dataChanged = 0, sort = 0, firstEditAfterSort = 0,
+    double build = 0, bytesPerNode = 0, bytesPerNodeMapped = 0, mapTo = 0, mapFrom = 0, dataChanged = 0, sort = 0, firstEditAfterSort = 0,
            inserts = 0, insertsAfterSort = 0, removals = 0, storyInserts = 0, storyRemovals = 0, reset = 0;
     int removed = 0, storiesRemoved = 0;
 };
 
+// Every node of the source, in pre-order: the places of the edits are picked from it, so that every proxy
+// and the bare source get the same places for the same seed.
+std::vector<QStandardItem*> allItems(Source& source)
+{
+    std::vector<QStandardItem*> items;
+    std::vector<QStandardItem*> pending{source.invisibleRootItem()};
+    while (!pending.empty()) {
+        QStandardItem* at = pending.back();
+        pending.pop_back();
+        if (at != source.invisibleRootItem())
+            items.push_back(at);
+        for (int r = at->rowCount() - 1; r >= 0; --r)
+            pending.push_back(at->child(r));
+    }
+    return items;
+}
+
+// P: the proxy measured; none for the source alone.
+template<typename P>
 Figures measure(const boost::shared_ptr<Source>& source, int removalCount, bool stories)
 {
     Figures f;
     QElapsedTimer t;
-    const std::size_t before = heapInUse();
-    t.start();
-    auto proxy = std::make_unique<Oxa_FlattenProxyModel>(source);
-    f.build = ms(t);
-    f.bytesPerNode = double(heapInUse() - before) / std::max(1, proxy->rowCount());
+    std::conditional_t<std::is_void_v<P>, int, std::unique_ptr<P>> proxy{}; // alive to the end
+    std::vector<QStandardItem*> items = allItems(*source);
+    long long changes = 0; // outlives the connection below: some proxies announce data changes on edits
+    if constexpr (!std::is_same_v<P, void>) {
+        const std::size_t before = heapInUse();
+        t.start();
+        proxy = makeProxy<P>(source);
+        f.build = ms(t);
+        f.bytesPerNode = double(heapInUse() - before) / std::max(1, proxy->rowCount());
 
-    long long checksum = 0;
-    std::vector<QModelIndex> sourceIndexes;
-    sourceIndexes.reserve(static_cast<std::size_t>(proxy->rowCount()));
-    t.restart();
-    for (int r = 0; r < proxy->rowCount(); ++r)
-        sourceIndexes.push_back(proxy->mapToSource(proxy->index(r, 0)));
-    f.mapTo = ms(t);
-    t.restart();
-    for (const QModelIndex& i : sourceIndexes)
-        checksum += proxy->mapFromSource(i).row();
-    f.mapFrom = ms(t);
+        long long checksum = 0;
+        std::vector<QModelIndex> sourceIndexes;
+        sourceIndexes.reserve(static_cast<std::size_t>(proxy->rowCount()));
+        t.restart();
+        for (int r = 0; r < proxy->rowCount(); ++r)
+            sourceIndexes.push_back(proxy->mapToSource(proxy->index(r, 0)));
+        f.mapTo = ms(t);
+        t.restart();
+        for (const QModelIndex& i : sourceIndexes)
+            checksum += proxy->mapFromSource(i).row();
+        f.mapFrom = ms(t);
+        f.bytesPerNodeMapped = double(heapInUse() - before - sourceIndexes.capacity() * sizeof(QModelIndex))
+                               / std::max(1, proxy->rowCount());
 
-    long long changes = 0;
-    QObject::connect(proxy.get(), &QAbstractItemModel::dataChanged, [&] { ++changes; });
-    t.restart();
-    for (const QModelIndex& i : sourceIndexes)
-        source->setData(i, QStringLiteral("changed %1").arg(i.row()));
-    f.dataChanged = ms(t);
-    sourceIndexes.clear();
+        QObject::connect(proxy.get(), &QAbstractItemModel::dataChanged, [&] { ++changes; });
+        t.restart();
+        for (const QModelIndex& i : sourceIndexes)
+            source->setData(i, QStringLiteral("changed %1").arg(i.row()));
+        f.dataChanged = ms(t);
+        std::fprintf(stderr, "[%lld %lld]\n", checksum % 7, changes);
+    }
 
     QRandomGenerator random(4711);
-    const auto randomNode = [&]() -> QStandardItem* {
-        const int r = random.bounded(proxy->rowCount());
-        return source->itemFromIndex(proxy->mapToSource(proxy->index(r, 0)));
-    };
     const auto insertBefore = [&](QStandardItem* at, QStandardItem* added) {
         QStandardItem* parent = at->parent() ? at->parent() : source->invisibleRootItem();
-        parent->insertRow(at->row(), added);
+        const int row = at->row();
+        t.restart();
+        parent->insertRow(row, added);
+        const double took = ms(t);
+        items.push_back(added);
+        return took;
     };
+    const auto randomAt = [&] { return static_cast<std::size_t>(random.bounded(static_cast<int>(items.size()))); };
+    const auto randomNode = [&] { return items[randomAt()]; };
 
     // Single-row inserts and removals at random places of the tree.
-    t.restart();
     for (int i = 0; i < 1000; ++i)
-        insertBefore(randomNode(), new QStandardItem(QStringLiteral("new")));
-    f.inserts = ms(t);
-    // Random leaves: single rows, not subtrees, each found before its clock runs. Only the removal is
-    // timed, and no index of the source is held meanwhile (Qt would update each one per removal).
+        f.inserts += insertBefore(randomNode(), new QStandardItem(QStringLiteral("new")));
+    // Random leaves: single rows, not subtrees. No index of the source is held meanwhile (Qt would
+    // update each one per removal).
     for (int i = 0; i < removalCount; ++i) {
         QStandardItem* leaf = nullptr;
         for (int tries = 0; !leaf && tries < 100000; ++tries) {
-            QStandardItem* at = randomNode();
-            if (!at->hasChildren())
-                leaf = at;
+            const std::size_t at = randomAt();
+            if (!items[at]->hasChildren()) {
+                leaf = items[at];
+                items[at] = items.back();
+                items.pop_back();
+            }
         }
         if (!leaf)
             break;
@@ -149,50 +217,66 @@ Figures measure(const boost::shared_ptr<Source>& source, int removalCount, bool 
     if (stories) {
         // Whole stories of ten items in and out at the top level, as a user pastes and deletes them.
         int made = 0;
-        t.restart();
-        for (int i = 0; i < 100; ++i)
-            source->insertRow(random.bounded(source->rowCount() + 1), story(made, 10));
-        f.storyInserts = ms(t);
-        t.restart();
+        for (int i = 0; i < 100; ++i) {
+            QStandardItem* added = story(made, 10);
+            const int row = random.bounded(source->rowCount() + 1);
+            t.restart();
+            source->insertRow(row, added);
+            f.storyInserts += ms(t);
+            items.push_back(added);
+            for (int r = 0; r < added->rowCount(); ++r)
+                items.push_back(added->child(r));
+        }
         for (int i = 0; i < 100 && source->rowCount() > 0; ++i) {
-            source->removeRow(random.bounded(source->rowCount()));
+            const int row = random.bounded(source->rowCount());
+            std::vector<QStandardItem*> gone = allItemsBelow(source->item(row));
+            std::sort(gone.begin(), gone.end());
+            items.erase(std::remove_if(items.begin(), items.end(),
+                                       [&](QStandardItem* i) { return std::binary_search(gone.begin(), gone.end(), i); }),
+                        items.end());
+            t.restart();
+            source->removeRow(row);
+            f.storyRemovals += ms(t);
             ++f.storiesRemoved;
         }
-        f.storyRemovals = ms(t);
     }
 
     // A sort reorders every level (a layout change); the edit after it is the one a user makes next.
     t.restart();
     source->sort(0, Qt::DescendingOrder);
     f.sort = ms(t);
-    QStandardItem* first = randomNode();
-    t.restart();
-    insertBefore(first, new QStandardItem(QStringLiteral("after sort")));
-    f.firstEditAfterSort = ms(t);
-    t.restart();
+    f.firstEditAfterSort = insertBefore(randomNode(), new QStandardItem(QStringLiteral("after sort")));
     for (int i = 0; i < 1000; ++i)
-        insertBefore(randomNode(), new QStandardItem(QStringLiteral("new after sort")));
-    f.insertsAfterSort = ms(t);
+        f.insertsAfterSort += insertBefore(randomNode(), new QStandardItem(QStringLiteral("new after sort")));
 
     t.restart();
     source->announceReset();
     f.reset = ms(t);
-    std::fprintf(stderr, "[%lld %lld]\n", checksum % 7, changes);
     return f;
 }
 
-void report(const char* shape, int nodes, const Figures& f)
+void report(const char* who, const char* shape, int nodes, const Figures& f)
 {
-    std::printf("%-8s %6d  build %8.2f ms  %5.1f B/node  mapToSource(all) %7.2f ms  mapFromSource(all) %7.2f ms"
-                "  dataChanged(all) %8.2f ms  1000 inserts %8.2f ms  %d removals %8.2f ms (%.3f ms each)",
-                shape, nodes, f.build, f.bytesPerNode, f.mapTo, f.mapFrom, f.dataChanged, f.inserts, f.removed,
-                f.removals, f.removals / std::max(1, f.removed));
+    std::printf("%-12s %-8s %7d", who, shape, nodes);
+    if (f.build > 0)
+        std::printf("  build %8.2f ms  %5.1f B/node (%5.1f mapped)  mapToSource(all) %8.2f ms  mapFromSource(all) "
+                    "%8.2f ms  dataChanged(all) %8.2f ms",
+                    f.build, f.bytesPerNode, f.bytesPerNodeMapped, f.mapTo, f.mapFrom, f.dataChanged);
+    std::printf("  1000 inserts %8.2f ms  %d removals %8.2f ms", f.inserts, f.removed, f.removals);
     if (f.storiesRemoved > 0)
         std::printf("  100 story inserts %8.2f ms  %d story removals %8.2f ms", f.storyInserts, f.storiesRemoved,
                     f.storyRemovals);
     std::printf("  sort %8.2f ms  first edit after sort %8.3f ms  1000 inserts after sort %8.2f ms  reset %8.2f ms\n",
                 f.sort, f.firstEditAfterSort, f.insertsAfterSort, f.reset);
     std::fflush(stdout);
+}
+
+// One shape and size: the source alone, then with each proxy, each on a fresh source of its own.
+template<typename Make>
+void compare(const char* shape, int n, Make make, int removals, bool stories)
+{
+    report("source alone", shape, n, measure<void>(make(n), removals, stories));
+    report("ours", shape, n, measure<Oxa_FlattenProxyModel>(make(n), removals, stories));
 }
 
 // A drop's hint: the proxy reads it from the payload that the source then decodes.
@@ -234,10 +318,12 @@ public:
     {
         for (int n : sizes) {
             if (shape.isEmpty() || shape == "playlist")
-                report("playlist", n, measure(playlistShaped(n), 1000, true));
+                compare("playlist", n, playlistShaped, 1000, true);
+            if (shape.isEmpty() || shape == "flat")
+                compare("flat", n, flatList, 1000, false);
             const int removals = chainRemovals >= 0 ? chainRemovals : 1000;
             if (shape.isEmpty() || shape == "chain")
-                report("chain", n, measure(chain(n), removals, false));
+                compare("chain", n, chain, removals, false);
             if (shape.isEmpty() || shape == "drop")
                 dropHint(n);
         }

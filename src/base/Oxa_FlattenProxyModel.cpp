@@ -910,6 +910,8 @@ public:
             return false;
 #ifndef QT_NO_DEBUG
         qWarning("Oxa_FlattenProxyModel: the source's %s names a parent it does not hold; ignored", signal);
+#else
+        Q_UNUSED(signal);
 #endif
         return true;
     }
