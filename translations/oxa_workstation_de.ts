@@ -156,6 +156,14 @@
     </message>
 </context>
 <context>
+    <name>ColumnFitter</name>
+    <message>
+        <location filename="../apps/workstation/ColumnFitter.cpp" line="100"/>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+</context>
+<context>
     <name>InventoryExplorerPanel</name>
     <message>
         <location filename="../apps/workstation/InventoryExplorerPanel.cpp" line="95"/>
@@ -714,112 +722,112 @@
 <context>
     <name>WorkstationWindow</name>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="139"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="147"/>
         <source>Newsroom Automation Workstation</source>
         <translation>Newsroom-Automation-Arbeitsplatz</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="198"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="207"/>
         <source>Playlist views</source>
         <translation>Playlist-Ansichten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="202"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="211"/>
         <source>First view of %1 opened</source>
         <translation>Erste Ansicht von %1 geöffnet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="203"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="212"/>
         <source>Last view of %1 closed</source>
         <translation>Letzte Ansicht von %1 geschlossen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="206"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="215"/>
         <source>Playlist A</source>
         <translation>Playlist A</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="207"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="216"/>
         <source>Playlist B</source>
         <translation>Playlist B</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="280"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="289"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="281"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="290"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="285"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="294"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="286"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="295"/>
         <source>&amp;Diagnostics</source>
         <translation>D&amp;iagnose</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="290"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="299"/>
         <source>&amp;Playout</source>
         <translation>A&amp;usspielung</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="293"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="302"/>
         <source>Diagnostic actions hidden</source>
         <translation>Diagnoseaktionen ausgeblendet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="303"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="312"/>
         <source>Station: %1</source>
         <translation>Station: %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="309"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="318"/>
         <source>%1  elapsed %2  remaining %3  show %4</source>
         <translation>%1  gelaufen %2  Rest %3  Sendung %4</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="310"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="319"/>
         <source>(no channel)</source>
         <translation>(kein Kanal)</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="330"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="339"/>
         <source>The clock follows the channel that played last</source>
         <translation>Die Uhr folgt dem zuletzt gespielten Kanal</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="331"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="340"/>
         <source>The clock follows %1</source>
         <translation>Die Uhr folgt %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="341"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="350"/>
         <source>Inventory</source>
         <translation>Inventar</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="367"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="376"/>
         <source>&amp;Inventory</source>
         <translation>In&amp;ventar</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="379"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="400"/>
         <source>About the Workstation</source>
         <translation>Über den Arbeitsplatz</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="380"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="401"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="387"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="408"/>
         <source>Newsroom Automation Workstation %1
 Built with Qt %2, running on Qt %3
 Station: %4</source>
@@ -828,12 +836,12 @@ Erstellt mit Qt %2, läuft auf Qt %3
 Station: %4</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="397"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="418"/>
         <source>Item</source>
         <translation>Element</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="532"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="572"/>
         <source>Alert %1: %2</source>
         <translation>Meldung %1: %2</translation>
     </message>

@@ -56,4 +56,6 @@ void WorkstationOptionsProvider::restoreDefaults()
     // The on-air tiles are what an operator looks at first.
     setOption(QStringLiteral("workstation/panel/channels/expanded"), true);
     setOption(QStringLiteral("workstation/panel/operations/expanded"), false);
+    // The inventory columns the operator sized by hand (section numbers); the others fit their content.
+    setOption(QStringLiteral("workstation/inventory/sizedcolumns"), QStringList());
 }

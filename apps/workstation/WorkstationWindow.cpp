@@ -1,6 +1,8 @@
 #include "WorkstationWindow.h"
 
 #include "ChannelGroupsWindow.h"
+#include "ChannelStrip.h"
+#include "ColumnFitter.h"
 #include "FaultInjector.h"
 #include "InventoryExplorerPanel.h"
 #include "ItemDetailsView.h"
@@ -9,7 +11,6 @@
 #include "PreferencesDialog.h"
 #include "ShortcutsDialog.h"
 #include "Station.h"
-#include "ChannelStrip.h"
 #include "StationSidePanel.h"
 #include "WorkstationActions.h"
 #include "WorkstationOptionsProvider.h"
@@ -22,6 +23,8 @@
 #include "dispatch/Oxa_ItemViewDispatcher.h"
 #include "dispatch/Oxa_PlaylistDispatcher.h"
 #include "dispatch/Oxa_PlaylistViewManager.h"
+#include "inventory/Oxa_InventoryModel.h"
+#include "inventory/explorer/Oxa_InventoryExplorerOptionsProvider.h"
 #include "message/Oxa_AlertListHeaderView.h"
 #include "message/Oxa_AlertListModel.h"
 #include "message/Oxa_AlertQueue.h"
@@ -42,9 +45,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
+
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTreeView>
+#include <algorithm>
 
 using namespace pelk::oxa::ui;
 using message::Oxa_Alert;
@@ -58,6 +64,7 @@ constexpr QSize kPreferredSize(1280, 860);
 // Room for a window manager's title bar and borders, which are not known before the window is shown.
 constexpr QSize kFrameAllowance(16, 48);
 
+const QString kSizedColumnsKey = QStringLiteral("workstation/inventory/sizedcolumns");
 const QString kGeometryKey = QStringLiteral("workstation/window/geometry");
 const QString kStateKey = QStringLiteral("workstation/window/state");
 const struct
@@ -124,6 +131,7 @@ struct WorkstationWindow::Impl
     FaultInjector* faults = nullptr;
     InventoryExplorerPanel* inventory = nullptr;
     ItemDetailsView* itemView = nullptr;
+    ColumnFitter* inventoryColumns = nullptr;
     PlaylistPane* panes[2] = {};
     PlaylistPane* activePane = nullptr;
     QLabel* clock = nullptr;
@@ -149,6 +157,7 @@ WorkstationWindow::WorkstationWindow(Station& station, QWidget* parent)
     setUpItemView();
     setUpChannelGroups();
     setUpHelp();
+    setUpColumns();
     setUpWindowLayout();
     setUpOptions(); // last: it lays out what the steps before built
 }
@@ -371,6 +380,18 @@ void WorkstationWindow::setUpInventory()
          WorkstationActions::ToggleInventoryService, WorkstationActions::InventoryChanges});
 }
 
+// The tables' columns fit what they show and leave the spare width to the slug; stored widths are
+// applied first, so the columns the operator did not size fit again afterwards.
+void WorkstationWindow::setUpColumns()
+{
+    for (PlaylistPane* pane : d->panes)
+        new ColumnFitter(pane->view(), 0);
+    d->inventoryColumns = new ColumnFitter(d->inventory->view(), inventory::Oxa_InventoryModel::SlugColumn);
+    connect(&inventory::explorer::Oxa_InventoryExplorerOptionsProvider::instance(),
+            &inventory::explorer::Oxa_InventoryExplorerOptionsProvider::applyUpdatedOptions, d->inventoryColumns,
+            &ColumnFitter::fitLater);
+}
+
 // Help, last in the menu bar: the shortcuts and what this program is.
 void WorkstationWindow::setUpHelp()
 {
@@ -434,6 +455,14 @@ void WorkstationWindow::setUpWindowLayout()
     restoreState(options.getOption(kStateKey, QByteArray()).toByteArray());
     for (const auto& panel : kPanelKeys)
         d->side->setExpanded(panel.panel, options.getOption(QLatin1String(panel.key), false).toBool());
+    QSet<int> sized;
+    for (const QString& column : options.getOption(kSizedColumnsKey, QStringList()).toStringList()) {
+        bool ok = false;
+        const int section = column.toInt(&ok);
+        if (ok && section >= 0)
+            sized.insert(section);
+    }
+    d->inventoryColumns->setSizedColumns(sized);
 }
 
 // The first start: the preferred size centred in the screen's available area, or maximised where it does
@@ -455,6 +484,12 @@ void WorkstationWindow::captureWindowLayout()
     options.setOption(kStateKey, saveState());
     for (const auto& panel : kPanelKeys)
         options.setOption(QLatin1String(panel.key), d->side->isExpanded(panel.panel));
+    QList<int> sized = d->inventoryColumns->sizedColumns().values();
+    std::sort(sized.begin(), sized.end());
+    QStringList columns;
+    for (int section : sized)
+        columns << QString::number(section);
+    options.setOption(kSizedColumnsKey, columns);
 }
 
 // The layout the operator left: applied now and whenever options change, captured before a save.
@@ -486,6 +521,11 @@ PlaylistPane* WorkstationWindow::pane(int which) const
 StationSidePanel* WorkstationWindow::sidePanel() const
 {
     return d->side;
+}
+
+ColumnFitter* WorkstationWindow::inventoryColumns() const
+{
+    return d->inventoryColumns;
 }
 
 InventoryExplorerPanel* WorkstationWindow::inventoryPanel() const

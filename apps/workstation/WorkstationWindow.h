@@ -13,6 +13,7 @@ class Oxa_Alert;
 class InventoryExplorerPanel;
 class ItemDetailsView;
 class ChannelGroupsWindow;
+class ColumnFitter;
 class PlaylistPane;
 class QTreeView;
 class Station;
@@ -37,6 +38,7 @@ public:
     void showChannelGroups();
     InventoryExplorerPanel* inventoryPanel() const;
     ItemDetailsView* itemView() const;
+    ColumnFitter* inventoryColumns() const;
 
     // What Help > About says: the program's and Qt's versions and the station.
     QString aboutText() const;
@@ -51,6 +53,7 @@ private:
     void setUpPanes();
     void setUpMenus();
     void setUpHelp();
+    void setUpColumns();
     void setUpClocks();
     void setUpChannels();
     void setUpInventory();

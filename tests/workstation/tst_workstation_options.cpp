@@ -2,6 +2,7 @@
 
 #include "ModalDriver.h"
 
+#include "ColumnFitter.h"
 #include "PreferencesDialog.h"
 #include "SimulatedStation.h"
 #include "StationSidePanel.h"
@@ -285,6 +286,7 @@ private Q_SLOTS:
             window.findChild<QDockWidget*>("m_inventoryDock")->setFloating(true);
             window.sidePanel()->setExpanded(StationSidePanel::Channels, false);
             window.sidePanel()->setExpanded(StationSidePanel::Operations, true);
+            window.inventoryColumns()->setSizedColumns({2, 5});
             QVERIFY(WorkstationStartup::saveOptions());
             Oxa_OptionsCoordinator::instance().setRepository(nullptr);
         }
@@ -295,6 +297,7 @@ private Q_SLOTS:
         QVERIFY(restarted.findChild<QDockWidget*>("m_inventoryDock")->isFloating());
         QVERIFY(!restarted.sidePanel()->isExpanded(StationSidePanel::Channels));
         QVERIFY(restarted.sidePanel()->isExpanded(StationSidePanel::Operations));
+        QCOMPARE(restarted.inventoryColumns()->sizedColumns(), (QSet<int>{2, 5}));
         Oxa_OptionsCoordinator::instance().setRepository(nullptr);
     }
 };

@@ -1,0 +1,117 @@
+#include "ColumnFitter.h"
+
+#include <QAbstractItemModel>
+#include <QEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTreeView>
+
+namespace {
+
+// Room beside the widest text for the style's cell margins and the sort indicator.
+constexpr int kTextRoom = 8;
+
+} // namespace
+
+ColumnFitter::ColumnFitter(QTreeView* view, int stretchColumn)
+    : QObject(view), m_view(view), m_header(view->header()), m_stretch(stretchColumn)
+{
+    m_header->setStretchLastSection(false);
+    m_header->setSectionResizeMode(QHeaderView::Interactive);
+    m_header->setSectionResizeMode(m_stretch, QHeaderView::Stretch);
+    m_header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_header, &QHeaderView::customContextMenuRequested, this, &ColumnFitter::showHeaderMenu);
+    // Only a drag on the header or a double-click on a handle is the operator's own sizing; the view
+    // sizes sections too (options applied, the stretch column following the view's width).
+    m_header->viewport()->installEventFilter(this);
+    connect(m_header, &QHeaderView::sectionResized, this, [this](int section, int, int) {
+        if (m_dragging && !m_fitting && section != m_stretch)
+            m_sized.insert(section);
+    });
+    connect(m_header, &QHeaderView::sectionHandleDoubleClicked, this, [this](int section) {
+        m_sized.remove(section);
+        fitLater();
+    });
+    m_view->installEventFilter(this);
+    if (QAbstractItemModel* model = m_view->model()) {
+        connect(model, &QAbstractItemModel::modelReset, this, &ColumnFitter::fitLater);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFitter::fitLater);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &ColumnFitter::fitLater);
+    }
+    fitLater();
+}
+
+void ColumnFitter::setSizedColumns(const QSet<int>& columns)
+{
+    m_sized = columns;
+    m_sized.remove(m_stretch);
+    fitLater();
+}
+
+void ColumnFitter::fit()
+{
+    m_fitPending = false;
+    m_fitting = true;
+    const QAbstractItemView* view = m_view;
+    for (int section = 0; section < m_header->count(); ++section) {
+        if (section == m_stretch || m_sized.contains(section) || m_header->isSectionHidden(section))
+            continue;
+        const int width = qMax(m_header->sectionSizeHint(section), view->sizeHintForColumn(section));
+        m_header->resizeSection(section, width + kTextRoom);
+    }
+    m_fitting = false;
+}
+
+// Coalesced: a burst of inserted rows or a font and a model change together fit once.
+void ColumnFitter::fitLater()
+{
+    if (m_fitPending)
+        return;
+    m_fitPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_fitPending)
+                fit();
+        },
+        Qt::QueuedConnection);
+}
+
+bool ColumnFitter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view) {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::Show)
+            fitLater();
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        m_dragging = true;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        m_dragging = false;
+    }
+    return false;
+}
+
+// One entry per column; the last shown column cannot be hidden, or the header would be lost with it.
+void ColumnFitter::addColumnEntries(QMenu* menu)
+{
+    const int shown = m_header->count() - m_header->hiddenSectionCount();
+    for (int section = 0; section < m_header->count(); ++section) {
+        const QString title =
+            m_view->model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString().simplified();
+        QAction* entry = menu->addAction(title.isEmpty() ? tr("Column %1").arg(section + 1) : title);
+        entry->setCheckable(true);
+        entry->setChecked(!m_header->isSectionHidden(section));
+        entry->setEnabled(m_header->isSectionHidden(section) || shown > 1);
+        connect(entry, &QAction::toggled, this, [this, section](bool on) {
+            m_header->setSectionHidden(section, !on);
+            if (on)
+                fitLater();
+        });
+    }
+}
+
+void ColumnFitter::showHeaderMenu(const QPoint& pos)
+{
+    QMenu menu(m_header);
+    addColumnEntries(&menu);
+    menu.exec(m_header->viewport()->mapToGlobal(pos));
+}

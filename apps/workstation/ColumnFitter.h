@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+
+class QHeaderView;
+class QMenu;
+class QTreeView;
+
+// Fits a view's columns to what they show (the header's text and the rows in sight) and gives the
+// spare width to the column of free text. Columns the operator sized by hand keep their width; the
+// others fit again when the font or the content changes. The header's context menu hides and shows
+// columns. The view owns the fitter.
+class ColumnFitter : public QObject
+{
+    Q_OBJECT
+
+public:
+    ColumnFitter(QTreeView* view, int stretchColumn);
+
+    // The columns the operator sized by hand; set from the kept layout, read back to keep it.
+    QSet<int> sizedColumns() const { return m_sized; }
+    void setSizedColumns(const QSet<int>& columns);
+
+    // Fits every column not sized by hand: now, or once the events in hand are done.
+    void fit();
+    void fitLater();
+
+    // The header menu's entries: one checkable entry per column, shown or hidden.
+    void addColumnEntries(QMenu* menu);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showHeaderMenu(const QPoint& pos);
+
+    QTreeView* m_view;
+    QHeaderView* m_header;
+    int m_stretch;
+    QSet<int> m_sized;
+    bool m_fitting = false;
+    bool m_fitPending = false;
+    bool m_dragging = false;
+};
