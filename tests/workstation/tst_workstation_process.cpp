@@ -8,6 +8,10 @@
 #include <QtTest>
 
 #include <csignal>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -68,6 +72,16 @@ QByteArray contents(const QString& path)
 }
 
 const QString kQuitSoon = QStringLiteral("300");
+
+// --set-admin-password with that input on standard input (a pipe, not a terminal).
+Run setPassword(const QString& settings, const QByteArray& input)
+{
+    return runWorkstation({QStringLiteral("--station-settings"), settings, QStringLiteral("--set-admin-password")},
+                          [&](QProcess& process) {
+                              process.write(input);
+                              process.closeWriteChannel();
+                          });
+}
 
 } // namespace
 
@@ -259,6 +273,121 @@ private Q_SLOTS:
         QVERIFY2(said != lines.end(), qPrintable(describe(run)));
         QVERIFY2(said->contains(settings) && said->contains(QLatin1String("may be written by others than its owner")),
                  qPrintable(*said));
+    }
+
+    void shouldRefusePasswordsThePromptCouldNotTake_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Latin-1") << QByteArray("Gr\xfc\xdf-Gott-2026\n") << 1 << QStringLiteral("not valid UTF-8");
+        QTest::newRow("NUL") << QByteArray("secret\0password\n", 16) << 1 << QStringLiteral("NUL character");
+        QTest::newRow("32,768 characters") << QByteArray(32768, 'a') + '\n' << 1 << QStringLiteral("longer than");
+        QTest::newRow("a 1 MB line") << QByteArray(1 << 20, 'a') + '\n' << 1 << QStringLiteral("longer than");
+        QTest::newRow("32,767 characters") << QByteArray(32767, 'a') + '\n' << 0 << QStringLiteral("password set");
+        QTest::newRow("UTF-8") << QByteArray("Gr\xc3\xbc\xc3\x9f-Gott-2026\n") << 0 << QStringLiteral("password set");
+    }
+
+    void shouldRefusePasswordsThePromptCouldNotTake()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        QTemporaryDir scratch;
+        const QString settings = scratch.filePath(QStringLiteral("station.ini"));
+        const Run run = setPassword(settings, input);
+        QVERIFY2(run.finished, qPrintable(describe(run)));
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.standardError.contains(said), qPrintable(describe(run)));
+        QCOMPARE(QFileInfo::exists(settings), exitCode == 0);
+    }
+
+    void shouldStopReadingAPasswordAtThePromptsLimit()
+    {
+        // A line that never ends is refused once it passes what the prompt could take, not read on.
+        QTemporaryDir scratch;
+        const Run run = runWorkstation({QStringLiteral("--station-settings"), scratch.filePath(QStringLiteral("station.ini")),
+                                        QStringLiteral("--set-admin-password")},
+                                       [](QProcess& process) { process.write(QByteArray(200000, 'a')); });
+        QVERIFY2(run.finished, qPrintable(describe(run)));
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.standardError.contains(QLatin1String("longer than")), qPrintable(describe(run)));
+    }
+
+    void shouldChangeASetPasswordOnlyForWhoKnowsIt()
+    {
+        QTemporaryDir scratch;
+        const QString settings = scratch.filePath(QStringLiteral("station.ini"));
+        Run run = setPassword(settings, "first-Password-1\n");
+        QVERIFY2(run.finished && run.exitCode == 0, qPrintable(describe(run)));
+        const QByteArray first = contents(settings);
+
+        run = setPassword(settings, "wrong-Password-9\nsecond-Password-2\n");
+        QVERIFY2(run.finished && run.exitCode == 1, qPrintable(describe(run)));
+        QVERIFY2(run.standardError.contains(QLatin1String("not the current administrator password")), qPrintable(describe(run)));
+        QVERIFY2(run.standardError.contains(QLatin1String("deleting the verifier")), qPrintable(describe(run)));
+        QCOMPARE(contents(settings), first);
+
+        run = setPassword(settings, "");
+        QVERIFY2(run.finished && run.exitCode == 1, qPrintable(describe(run)));
+        QCOMPARE(contents(settings), first);
+
+        run = setPassword(settings, "first-Password-1\nsecond-Password-2\n");
+        QVERIFY2(run.finished && run.exitCode == 0, qPrintable(describe(run)));
+        QVERIFY(contents(settings) != first);
+        // Now only the second one changes it.
+        run = setPassword(settings, "first-Password-1\nthird-Password-3\n");
+        QVERIFY2(run.finished && run.exitCode == 1, qPrintable(describe(run)));
+        run = setPassword(settings, "second-Password-2\nthird-Password-3\n");
+        QVERIFY2(run.finished && run.exitCode == 0, qPrintable(describe(run)));
+    }
+
+    void shouldRestoreTheTerminalWhenInterruptedAtThePrompt_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGTERM") << SIGTERM;
+    }
+
+    void shouldRestoreTheTerminalWhenInterruptedAtThePrompt()
+    {
+        // The prompt on a terminal of its own; interrupted while it waits, echo must be back on.
+        QFETCH(int, signal);
+        QTemporaryDir scratch;
+        const QByteArray settings = QFile::encodeName(scratch.filePath(QStringLiteral("station.ini")));
+        int terminal = -1;
+        const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            ::execl(OXA_WORKSTATION_EXE, OXA_WORKSTATION_EXE, "--station-settings", settings.constData(),
+                    "--set-admin-password", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        QByteArray seen;
+        bool quiet = false;
+        for (int i = 0; i < 300 && !quiet; ++i) {
+            pollfd wait{terminal, POLLIN, 0};
+            if (::poll(&wait, 1, 100) > 0) {
+                char buffer[256];
+                const ssize_t got = ::read(terminal, buffer, sizeof buffer);
+                if (got > 0)
+                    seen.append(buffer, int(got));
+            }
+            termios now{};
+            quiet = seen.contains("New administrator password: ") && ::tcgetattr(terminal, &now) == 0
+                    && (now.c_lflag & ECHO) == 0;
+        }
+        QVERIFY2(quiet, seen.constData());
+        QVERIFY(::kill(child, signal) == 0);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(WTERMSIG(status), signal);
+        termios after{};
+        QVERIFY(::tcgetattr(terminal, &after) == 0);
+        ::close(terminal);
+        QVERIFY2((after.c_lflag & ECHO) != 0, "echo stayed off");
     }
 
     void shouldWriteAScreenshot()
