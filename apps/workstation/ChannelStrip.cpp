@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -153,8 +154,10 @@ private:
 
 struct ChannelStrip::Impl
 {
+    util::Oxa_FlowLayout* flow = nullptr;
     QHash<QString, Oxa_PlayoutChannelStatusWidget*> tiles;
     QHash<QString, QString> titles;
+    QHash<QString, ChannelTileSpec> specs;
     QString selected;
     std::unique_ptr<Feed> feed;
     // Tally as it came since the last turn: a tile takes only its newest state, once per turn.
@@ -166,18 +169,7 @@ ChannelStrip::ChannelStrip(const std::vector<ChannelTileSpec>& channels, QWidget
     : QWidget(parent), d(std::make_unique<Impl>())
 {
     setObjectName(QStringLiteral("m_channelStrip"));
-    auto* flow = new util::Oxa_FlowLayout(this, 4, 6);
-    for (const ChannelTileSpec& spec : channels) {
-        auto* tile = new Oxa_PlayoutChannelStatusWidget(spec.name, spec.hasMirror, spec.hasPreview, this);
-        tile->setObjectName(QStringLiteral("tile_") + spec.name);
-        tile->setToolTip(spec.title);
-        tile->setFrameColor(palette().color(QPalette::Highlight));
-        tile->setFrameWidth(2); // every tile keeps the frame's margin, so selecting one moves nothing
-        flow->addWidget(tile);
-        d->tiles.insert(spec.name, tile);
-        d->titles.insert(spec.name, spec.title);
-        connect(tile, &Oxa_PlayoutChannelStatusWidget::clickedChannel, this, &ChannelStrip::channelClicked);
-    }
+    d->flow = new util::Oxa_FlowLayout(this, 4, 6);
 
     // Listen first, then read what the services hold now: a change in between is shown twice, never lost.
     d->tallyTurn.setSingleShot(true);
@@ -196,12 +188,58 @@ ChannelStrip::ChannelStrip(const std::vector<ChannelTileSpec>& channels, QWidget
                 }
             });
     d->feed = std::make_unique<Feed>(this);
+    setChannels(channels);
+}
+
+void ChannelStrip::setChannels(const std::vector<ChannelTileSpec>& channels)
+{
+    // A tile whose channel stays, with the same devices, keeps what it shows; the others go.
+    QHash<QString, Oxa_PlayoutChannelStatusWidget*> kept;
+    for (auto it = d->tiles.cbegin(); it != d->tiles.cend(); ++it) {
+        d->flow->removeWidget(it.value());
+        const auto spec = std::find_if(channels.begin(), channels.end(), [&](const ChannelTileSpec& c) {
+            return c.name == it.key() && c.hasMirror == d->specs.value(it.key()).hasMirror
+                   && c.hasPreview == d->specs.value(it.key()).hasPreview;
+        });
+        if (spec != channels.end()) {
+            kept.insert(it.key(), it.value());
+        } else {
+            d->tallyDue.remove(it.value());
+            it.value()->hide();
+            it.value()->deleteLater();
+        }
+    }
+    d->tiles.clear();
+    d->titles.clear();
+    d->specs.clear();
+    std::vector<Oxa_PlayoutChannelStatusWidget*> added;
+    for (const ChannelTileSpec& spec : channels) {
+        if (d->tiles.contains(spec.name))
+            continue;
+        Oxa_PlayoutChannelStatusWidget* tile = kept.value(spec.name);
+        if (!tile) {
+            tile = new Oxa_PlayoutChannelStatusWidget(spec.name, spec.hasMirror, spec.hasPreview, this);
+            tile->setObjectName(QStringLiteral("tile_") + spec.name);
+            tile->setFrameColor(palette().color(QPalette::Highlight));
+            tile->setFrameWidth(2); // every tile keeps the frame's margin, so selecting one moves nothing
+            connect(tile, &Oxa_PlayoutChannelStatusWidget::clickedChannel, this, &ChannelStrip::channelClicked);
+            added.push_back(tile);
+        }
+        tile->setToolTip(spec.title);
+        d->flow->addWidget(tile);
+        tile->show();
+        d->tiles.insert(spec.name, tile);
+        d->titles.insert(spec.name, spec.title);
+        d->specs.insert(spec.name, spec);
+    }
+    if (!d->tiles.contains(d->selected))
+        d->selected.clear();
     const auto tallies = tally::TallyStateClient::getInstance();
     const auto statuses = ch::DeviceChannelStatusClient::getInstance();
-    for (auto it = d->tiles.cbegin(); it != d->tiles.cend(); ++it) {
-        const java::lang::String name = util::toJavaString(it.key());
-        it.value()->setTallyState(tallies.getTallyState(name));
-        if (const auto now = statuses.getChannelStatus(name); now != xmog_null)
+    for (Oxa_PlayoutChannelStatusWidget* tile : added) {
+        const QString name = d->tiles.key(tile);
+        tile->setTallyState(tallies.getTallyState(util::toJavaString(name)));
+        if (const auto now = statuses.getChannelStatus(util::toJavaString(name)); now != xmog_null)
             showStatus(now);
     }
 }

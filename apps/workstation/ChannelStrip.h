@@ -31,6 +31,10 @@ public:
     explicit ChannelStrip(const std::vector<ChannelTileSpec>& channels, QWidget* parent = nullptr);
     ~ChannelStrip() override;
 
+    // Shows these channels from now on, in this order: a channel that stays keeps its tile and what the
+    // tile shows, a new one reads its tally and statuses from the services, a gone one's tile goes.
+    void setChannels(const std::vector<ChannelTileSpec>& channels);
+
     int tileCount() const;
     // Null for a channel the strip does not show.
     pelk::oxa::ui::channel::Oxa_PlayoutChannelStatusWidget* tile(const QString& name) const;

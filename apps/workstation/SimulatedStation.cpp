@@ -2,8 +2,12 @@
 
 #include "dispatch/Oxa_ClockDispatcher.h"
 #include "message/Oxa_Alerter.h"
+#include "util/Oxa_JavaString.h"
 
+#include "com/pelk/automation/news/framework/channel/ChannelGroupProvider.h"
+#include "com/pelk/automation/news/framework/channel/IChannel.h"
 #include "java/lang/Throwable.h"
+#include "java/util/Iterator.h"
 #include "pelk/sim/ChannelStatusSim.h"
 #include "pelk/sim/ChannelSim.h"
 #include "pelk/sim/FrameworkThreads.h"
@@ -19,6 +23,7 @@
 #include <QCoreApplication>
 #include <QMutex>
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 #include <QObject>
 #include <QStandardPaths>
@@ -84,35 +89,48 @@ void addRundown(const char* slug, const char* roId, const com::pelk::automation:
     }
 }
 
-// The station's playout channels: video server ports with mirror and preview ports on other servers
-// where the studio has them, and two graphics channels.
-struct ChannelSpec
+// A playout channel of the station: every channel of every channel group, with the mirror and
+// preview devices its entry names. The tile is named after the channel's device; its title names the
+// group and the channel's place in it. A device in two groups is shown once.
+struct GroupChannel
 {
-    const char* name;
-    const char* title;
+    ChannelTileSpec tile;
     pelk::sim::PlayoutChannel devices;
 };
 
-const std::vector<ChannelSpec>& stationChannels()
+std::string deviceName(const ch::IChannelDeviceInfo& device)
 {
-    static const std::vector<ChannelSpec> channels = {
-        {"VT1", "Video 1", {"VT1", "VDS1.1", "VDS2.1", "VDS3.1"}},
-        {"VT2", "Video 2", {"VT2", "VDS1.2", "VDS2.2", ""}},
-        {"VT3", "Video 3", {"VT3", "VDS1.3", "", "VDS3.3"}},
-        {"VT4", "Video 4", {"VT4", "VDS1.4", "", ""}},
-        {"CG1", "Graphics 1", {"CG1", "CG1.A", "", "CG1.P"}},
-        {"CG2", "Graphics 2", {"CG2", "CG1.B", "", ""}},
-    };
-    return channels;
+    return device == xmog_null ? std::string() : device.getName().toUtf8();
 }
 
-QString titleOf(const std::string& channel)
+std::vector<GroupChannel> groupChannels()
 {
-    for (const auto& c : stationChannels()) {
-        if (channel == c.name)
-            return QString::fromLatin1(c.title);
+    std::vector<GroupChannel> out;
+    const auto groups = ch::ChannelGroupProvider::getAllChannelGroups();
+    for (auto g = groups.iterator(); g.hasNext();) {
+        const auto group = ch::IChannelGroup::dyna_cast(g.next());
+        if (group == xmog_null)
+            continue;
+        const QString groupName = util::toQString(group.getName());
+        int position = 0;
+        const auto channels = group.getChannels();
+        for (auto c = channels.iterator(); c.hasNext();) {
+            const auto channel = ch::IChannel::dyna_cast(c.next());
+            if (channel == xmog_null) // a faulty station lists other things too
+                continue;
+            ++position;
+            const std::string name = deviceName(channel.getChannelDeviceInfo());
+            const bool known = std::any_of(out.begin(), out.end(), [&](const GroupChannel& e) { return e.devices.name == name; });
+            if (name.empty() || known)
+                continue;
+            GroupChannel entry;
+            entry.devices = {name, name, deviceName(channel.getMirrorDeviceInfo()), deviceName(channel.getPreviewDeviceInfo())};
+            entry.tile = {QString::fromStdString(name), QStringLiteral("%1 %2").arg(groupName).arg(position),
+                          entry.devices.hasMirror(), entry.devices.hasPreview()};
+            out.push_back(std::move(entry));
+        }
     }
-    return QString::fromStdString(channel);
+    return out;
 }
 
 const char kProtectedMedia[] = "CLIP-0001";
@@ -129,13 +147,14 @@ void addDemoMedia()
     using pelk::sim::InventoryGroupCapabilities;
     using pelk::sim::MediaState;
     using pelk::sim::MediaValues;
-    Inventory::addChannelGroup("Video A", 3, false, true);
-    Inventory::addChannelGroup("Video B", 2, false, false);
+    // The media live on the devices of the station's channel groups.
+    Inventory::holdMediaOn("Studio A", true);
+    Inventory::holdMediaOn("Studio B", false);
     InventoryGroupCapabilities graphics;
     graphics.renameSlug = false;
     graphics.transferStatus = false;
-    Inventory::addChannelGroup("Graphics", 2, true, false, graphics);
-    const auto clip = [](const char* id, const char* slug, int seconds, const char* group = "Video A") {
+    Inventory::holdMediaOn("Studio Graphics", false, graphics);
+    const auto clip = [](const char* id, const char* slug, int seconds, const char* group = "Studio A") {
         MediaValues v;
         v.objectId = id;
         v.slug = slug;
@@ -155,7 +174,7 @@ void addDemoMedia()
     v.state = MediaState::Playing;
     Inventory::addMedia(v);
     v = clip("CLIP-0102", "FLOOD LIVE SHOT", 60);
-    v.devicesHolding = 2;
+    v.devicesHolding = 1;
     Inventory::addMedia(v);
     v = clip(kClipMedia, "WEATHER FORECAST", 80);
     v.format = 5;
@@ -164,12 +183,12 @@ void addDemoMedia()
     v.startFrames = 10 * 3600 * 30LL;
     v.durationFrames = 80 * 30LL;
     Inventory::addMedia(v);
-    Inventory::addMedia(clip(kRenameableMedia, "TOP STORY SUMMARY", 30, "Video B"));
-    v = clip("CLIP-0401", "SPORTS HIGHLIGHTS", 120, "Video B");
+    Inventory::addMedia(clip(kRenameableMedia, "TOP STORY SUMMARY", 30, "Studio B"));
+    v = clip("CLIP-0401", "SPORTS HIGHLIGHTS", 120, "Studio B");
     v.devicesHolding = 1;
     v.mismatch = true;
     Inventory::addMedia(v);
-    v = clip("CLIP-0402", "SPORTS INTERVIEW", 75, "Video B");
+    v = clip("CLIP-0402", "SPORTS INTERVIEW", 75, "Studio B");
     v.transferring = true;
     Inventory::addMedia(v);
     v = clip(kBrokenThumbnailMedia, "DAMAGED TAPE", 20);
@@ -181,7 +200,7 @@ void addDemoMedia()
         g.kind = pelk::sim::MediaKind::Graphics;
         g.objectId = "CG-000" + std::to_string(serial++);
         g.slug = slug;
-        g.channelGroup = "Graphics";
+        g.channelGroup = "Studio Graphics";
         g.lastModifiedMs = 1766390400000LL;
         Inventory::addMedia(g);
     }
@@ -232,7 +251,14 @@ struct SimulatedStation::Impl
 {
     mutable QMutex mutex;
     QString followedChannel;
+    QHash<QString, QString> titles; // of the playout channels, read on the station's threads
     bool started = false;
+
+    QString titleOf(const QString& channel) const
+    {
+        QMutexLocker lock(&mutex);
+        return titles.value(channel, channel);
+    }
 };
 
 namespace {
@@ -364,7 +390,10 @@ void SimulatedStation::startPlayout()
     const std::vector<pl::IPlaylist> all = Playlists::playlists();
     if (!all.empty())
         order.playlist = all.front();
-    order.channelName = [](const std::string& channel) { return titleOf(channel).toStdString(); };
+    playoutChannels(); // the titles the clocks show
+    order.channelName = [state = d](const std::string& channel) {
+        return state->titleOf(QString::fromStdString(channel)).toStdString();
+    };
     pelk::sim::Playout::start(std::move(order), [state = d](const pelk::sim::PlayoutTick& tick) {
         {
             // Under the lock of the followed channel, so that no report of a tick overtakes a switch.
@@ -438,13 +467,26 @@ void SimulatedStation::removeNode(const pl::IPlaylistNode& node)
     Playlists::removeNode(node);
 }
 
+// Read from the channel groups as they are now; the status services learn of a channel the first time
+// it is listed here, or when its devices changed, so that its tile has statuses to show.
 std::vector<ChannelTileSpec> SimulatedStation::playoutChannels() const
 {
+    const std::vector<GroupChannel> channels = groupChannels();
+    const std::vector<pelk::sim::PlayoutChannel> known = pelk::sim::ChannelStatuses::channels();
     std::vector<ChannelTileSpec> out;
-    for (const auto& c : stationChannels()) {
-        out.push_back({QString::fromLatin1(c.name), QString::fromLatin1(c.title), c.devices.hasMirror(),
-                       c.devices.hasPreview()});
+    QHash<QString, QString> titles;
+    for (const GroupChannel& c : channels) {
+        const bool same = std::any_of(known.begin(), known.end(), [&](const pelk::sim::PlayoutChannel& k) {
+            return k.name == c.devices.name && k.primaryDevice == c.devices.primaryDevice
+                   && k.mirrorDevice == c.devices.mirrorDevice && k.previewDevice == c.devices.previewDevice;
+        });
+        if (!same)
+            pelk::sim::ChannelStatuses::defineChannel(c.devices);
+        titles.insert(c.tile.name, c.tile.title);
+        out.push_back(c.tile);
     }
+    QMutexLocker lock(&d->mutex);
+    d->titles = std::move(titles);
     return out;
 }
 
@@ -456,7 +498,7 @@ void SimulatedStation::followClockOf(const QString& channel)
         d->followedChannel = channel;
         if (channel.isEmpty())
             return;
-        clocks->setMostRecentlyPlayed(channel, titleOf(channel.toStdString()));
+        clocks->setMostRecentlyPlayed(channel, d->titles.value(channel, channel));
     }
     // On the GUI thread, queued behind the reports of ticks before the switch, so that the chosen
     // channel is shown last.
@@ -504,6 +546,7 @@ void SimulatedStationDemo::populateChannels()
     studioA.note = "Main studio";
     pelk::sim::ChannelSpec first = channelOn("VS1-1");
     first.mirror = "VS2-1";
+    first.preview = "VS2-4";
     first.rippleGroup = "A";
     first.gpoCued = "Tally Cued 1";
     first.gpoPlaying = "Tally On Air 1";
@@ -517,7 +560,9 @@ void SimulatedStationDemo::populateChannels()
     studioB.note = "Late news";
     studioB.lockRestricted = true;
     studioB.lockWorkstations = {"GALLERY-1", "GALLERY-2"};
-    studioB.channels = {channelOn("VS1-3"), channelOn("VS1-4", ch::ChannelType::HOTSWAP_VALUE)};
+    pelk::sim::ChannelSpec studioBFirst = channelOn("VS1-3");
+    studioBFirst.preview = "VS2-3";
+    studioB.channels = {studioBFirst, channelOn("VS1-4", ch::ChannelType::HOTSWAP_VALUE)};
     Channels::addGroup(studioB);
 
     pelk::sim::GroupSpec graphics;
@@ -536,16 +581,16 @@ void SimulatedStationDemo::populate()
     populateChannels();
     const auto studio = Channels::group("Studio A").getID();
     Playlists::setPlaylistControllerSettings(true, false);
+    // Items play on the channels of the rundown's studio (the live shot comes from the other one).
     addRundown("Evening News", "RO-1800", studio,
-               {{"Headlines", {{"Opener", "VT1", "CLIP-0001", 12}, {"Headline montage", "VT2", "CLIP-0002", 45}}},
-                {"Flood warning", {{"Reporter package", "VT1", "CLIP-0101", 95}, {"Live shot", "VT3", "CLIP-0102", 60}}},
-                {"Weather", {{"Forecast", "VT2", "CLIP-0201", 80}}}});
-    for (const auto& channel : stationChannels())
-        pelk::sim::ChannelStatuses::defineChannel(channel.devices);
-    addRundown("Late News", "RO-2200", studio,
-               {{"Top story", {{"Summary", "VT1", "CLIP-0301", 30}}}, {"Sports", {{"Highlights", "VT2", "CLIP-0401", 120}}}});
+               {{"Headlines", {{"Opener", "VS1-1", "CLIP-0001", 12}, {"Headline montage", "VS1-2", "CLIP-0002", 45}}},
+                {"Flood warning", {{"Reporter package", "VS1-1", "CLIP-0101", 95}, {"Live shot", "VS1-3", "CLIP-0102", 60}}},
+                {"Weather", {{"Forecast", "VS1-2", "CLIP-0201", 80}}}});
+    addRundown("Late News", "RO-2200", Channels::group("Studio B").getID(),
+               {{"Top story", {{"Summary", "VS1-3", "CLIP-0301", 30}}}, {"Sports", {{"Highlights", "VS1-4", "CLIP-0401", 120}}}});
     addDemoMedia();
     pelk::sim::Inventory::populate(400, 2026);
+    m_station.playoutChannels(); // the status services know the groups' channels from the start
 }
 
 void SimulatedStationDemo::populateInventory(int count)

@@ -5,6 +5,7 @@
 
 #include "base/Oxa_ExpanderPanel.h"
 #include "dialog/Oxa_MultiProgressDialog.h"
+#include "dispatch/Oxa_ChannelGroupEventDispatcher.h"
 #include "message/Oxa_Alerter.h"
 #include "util/Oxa_JavaString.h"
 
@@ -51,6 +52,10 @@ StationSidePanel::StationSidePanel(Station& station, QWidget* parent) : QWidget(
     // Channels: the station's tiles in a flow layout.
     QFrame* channelsFrame = makeFrame(this);
     m_channels = new ChannelStrip(station.playoutChannels());
+    // The strip shows the channels of the station's channel groups, as they are after each change.
+    connect(dispatch::Oxa_ChannelGroupEventDispatcher::getInstance(),
+            &dispatch::Oxa_ChannelGroupEventDispatcher::channelGroupsChanged, m_channels,
+            [this] { m_channels->setChannels(m_station.playoutChannels()); });
     auto* channels = new base::Oxa_ExpanderPanel(channelsFrame, m_channels);
     channels->setParent(this);
     channels->setLabel(tr("Channels"));

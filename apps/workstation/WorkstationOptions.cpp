@@ -66,7 +66,7 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
                        "(pane B shows pane A's playlist and back), shortcuts (the Keyboard Shortcuts window), "
                        "preferences (the Preferences dialog), panels (open the side panels), check-playlists (the "
                        "stepped playlist check), "
-                       "diagnostics (show the diagnostic actions), channels (open the side panels and click the VT3 tile, "
+                       "diagnostics (show the diagnostic actions), channels (open the side panels and click the VS1-3 tile, "
                        "whose clock the status bar then shows), inventory (select a clip in the inventory explorer "
                        "and show its thumbnail), inventory-search (search the inventory for \"flood\"), "
                        "inventory-rename (the rename dialog of a clip), inventory-delete (delete a clip on air: "

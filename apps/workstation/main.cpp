@@ -124,7 +124,7 @@ void runDemoStep(WorkstationWindow& window, const QString& step)
         window.channelGroupsWindow()->previewChooser(2);
     } else if (step == QLatin1String("channels")) {
         window.sidePanel()->expandAll();
-        if (auto* tile = window.sidePanel()->channelStrip()->tile(QStringLiteral("VT3")))
+        if (auto* tile = window.sidePanel()->channelStrip()->tile(QStringLiteral("VS1-3")))
             tile->click();
     }
 }

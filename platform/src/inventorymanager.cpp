@@ -97,7 +97,10 @@ std::string deviceList(const GroupInfo* group, int first, int last)
     for (int i = first; i <= last; ++i) {
         if (!out.empty())
             out += ", ";
-        out += (group ? group->name : std::string("?")) + "-" + std::to_string(i);
+        if (group && static_cast<std::size_t>(i) <= group->deviceNames.size())
+            out += group->deviceNames[static_cast<std::size_t>(i - 1)];
+        else
+            out += (group ? group->name : std::string("?")) + "-" + std::to_string(i);
     }
     return out;
 }

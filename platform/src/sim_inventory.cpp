@@ -197,6 +197,31 @@ Inventory::AutomationID Inventory::addChannelGroup(const std::string& name, int 
     return id;
 }
 
+bool Inventory::holdMediaOn(const std::string& channelGroupName, bool vds, const InventoryGroupCapabilities& capabilities)
+{
+    store::GroupInfo group;
+    {
+        auto& m = xmog_detail::model();
+        std::lock_guard<std::recursive_mutex> lock(m.mutex);
+        const auto it = std::find_if(m.groups.begin(), m.groups.end(),
+                                     [&](const auto& g) { return g->name == channelGroupName; });
+        if (it == m.groups.end())
+            return false;
+        const auto& body = *it;
+        body->deviceType = xmog_detail::deviceTypeConstant(vds ? 0 : body->graphics ? 2 : 1);
+        group.id = body->id;
+        group.graphics = body->graphics;
+        for (const auto& channel : body->state.channels)
+            group.deviceNames.push_back(channel->device.getName().toUtf8());
+    }
+    group.name = channelGroupName;
+    group.deviceCount = std::max(1, static_cast<int>(group.deviceNames.size()));
+    group.vds = vds;
+    group.capabilities = capabilities;
+    store::addGroup(std::move(group));
+    return true;
+}
+
 void Inventory::addMedia(const MediaValues& values)
 {
     store::addMedia(values);

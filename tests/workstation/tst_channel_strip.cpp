@@ -4,6 +4,7 @@
 #include "ModalDriver.h"
 #include "StationFixture.h"
 
+#include "ChannelGroupsWindow.h"
 #include "ChannelStrip.h"
 #include "PreferencesDialog.h"
 #include "StationSidePanel.h"
@@ -14,7 +15,9 @@
 #include "channel/Oxa_ChannelOptionsProvider.h"
 #include "channel/Oxa_PlayoutChannelStatusWidget.h"
 #include "channel/Oxa_TallyStateClient.h"
+#include "dispatch/Oxa_ChannelGroupEventDispatcher.h"
 #include "dispatch/Oxa_ClockDispatcher.h"
+#include "util/Oxa_JavaString.h"
 #include "util/Oxa_FlowLayout.h"
 #include "util/Oxa_JavaString.h"
 #include "util/Oxa_Resource.h"
@@ -41,6 +44,7 @@ using namespace pelk::oxa::ui;
 using channel::Oxa_PlayoutChannelStatusWidget;
 using TallyState = Oxa_PlayoutChannelStatusWidget::TallyState;
 using Status = Oxa_PlayoutChannelStatusWidget::DeviceChannelStatus::Status;
+namespace ch = com::pelk::automation::news::framework::channel;
 
 namespace {
 
@@ -62,6 +66,39 @@ void keepShot(QWidget* widget, const QString& name)
         return;
     const QImage image = widget->grab().toImage();
     image.scaled(image.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(dir + QLatin1Char('/') + name);
+}
+
+// The tiles in the order the flow layout shows them.
+QStringList tileNames(const ChannelStrip& strip)
+{
+    QStringList names;
+    for (int i = 0; i < strip.layout()->count(); ++i) {
+        if (auto* tile = qobject_cast<Oxa_PlayoutChannelStatusWidget*>(strip.layout()->itemAt(i)->widget()))
+            names << tile->objectName().mid(int(qstrlen("tile_")));
+    }
+    return names;
+}
+
+ch::IChannelGroup groupNamed(const QString& name)
+{
+    const auto groups = ch::ChannelGroupProvider::getAllChannelGroups();
+    for (auto it = groups.iterator(); it.hasNext();) {
+        const auto group = ch::IChannelGroup::dyna_cast(it.next());
+        if (group != xmog_null && util::toQString(group.getName()) == name)
+            return group;
+    }
+    return ch::IChannelGroup();
+}
+
+ch::IChannelDeviceInfo deviceNamed(const QString& name)
+{
+    const auto devices = ch::ChannelDeviceInfoProvider::getAllChannels();
+    for (auto it = devices.iterator(); it.hasNext();) {
+        const auto device = ch::IChannelDeviceInfo::dyna_cast(it.next());
+        if (device != xmog_null && util::toQString(device.getName()) == name)
+            return device;
+    }
+    return ch::IChannelDeviceInfo();
 }
 
 } // namespace
@@ -98,7 +135,7 @@ private Q_SLOTS:
             QCOMPARE(label(tile, "m_lblMirror")->isVisibleTo(tile), spec.hasMirror || spec.hasPreview);
             QCOMPARE(tile->toolTip(), spec.title);
         }
-        QVERIFY(!strip.tile(QStringLiteral("VT9")));
+        QVERIFY(!strip.tile(QStringLiteral("VS9-9")));
     }
 
     // The side panel shows the station's strip where the placeholder tiles were.
@@ -107,7 +144,7 @@ private Q_SLOTS:
         StationSidePanel side(station());
         QVERIFY(side.channelStrip());
         QCOMPARE(side.tileCount(), 6);
-        QVERIFY(side.channelStrip()->tile(QStringLiteral("CG2")));
+        QVERIFY(side.channelStrip()->tile(QStringLiteral("CG-2")));
     }
 
     void shouldGoOnAirAsThePlayoutPlaysItemsOnTheirChannels()
@@ -117,19 +154,19 @@ private Q_SLOTS:
         strip.show();
         QVERIFY(QTest::qWaitForWindowExposed(&strip));
         QSignalSpy shown(&strip, &ChannelStrip::deviceStatusShown);
-        // The rundown opens on VT1, then plays VT2: each in turn on air, the other off.
-        QTRY_VERIFY_WITH_TIMEOUT(onAir(strip.tile(QStringLiteral("VT1"))), 15000);
-        QVERIFY(strip.tile(QStringLiteral("VT1"))->getPrimaryStatus().getStatus().isSameObject(Status::PLAYING()));
-        QVERIFY(!label(strip.tile(QStringLiteral("VT1")), "m_lblPreview")->pixmap().isNull());
-        QVERIFY(!label(strip.tile(QStringLiteral("VT1")), "m_lblMirror")->pixmap().isNull());
-        QVERIFY(!onAir(strip.tile(QStringLiteral("VT2"))));
-        keepShot(strip.tile(QStringLiteral("VT1")), QStringLiteral("tile-on-air.png"));
-        keepShot(strip.tile(QStringLiteral("VT2")), QStringLiteral("tile-off-air.png"));
+        // The rundown opens on VS1-1, then plays VS1-2: each in turn on air, the other off.
+        QTRY_VERIFY_WITH_TIMEOUT(onAir(strip.tile(QStringLiteral("VS1-1"))), 15000);
+        QVERIFY(strip.tile(QStringLiteral("VS1-1"))->getPrimaryStatus().getStatus().isSameObject(Status::PLAYING()));
+        QVERIFY(!label(strip.tile(QStringLiteral("VS1-1")), "m_lblPreview")->pixmap().isNull());
+        QVERIFY(!label(strip.tile(QStringLiteral("VS1-1")), "m_lblMirror")->pixmap().isNull());
+        QVERIFY(!onAir(strip.tile(QStringLiteral("VS1-2"))));
+        keepShot(strip.tile(QStringLiteral("VS1-1")), QStringLiteral("tile-on-air.png"));
+        keepShot(strip.tile(QStringLiteral("VS1-2")), QStringLiteral("tile-off-air.png"));
         keepShot(&strip, QStringLiteral("strip.png"));
-        QTRY_VERIFY_WITH_TIMEOUT(onAir(strip.tile(QStringLiteral("VT2"))), 15000);
-        QVERIFY(!onAir(strip.tile(QStringLiteral("VT1"))));
-        QVERIFY(strip.tile(QStringLiteral("VT1"))->getPrimaryStatus().getStatus().isSameObject(Status::IDLE()));
-        QVERIFY(label(strip.tile(QStringLiteral("VT1")), "m_lblStandard")->toolTip().contains(QLatin1String("VDS1.1")));
+        QTRY_VERIFY_WITH_TIMEOUT(onAir(strip.tile(QStringLiteral("VS1-2"))), 15000);
+        QVERIFY(!onAir(strip.tile(QStringLiteral("VS1-1"))));
+        QVERIFY(strip.tile(QStringLiteral("VS1-1"))->getPrimaryStatus().getStatus().isSameObject(Status::IDLE()));
+        QVERIFY(label(strip.tile(QStringLiteral("VS1-1")), "m_lblStandard")->toolTip().contains(QLatin1String("Primary VS1-1")));
         QVERIFY(shown.count() > 0);
     }
 
@@ -137,9 +174,9 @@ private Q_SLOTS:
     {
         ChannelStrip strip(station().playoutChannels());
         Oxa_PlayoutChannelStatusWidget* tile = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((tile = onAir(strip.tile(QStringLiteral("VT1"))) ? strip.tile(QStringLiteral("VT1"))
-                                      : onAir(strip.tile(QStringLiteral("VT2"))) ? strip.tile(QStringLiteral("VT2"))
-                                      : onAir(strip.tile(QStringLiteral("VT3"))) ? strip.tile(QStringLiteral("VT3"))
+        QTRY_VERIFY_WITH_TIMEOUT((tile = onAir(strip.tile(QStringLiteral("VS1-1"))) ? strip.tile(QStringLiteral("VS1-1"))
+                                      : onAir(strip.tile(QStringLiteral("VS1-2"))) ? strip.tile(QStringLiteral("VS1-2"))
+                                      : onAir(strip.tile(QStringLiteral("VS1-3"))) ? strip.tile(QStringLiteral("VS1-3"))
                                                                                   : nullptr),
                                  15000);
         const QColor chosen(0x99, 0x33, 0x66);
@@ -196,18 +233,18 @@ private Q_SLOTS:
         QSignalSpy tallies(channel::Oxa_TallyStateClient::getInstance(), &channel::Oxa_TallyStateClient::tallyStatusChanged);
 
         const int beforeSwitch = count();
-        station().followClockOf(QStringLiteral("VT4"));
-        QCOMPARE(station().followedClock(), QStringLiteral("VT4"));
-        QTRY_VERIFY(since(beforeSwitch).contains(QStringLiteral("Video 4"))); // the switch, at zero
-        const int afterSwitch = since(beforeSwitch).lastIndexOf(QStringLiteral("Video 4")) + beforeSwitch + 1;
+        station().followClockOf(QStringLiteral("VS1-4"));
+        QCOMPARE(station().followedClock(), QStringLiteral("VS1-4"));
+        QTRY_VERIFY(since(beforeSwitch).contains(QStringLiteral("Studio B 2"))); // the switch, at zero
+        const int afterSwitch = since(beforeSwitch).lastIndexOf(QStringLiteral("Studio B 2")) + beforeSwitch + 1;
         QTRY_VERIFY_WITH_TIMEOUT(tallies.count() >= 2, 15000); // a clip has started elsewhere since
-        QCOMPARE(since(afterSwitch).filter(QRegularExpression(QStringLiteral("^(?!Video 4$)"))), QStringList());
+        QCOMPARE(since(afterSwitch).filter(QRegularExpression(QStringLiteral("^(?!Studio B 2$)"))), QStringList());
 
         const int beforeRelease = count();
         station().followClockOf(QString());
         tallies.clear();
         QTRY_VERIFY_WITH_TIMEOUT(tallies.count() >= 2, 15000);
-        QTRY_VERIFY(!since(beforeRelease).filter(QRegularExpression(QStringLiteral("^Video [123]$"))).isEmpty());
+        QTRY_VERIFY(!since(beforeRelease).filter(QRegularExpression(QStringLiteral("^Studio A [12]$|^Studio B 1$"))).isEmpty());
     }
 
     // The window's side: a click frames the tile and puts its clock in the status bar; a second click
@@ -227,17 +264,17 @@ private Q_SLOTS:
             ChannelStrip* strip = window.sidePanel()->channelStrip();
             auto* clock = window.statusBar()->findChild<QLabel*>(QStringLiteral("m_clockLabel"));
             QVERIFY(clock);
-            QTest::mouseClick(strip->tile(QStringLiteral("VT4")), Qt::LeftButton, {}, QPoint(4, 4));
+            QTest::mouseClick(strip->tile(QStringLiteral("VS1-4")), Qt::LeftButton, {}, QPoint(4, 4));
             // Said at once (a later alert may take the message line over).
-            QVERIFY(window.statusBar()->currentMessage().contains(QLatin1String("Video 4")));
-            QCOMPARE(strip->selectedChannel(), QStringLiteral("VT4"));
-            QVERIFY(strip->tile(QStringLiteral("VT4"))->isFrameVisible());
-            QCOMPARE(station().followedClock(), QStringLiteral("VT4"));
-            QTRY_VERIFY(clock->text().startsWith(QLatin1String("Video 4")));
+            QVERIFY(window.statusBar()->currentMessage().contains(QLatin1String("Studio B 2")));
+            QCOMPARE(strip->selectedChannel(), QStringLiteral("VS1-4"));
+            QVERIFY(strip->tile(QStringLiteral("VS1-4"))->isFrameVisible());
+            QCOMPARE(station().followedClock(), QStringLiteral("VS1-4"));
+            QTRY_VERIFY(clock->text().startsWith(QLatin1String("Studio B 2")));
 
-            QTest::mouseClick(strip->tile(QStringLiteral("VT4")), Qt::LeftButton, {}, QPoint(4, 4));
+            QTest::mouseClick(strip->tile(QStringLiteral("VS1-4")), Qt::LeftButton, {}, QPoint(4, 4));
             QCOMPARE(strip->selectedChannel(), QString());
-            QVERIFY(!strip->tile(QStringLiteral("VT4"))->isFrameVisible());
+            QVERIFY(!strip->tile(QStringLiteral("VS1-4"))->isFrameVisible());
             QCOMPARE(station().followedClock(), QString());
             QCoreApplication::processEvents();
         }
@@ -294,6 +331,38 @@ private Q_SLOTS:
             QVERIFY(!cued.empty());
             QVERIFY2(std::is_sorted(cued.begin(), cued.end()), qPrintable(name)); // never back once CUED
         }
+    }
+
+    // Last: it changes the station's groups. A channel added to a group in the Channel Groups window
+    // gets its tile, the tiles that stay keep theirs, and a deleted group's channels lose theirs.
+    void shouldShowTheChannelsOfTheStationsChannelGroups()
+    {
+        WorkstationWindow window(station());
+        ChannelStrip* strip = window.sidePanel()->channelStrip();
+        QCOMPARE(tileNames(*strip), QStringList({"VS1-1", "VS1-2", "VS1-3", "VS1-4", "CG-1", "CG-2"}));
+        auto* kept = strip->tile(QStringLiteral("VS1-1"));
+
+        ch::IChannelGroup studioA = groupNamed("Studio A");
+        ChannelGroupsWindow::ChannelGroupData previous;
+        previous.readFrom(studioA);
+        ChannelGroupsWindow::ChannelGroupData result = previous;
+        ChannelGroupsWindow::ChannelGroupData::ChannelEntry added;
+        added.type = ch::ChannelType::PLAYOUT();
+        added.channelDevice = deviceNamed("VS2-2");
+        added.previewDevice = deviceNamed("VS2-3");
+        result.channels.append(added);
+        QVERIFY(window.channelGroupsWindow()->saveEdit(studioA, previous, result));
+        QCOMPARE(tileNames(*strip), QStringList({"VS1-1", "VS1-2", "VS2-2", "VS1-3", "VS1-4", "CG-1", "CG-2"}));
+        QCOMPARE(strip->tile(QStringLiteral("VS1-1")), kept);
+        QCOMPARE(strip->titleOf(QStringLiteral("VS2-2")), QStringLiteral("Studio A 3"));
+        const auto* tile = strip->tile(QStringLiteral("VS2-2"));
+        QVERIFY(label(tile, "m_lblPreview")->isVisibleTo(tile));
+
+        // As the Channel Groups window deletes a group: through the provider, then announced.
+        ch::ChannelGroupProvider::getInstance().deleteChannelGroup(groupNamed("Studio B").getID());
+        dispatch::Oxa_ChannelGroupEventDispatcher::getInstance()->emitChannelGroupsChanged();
+        QCOMPARE(tileNames(*strip), QStringList({"VS1-1", "VS1-2", "VS2-2", "CG-1", "CG-2"}));
+        QVERIFY(!strip->tile(QStringLiteral("VS1-3")));
     }
 };
 

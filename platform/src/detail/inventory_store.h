@@ -19,6 +19,7 @@ struct GroupInfo
     com::pelk::automation::news::framework::AutomationID id;
     std::string name;
     int deviceCount = 1;
+    std::vector<std::string> deviceNames; // empty: "<name>-1" .. "<name>-<deviceCount>"
     bool graphics = false;
     bool vds = false;
     pelk::sim::InventoryGroupCapabilities capabilities;

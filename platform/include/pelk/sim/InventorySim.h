@@ -64,6 +64,10 @@ public:
     // devices are named "<name>-1" .. "<name>-<deviceCount>". vds: the devices are video disk servers.
     static AutomationID addChannelGroup(const std::string& name, int deviceCount, bool graphics, bool vds,
                                         const InventoryGroupCapabilities& capabilities = {});
+    // A channel group the station already has (Channels::addGroup): the devices of its channels, as
+    // they are now, hold media; a media's channelGroup names it. False when no group has the name.
+    static bool holdMediaOn(const std::string& channelGroupName, bool vds,
+                            const InventoryGroupCapabilities& capabilities = {});
 
     // One media per object ID: adding one whose object ID is known replaces that media.
     // The changes below reach every started model from a framework thread (changesPending), unless the
