@@ -37,75 +37,9 @@ void getUnits(QChar* units, const uchar* in, qsizetype count)
         units[i] = QChar(static_cast<char16_t>((in[2 * i] << 8) | in[2 * i + 1]));
 }
 
-// Appends to a byte array that grows as it is written, so each record's map is walked once.
-class Writer
-{
-public:
-    explicit Writer(qsizetype expected) : m_bytes(std::max<qsizetype>(expected, 64), Qt::Uninitialized)
-    {
-        m_out = m_bytes.data();
-        m_end = m_out + m_bytes.size();
-    }
-
-    void uint32(quint32 value)
-    {
-        room(4);
-        qToBigEndian(value, m_out);
-        m_out += 4;
-    }
-
-    void string(const QString& text)
-    {
-        if (text.isNull()) {
-            uint32(kNullString);
-            return;
-        }
-        const qsizetype units = text.size();
-        room(4 + 2 * units);
-        qToBigEndian(static_cast<quint32>(2 * units), m_out);
-        putUnits(m_out + 4, text.constData(), units);
-        m_out += 4 + 2 * units;
-    }
-
-    QByteArray take()
-    {
-        m_bytes.resize(m_out - m_bytes.constData());
-        m_bytes.squeeze(); // the estimate may have been generous; shrinking in place costs no copy
-        return std::move(m_bytes);
-    }
-
-private:
-    void room(qsizetype needed)
-    {
-        if (m_end - m_out >= needed)
-            return;
-        const qsizetype used = m_out - m_bytes.constData();
-        m_bytes.resize(std::max(2 * m_bytes.size(), used + needed));
-        m_out = m_bytes.data() + used;
-        m_end = m_bytes.data() + m_bytes.size();
-    }
-
-    QByteArray m_bytes;
-    char* m_out = nullptr;
-    char* m_end = nullptr;
-};
-
 qsizetype encodedSize(const QString& text)
 {
     return 4 + (text.isNull() ? 0 : text.size() * 2);
-}
-
-// The records of one list are alike: the first one's exact size, times the count with some room, is
-// nearly always enough, and a short estimate only costs a copy.
-qsizetype expectedSize(const Oxa_NodeRecordList& records)
-{
-    if (records.isEmpty())
-        return 4;
-    qsizetype first = 4;
-    const Oxa_NodeRecord& record = records.constFirst();
-    for (auto it = record.cbegin(); it != record.cend(); ++it)
-        first += encodedSize(it.key()) + encodedSize(it.value());
-    return 4 + first + (records.size() - 1) * (first + first / 4);
 }
 
 // Reads from a bounded buffer; every read checks what is left first.
@@ -295,18 +229,83 @@ private:
 
 QByteArray Oxa_RecordListCodec::encode(const Oxa_NodeRecordList& records)
 {
-    Writer out(expectedSize(records));
-    out.uint32(static_cast<quint32>(records.size()));
-    for (const auto& record : records) {
-        out.uint32(static_cast<quint32>(record.size()));
-        // Descending key order, the order the format has always used.
-        for (auto it = record.cend(); it != record.cbegin();) {
-            --it;
-            out.string(it.key());
-            out.string(it.value());
+    // One walk of every map, in its own (ascending) order, notes each entry and adds up the exact size;
+    // the bytes are then written into one buffer of that size, each record's entries from the last
+    // noted back to the first, as the format wants them. Walking a map backwards costs more than the
+    // writing, and an estimated buffer either wastes room or grows by copying.
+    struct Entry
+    {
+        const QString* key;
+        const QString* value;
+    };
+    qsizetype count = 0;
+    for (const auto& record : records)
+        count += record.size();
+    std::vector<Entry> entries(static_cast<std::size_t>(count));
+    qsizetype total = 4 + 4 * records.size();
+    // A map's walk waits on memory at every node once a list outgrows the caches; the maps of a few
+    // records are walked side by side, so their waits overlap instead of adding up.
+    constexpr qsizetype kSideBySide = 8;
+    Entry* at = entries.data();
+    for (qsizetype first = 0; first < records.size(); first += kSideBySide) {
+        const qsizetype group = std::min(kSideBySide, records.size() - first);
+        Oxa_NodeRecord::const_iterator it[kSideBySide];
+        Oxa_NodeRecord::const_iterator end[kSideBySide];
+        Entry* place[kSideBySide];
+        for (qsizetype g = 0; g < group; ++g) {
+            const Oxa_NodeRecord& record = records[first + g];
+            it[g] = record.cbegin();
+            end[g] = record.cend();
+            place[g] = at;
+            at += record.size();
+        }
+        for (bool more = true; more;) {
+            more = false;
+            for (qsizetype g = 0; g < group; ++g) {
+                if (it[g] == end[g])
+                    continue;
+                *place[g]++ = {&it[g].key(), &it[g].value()};
+                total += encodedSize(it[g].key()) + encodedSize(it[g].value());
+                ++it[g];
+                more = true;
+            }
         }
     }
-    return out.take();
+
+    QByteArray bytes(total, Qt::Uninitialized);
+    char* out = bytes.data();
+    const auto uint32 = [&out](quint32 value) {
+        qToBigEndian(value, out);
+        out += 4;
+    };
+    const auto string = [&](const QString& text) {
+        if (text.isNull()) {
+            uint32(kNullString);
+            return;
+        }
+        const qsizetype units = text.size();
+        uint32(static_cast<quint32>(2 * units));
+        putUnits(out, text.constData(), units);
+        out += 2 * units;
+    };
+    uint32(static_cast<quint32>(records.size()));
+    const Entry* next = entries.data();
+    const Entry* const last = entries.data() + entries.size();
+    for (const auto& record : records) {
+        const qsizetype size = record.size();
+        uint32(static_cast<quint32>(size));
+        // The next record's texts are asked for while this one's are written.
+        for (const Entry* ahead = next + size; ahead < last && ahead < next + 2 * size; ++ahead)
+            __builtin_prefetch(ahead->value->constData());
+        for (const Entry* e = next + size; e != next;) {
+            --e;
+            string(*e->key);
+            string(*e->value);
+        }
+        next += size;
+    }
+    Q_ASSERT(out == bytes.constData() + total);
+    return bytes;
 }
 
 struct Oxa_RecordListCodec::Decoder::Impl
