@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-translations-l10n libgl-dev libvulkan-dev libxkbcommon-dev
-  libboost-dev
+  libboost-dev libjpeg62-turbo-dev
   clang-14 libclang-rt-14-dev llvm-14 clang-format-14
   xvfb xauth xdotool fonts-dejavu-core
   doxygen dpkg-dev
