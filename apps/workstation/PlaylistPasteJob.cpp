@@ -177,6 +177,8 @@ PlaylistPasteJob::Result PlaylistPasteJob::run(const Progress& progress)
     const qsizetype total = d->records.size();
     for (qsizetype i = 0; i < total && !cancelled; ++i) {
         d->apply(d->records.at(i));
+        // Freed as it goes: tens of thousands of records freed at the end would hold the event loop.
+        d->records[i] = Oxa_NodeRecord();
         if ((i + 1) % kApplyBatch == 0)
             stepOver(Phase::Applying, i + 1, total);
     }

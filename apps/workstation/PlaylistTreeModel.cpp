@@ -261,8 +261,12 @@ void PlaylistTreeModel::applyModelChangeEvent(const pl::ModelChangeEvent& event)
     const pl::IPlaylistNode node = event.getNode();
     // An insert or a delete names the parent and a position, which later changes may have moved on:
     // the parent's rows follow what the framework holds now, announced as the rows that differ.
-    if (pl::ModelInsertChange::dyna_cast(event) != xmog_null || pl::ModelDeleteChange::dyna_cast(event) != xmog_null) {
-        refreshChildren(node);
+    if (const auto insert = pl::ModelInsertChange::dyna_cast(event); insert != xmog_null) {
+        nodeInserted(node, insert.getIndex());
+        return;
+    }
+    if (const auto remove = pl::ModelDeleteChange::dyna_cast(event); remove != xmog_null) {
+        nodeRemoved(node, remove.getIndex());
         return;
     }
     const java::lang::Integer key = node == xmog_null ? java::lang::Integer() : d->index.getKey(node);
@@ -387,21 +391,138 @@ int PlaylistTreeModel::insertRecords(const QMimeData* data, const QModelIndex& p
         return 0;
     QScopedValueRollback<bool> busy(d->pasting, true);
     const PlaylistPasteJob::Target target = pasteTarget(parent, row);
-    PlaylistPasteJob job(data, target, d->nodes);
+    // Each node the paste makes or takes back is announced as it happens, where the framework put it.
+    PlaylistPasteJob::Nodes nodes;
+    nodes.createStory = [this](const pl::IPlaylist& playlist, int position, const QString& slug) {
+        const pl::IStory story = d->nodes.createStory(playlist, position, slug);
+        nodeInserted(playlist, position >= 0 ? position : playlist.getChildCount() - 1);
+        return story;
+    };
+    nodes.createItem = [this](const pl::IStory& story, int position) {
+        const pl::IItem item = d->nodes.createItem(story, position);
+        nodeInserted(story, position >= 0 ? position : story.getChildCount() - 1);
+        return item;
+    };
+    nodes.removeNode = [this](const pl::IPlaylistNode& node) {
+        const pl::IPlaylistNode parent = node.getParent();
+        const int at = rowOfNode(node);
+        d->nodes.removeNode(node);
+        if (parent != xmog_null)
+            nodeRemoved(parent, at);
+    };
+    PlaylistPasteJob job(data, target, nodes);
     // Without a window to show progress, the event loop still turns between the steps.
     const auto turn = [](PlaylistPasteJob::Phase, qsizetype, qsizetype) {
         QCoreApplication::processEvents();
         return true;
     };
     const PlaylistPasteJob::Result result = job.run(d->progress ? d->progress : PlaylistPasteJob::Progress(turn));
-    // The playlist may have been switched while the steps ran.
-    if (d->playlist.isSameObject(target.playlist)) {
-        refreshChildren(target.playlist);
-        if (target.story != xmog_null)
-            refreshChildren(target.story);
-    }
     PlaylistPasteJob::report(result);
     return result.applied;
+}
+
+int PlaylistTreeModel::rowOfNode(const pl::IPlaylistNode& node) const
+{
+    const java::lang::Integer key = node == xmog_null ? java::lang::Integer() : d->index.getKey(node);
+    if (key == xmog_null)
+        return -1;
+    const auto found = d->rowOfKey.find(key.intValue());
+    return found == d->rowOfKey.end() ? -1 : d->rows[found->second].rowInParent;
+}
+
+bool PlaylistTreeModel::findParentRow(const pl::IPlaylistNode& parentNode, quintptr* id) const
+{
+    if (!d->cache || parentNode == xmog_null)
+        return false;
+    if (parentNode.isSameObject(d->playlist)) {
+        *id = kNoRow;
+        return true;
+    }
+    const java::lang::Integer key = d->index.getKey(parentNode);
+    if (key == xmog_null)
+        return false;
+    const auto found = d->rowOfKey.find(key.intValue());
+    if (found == d->rowOfKey.end() || !d->rows[found->second].node.isSameObject(parentNode))
+        return false;
+    *id = found->second;
+    return true;
+}
+
+void PlaylistTreeModel::nodeInserted(const pl::IPlaylistNode& parentNode, int position)
+{
+    quintptr parentId = kNoRow;
+    if (!findParentRow(parentNode, &parentId))
+        return;
+    // The change may be older than what the framework holds now: the position counts only when the
+    // node there is new to the rows and its neighbours are the rows' own; otherwise the parent's rows
+    // are compared whole.
+    std::vector<quintptr>& siblings = d->siblingsOf(parentId);
+    const int count = parentNode.getChildCount();
+    const auto keyAt = [&](int i) {
+        const java::lang::Integer key = d->index.getKey(parentNode.getChild(i));
+        return key == xmog_null ? pl::PlaylistNodeLocalIndex::NULL_KEY : key.intValue();
+    };
+    if (position < 0 || position >= count || static_cast<std::size_t>(position) > siblings.size()) {
+        refreshChildren(parentNode);
+        return;
+    }
+    const pl::IPlaylistNode child = parentNode.getChild(position);
+    const int key = keyAt(position);
+    if (key == pl::PlaylistNodeLocalIndex::NULL_KEY) {
+        refreshChildren(parentNode);
+        return;
+    }
+    if (const auto known = d->rowOfKey.find(key); known != d->rowOfKey.end() && d->rows[known->second].node.isSameObject(child)) {
+        if (static_cast<int>(siblings.size()) != count)
+            refreshChildren(parentNode); // announced already, but the rows and the framework differ
+        return;
+    }
+    const bool before = position == 0 || d->rows[siblings[static_cast<std::size_t>(position) - 1]].key == keyAt(position - 1);
+    const bool after = static_cast<std::size_t>(position) == siblings.size()
+                       || (position + 1 < count && d->rows[siblings[static_cast<std::size_t>(position)]].key == keyAt(position + 1));
+    if (!before || !after || static_cast<int>(siblings.size()) + 1 != count) {
+        refreshChildren(parentNode);
+        return;
+    }
+    const QModelIndex parentIndex =
+        parentId == kNoRow ? QModelIndex() : createIndex(d->rows[parentId].rowInParent, 0, parentId);
+    beginInsertRows(parentIndex, position, position);
+    const quintptr id = d->addSubtree(child, key, parentId);
+    std::vector<quintptr>& into = d->siblingsOf(parentId);
+    into.insert(into.begin() + position, id);
+    d->renumber(into, static_cast<std::size_t>(position));
+    endInsertRows();
+}
+
+void PlaylistTreeModel::nodeRemoved(const pl::IPlaylistNode& parentNode, int position)
+{
+    quintptr parentId = kNoRow;
+    if (!findParentRow(parentNode, &parentId))
+        return;
+    std::vector<quintptr>& siblings = d->siblingsOf(parentId);
+    const int count = parentNode.getChildCount();
+    // The row at the position is the one gone when its node has left the parent and no other row is
+    // missing; otherwise the parent's rows are compared whole.
+    if (position < 0 || static_cast<std::size_t>(position) >= siblings.size()
+        || static_cast<int>(siblings.size()) != count + 1) {
+        refreshChildren(parentNode);
+        return;
+    }
+    const quintptr id = siblings[static_cast<std::size_t>(position)];
+    const pl::IPlaylistNode gone = d->rows[id].node;
+    const pl::IPlaylistNode now = gone.getParent();
+    if (now != xmog_null && now.isSameObject(parentNode)) {
+        refreshChildren(parentNode);
+        return;
+    }
+    const QModelIndex parentIndex =
+        parentId == kNoRow ? QModelIndex() : createIndex(d->rows[parentId].rowInParent, 0, parentId);
+    beginRemoveRows(parentIndex, position, position);
+    d->releaseSubtree(id);
+    std::vector<quintptr>& from = d->siblingsOf(parentId);
+    from.erase(from.begin() + position);
+    d->renumber(from, static_cast<std::size_t>(position));
+    endRemoveRows();
 }
 
 void PlaylistTreeModel::refreshChildren(const pl::IPlaylistNode& parentNode)

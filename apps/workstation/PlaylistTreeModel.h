@@ -74,8 +74,15 @@ public:
     // The rows under parent (a story, or the playlist for the top level) follow the framework's
     // children: rows of nodes that are gone are removed, new ones inserted, the rest kept.
     void refreshChildren(const com::pelk::automation::news::framework::playlist::IPlaylistNode& parent);
+    // A node came or went at position of parent: announced as that one row when the rows agree with
+    // the framework around it, else as refreshChildren finds.
+    void nodeInserted(const com::pelk::automation::news::framework::playlist::IPlaylistNode& parent, int position);
+    void nodeRemoved(const com::pelk::automation::news::framework::playlist::IPlaylistNode& parent, int position);
 
 private:
+    int rowOfNode(const com::pelk::automation::news::framework::playlist::IPlaylistNode& node) const;
+    bool findParentRow(const com::pelk::automation::news::framework::playlist::IPlaylistNode& parent, quintptr* id) const;
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };
