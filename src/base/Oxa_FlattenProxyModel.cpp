@@ -475,6 +475,23 @@ public:
             it->parent->kids->add(it->position, delta);
             it->parent->size += delta;
         }
+        assertSizes(node, path);
+    }
+
+    // Every size on the path is its node plus its listed children's (debug builds).
+    static void assertSizes(const Node* node, const std::vector<Step>& path)
+    {
+#ifndef QT_NO_DEBUG
+        const auto whole = [](const Node* n) {
+            return !n->kids || n->size == 1 + n->kids->prefix(n->kids->count());
+        };
+        Q_ASSERT(whole(node));
+        for (const Step& step : path)
+            Q_ASSERT(whole(step.parent));
+#else
+        Q_UNUSED(node);
+        Q_UNUSED(path);
+#endif
     }
 
     // The listed subtree of a source node, read in pre-order without recursion.
@@ -1016,8 +1033,8 @@ public:
         Kids& fromKids = *f->kids;
         const int k = move.last - move.first + 1;
         const int n = fromKids.prefix(move.last + 1) - fromKids.prefix(move.first);
-        grow(f, path, -n);
         std::vector<Node> taken = fromKids.take(move.first, move.last + 1);
+        grow(f, path, -n);
         // The destination's path may run through the children just taken out.
         const bool sameParent = move.to == move.from;
         if (move.to.size() > move.from.size() && std::equal(move.from.begin(), move.from.end(), move.to.begin())) {
@@ -1034,6 +1051,7 @@ public:
         t->open = true;
         t->kids->insert(destination, std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end()));
         grow(t, path, n);
+        Q_ASSERT(t->kids->count() == source->rowCount(to));
         const bool flatMove = move.flatMove;
         move = Move();
         if (flatMove)
@@ -1180,11 +1198,13 @@ QModelIndex Oxa_FlattenProxyModel::parent(const QModelIndex&) const
 
 int Oxa_FlattenProxyModel::rowCount(const QModelIndex& parent) const
 {
+    Q_ASSERT(checkIndex(parent));
     return parent.isValid() ? 0 : d->count();
 }
 
 int Oxa_FlattenProxyModel::columnCount(const QModelIndex& parent) const
 {
+    Q_ASSERT(checkIndex(parent));
     return d->source->columnCount(mapToSource(parent));
 }
 
@@ -1220,8 +1240,10 @@ QMimeData* Oxa_FlattenProxyModel::mimeData(const QModelIndexList& indexes) const
 {
     QModelIndexList mapped;
     mapped.reserve(indexes.size());
-    for (const QModelIndex& index : indexes)
+    for (const QModelIndex& index : indexes) {
+        Q_ASSERT(checkIndex(index));
         mapped.append(mapToSource(index));
+    }
     return d->source->mimeData(mapped);
 }
 
@@ -1233,6 +1255,7 @@ Qt::DropActions Oxa_FlattenProxyModel::supportedDropActions() const
 bool Oxa_FlattenProxyModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                                          const QModelIndex& parent)
 {
+    Q_ASSERT(checkIndex(parent));
     const int count = d->count();
     if (data && d->dropHint) {
         // Only a hint that gives a drop row within the list counts (the list's end included). A hint of 0
@@ -1450,6 +1473,7 @@ void Oxa_FlattenProxyModel::handleSourceRowsInserted(const QModelIndex& parent, 
         kids.order()->index(rows.size());
     }
     Impl::grow(node, path, n);
+    Q_ASSERT(kids.count() == d->source->rowCount(parent));
     endInsertRows();
 }
 
@@ -1506,6 +1530,7 @@ void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeRemoved(const QModelIndex& 
                 kids.order()->index(kids.order()->sourceRow.size());
             }
             d->shift = Shift{&kids, first, k};
+            Q_ASSERT(kids.count() + k == d->source->rowCount(parent)); // the source removes them next
         } else if (kids.order()) {
             kids.order()->index(rowsBefore); // the source's rows are all still there
         }
