@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AlertDetailsDialog</name>
+    <message>
+        <location filename="../apps/workstation/AlertDetailsDialog.cpp" line="27"/>
+        <source>(no message)</source>
+        <translation>(keine Meldung)</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/AlertDetailsDialog.cpp" line="38"/>
+        <source>Alert %1: %2</source>
+        <translation>Meldung %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/AlertDetailsDialog.cpp" line="46"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/AlertDetailsDialog.cpp" line="65"/>
+        <source>Level: %1</source>
+        <translation>Stufe: %1</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/AlertDetailsDialog.cpp" line="66"/>
+        <source>Alert number: %1</source>
+        <translation>Meldungsnummer: %1</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/AlertDetailsDialog.cpp" line="67"/>
+        <source>Time: %1</source>
+        <translation>Zeit: %1</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/AlertDetailsDialog.cpp" line="70"/>
+        <source>Cause: %1</source>
+        <translation>Ursache: %1</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/AlertDetailsDialog.cpp" line="72"/>
+        <source>Caused by: %1</source>
+        <translation>Verursacht durch: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AlertPane</name>
+    <message>
+        <location filename="../apps/workstation/AlertPane.cpp" line="63"/>
+        <source>Select an alert to read all of it.</source>
+        <translation>Wählen Sie eine Meldung, um sie vollständig zu lesen.</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/AlertPane.cpp" line="74"/>
+        <source>&amp;Copy Alert Text</source>
+        <translation>Meldungstext &amp;kopieren</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/AlertPane.cpp" line="76"/>
+        <source>Alert &amp;Details...</source>
+        <translation>Meldungs&amp;details...</translation>
+    </message>
+</context>
+<context>
     <name>ChannelGroupsWindow</name>
     <message>
         <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="51"/>
@@ -722,112 +783,107 @@
 <context>
     <name>WorkstationWindow</name>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="147"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="142"/>
         <source>Newsroom Automation Workstation</source>
         <translation>Newsroom-Automation-Arbeitsplatz</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="207"/>
-        <source>Playlist views</source>
-        <translation>Playlist-Ansichten</translation>
-    </message>
-    <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="211"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="183"/>
         <source>First view of %1 opened</source>
         <translation>Erste Ansicht von %1 geöffnet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="212"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="184"/>
         <source>Last view of %1 closed</source>
         <translation>Letzte Ansicht von %1 geschlossen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="215"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="187"/>
         <source>Playlist A</source>
         <translation>Playlist A</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="216"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="188"/>
         <source>Playlist B</source>
         <translation>Playlist B</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="289"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="261"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="290"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="262"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="294"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="266"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="295"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="267"/>
         <source>&amp;Diagnostics</source>
         <translation>D&amp;iagnose</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="299"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="271"/>
         <source>&amp;Playout</source>
         <translation>A&amp;usspielung</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="302"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="274"/>
         <source>Diagnostic actions hidden</source>
         <translation>Diagnoseaktionen ausgeblendet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="312"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="284"/>
         <source>Station: %1</source>
         <translation>Station: %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="318"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="290"/>
         <source>%1  elapsed %2  remaining %3  show %4</source>
         <translation>%1  gelaufen %2  Rest %3  Sendung %4</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="319"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="291"/>
         <source>(no channel)</source>
         <translation>(kein Kanal)</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="339"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="311"/>
         <source>The clock follows the channel that played last</source>
         <translation>Die Uhr folgt dem zuletzt gespielten Kanal</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="340"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="312"/>
         <source>The clock follows %1</source>
         <translation>Die Uhr folgt %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="350"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="322"/>
         <source>Inventory</source>
         <translation>Inventar</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="376"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="348"/>
         <source>&amp;Inventory</source>
         <translation>In&amp;ventar</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="400"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="372"/>
         <source>About the Workstation</source>
         <translation>Über den Arbeitsplatz</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="401"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="373"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="408"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="380"/>
         <source>Newsroom Automation Workstation %1
 Built with Qt %2, running on Qt %3
 Station: %4</source>
@@ -836,12 +892,12 @@ Erstellt mit Qt %2, läuft auf Qt %3
 Station: %4</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="418"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="390"/>
         <source>Item</source>
         <translation>Element</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="572"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="167"/>
         <source>Alert %1: %2</source>
         <translation>Meldung %1: %2</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "WorkstationWindow.h"
 
+#include "AlertPane.h"
 #include "ChannelGroupsWindow.h"
 #include "ChannelStrip.h"
 #include "ColumnFitter.h"
@@ -25,10 +26,7 @@
 #include "dispatch/Oxa_PlaylistViewManager.h"
 #include "inventory/Oxa_InventoryModel.h"
 #include "inventory/explorer/Oxa_InventoryExplorerOptionsProvider.h"
-#include "message/Oxa_AlertListHeaderView.h"
 #include "message/Oxa_AlertListModel.h"
-#include "message/Oxa_AlertQueue.h"
-#include "message/Oxa_Alerter.h"
 #include "playlist/Oxa_IPlaylistViewTabManager.h"
 #include "playlist/Oxa_PlaylistViewTabManagerRegistry.h"
 #include "util/Oxa_JavaString.h"
@@ -53,8 +51,6 @@
 #include <algorithm>
 
 using namespace pelk::oxa::ui;
-using message::Oxa_Alert;
-using message::Oxa_AlertQueue;
 
 namespace {
 
@@ -123,10 +119,9 @@ struct WorkstationWindow::Impl
 
     Station& station;
     ChannelGroupsWindow* channelGroups = nullptr;
+    AlertPane* alertPane = nullptr;
     QTreeView* alerts = nullptr;
     message::Oxa_AlertListModel* alertModel = nullptr;
-    Oxa_Alert newestAlert;
-    bool newestAlertPending = false;
     StationSidePanel* side = nullptr;
     FaultInjector* faults = nullptr;
     InventoryExplorerPanel* inventory = nullptr;
@@ -162,35 +157,14 @@ WorkstationWindow::WorkstationWindow(Station& station, QWidget* parent)
     setUpOptions(); // last: it lays out what the steps before built
 }
 
-// The alert window: the library's alert list model, newest alert emphasised.
+// The alert window: the library's alert list, the newest alert told in the status bar.
 void WorkstationWindow::setUpAlertView()
 {
-    d->alertModel = new message::Oxa_AlertListModel(this);
-    d->alertModel->setLastAlertEmphasis(true);
-    d->alerts = new QTreeView(this);
-    d->alerts->setObjectName(QStringLiteral("m_alertList"));
-    d->alerts->setRootIsDecorated(false);
-    d->alerts->setUniformRowHeights(true);
-    auto* alertHeader = new message::Oxa_AlertListHeaderView(d->alerts);
-    d->alerts->setHeader(alertHeader);
-    d->alerts->setModel(d->alertModel);
-    alertHeader->restoreColumnWidths();
-    alertHeader->setStretchLastSection(true);
-    // Scrolling lays the whole view out and the status bar repaints at once: under a flood of alerts
-    // that would be done per alert. The newest alert is shown once the current delivery is over.
-    connect(d->alertModel, &message::Oxa_AlertListModel::inserted, this, [this](const Oxa_Alert& alert) {
-        d->newestAlert = alert;
-        if (d->newestAlertPending)
-            return;
-        d->newestAlertPending = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                d->newestAlertPending = false;
-                d->alerts->scrollToBottom();
-                appendAlert(d->newestAlert);
-            },
-            Qt::QueuedConnection);
+    d->alertPane = new AlertPane(this);
+    d->alerts = d->alertPane->view();
+    d->alertModel = d->alertPane->model();
+    connect(d->alertPane, &AlertPane::newestAlert, this, [this](quint32 index, const QString& title) {
+        statusBar()->showMessage(tr("Alert %1: %2").arg(QString::number(index), title), 5000);
     });
 }
 
@@ -202,10 +176,8 @@ void WorkstationWindow::setUpPanes()
     const auto announce = [this](const QString& what) {
         return [this, what](com::pelk::automation::news::framework::playlist::IPlaylist playlist) {
             const QString slug = util::toQString(playlist.getPlaylistInfo().getRoSlug());
+            // News of a moment, not something the operator must act on or find later: no alert.
             statusBar()->showMessage(what.arg(slug), 5000);
-            message::Oxa_Alerter(QStringLiteral("pelk::oxa::ui::workstation"))
-                .information(tr("Playlist views"), what.arg(slug), QString(), java::lang::Throwable(),
-                             Oxa_Alert::INFORMATION);
         };
     };
     connect(views, &dispatch::Oxa_PlaylistViewManager::firstViewOpened, this, announce(tr("First view of %1 opened")));
@@ -242,7 +214,7 @@ void WorkstationWindow::setUpPanes()
     playlists->setStretchFactor(2, 1);
     auto* central = d->central = new QSplitter(Qt::Vertical);
     central->addWidget(playlists);
-    central->addWidget(d->alerts);
+    central->addWidget(d->alertPane);
     central->setStretchFactor(0, 3);
     central->setStretchFactor(1, 1);
     setCentralWidget(central);
@@ -565,11 +537,6 @@ void WorkstationWindow::injectFault(const QString& kind)
         d->faults->injectJavaException();
     else
         d->faults->injectCppException();
-}
-
-void WorkstationWindow::appendAlert(const Oxa_Alert& alert)
-{
-    statusBar()->showMessage(tr("Alert %1: %2").arg(QString::number(alert.getMessageIndex()), alert.getTitle()), 5000);
 }
 
 ItemDetailsView* WorkstationWindow::itemView() const

@@ -65,8 +65,6 @@ private:
     void placeOnScreen();
     void captureWindowLayout();
 
-    void appendAlert(const pelk::oxa::ui::message::Oxa_Alert& alert);
-
     class PaneViews;
     struct Impl;
     std::unique_ptr<Impl> d;
