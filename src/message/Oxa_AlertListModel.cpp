@@ -50,6 +50,7 @@ public:
     // Alerts taken in but not yet announced, and whether they are being re-emitted (a receiver's
     // nested event loop may end another slice meanwhile: its alerts are re-emitted after these).
     QList<Oxa_Alert> unannounced;
+    QList<Oxa_Alert> reemitted;
     bool reemitting = false;
 };
 
@@ -199,10 +200,12 @@ void Oxa_AlertListModel::announceSlice()
         return;
     d->reemitting = true;
     const auto done = qScopeGuard([this] { d->reemitting = false; });
+    // Swapped with a spare list that keeps its room: a flood refills it every slice.
     while (!d->unannounced.isEmpty()) {
-        const QList<Oxa_Alert> alerts = std::exchange(d->unannounced, {});
-        for (const Oxa_Alert& alert : alerts)
+        d->reemitted.swap(d->unannounced);
+        for (const Oxa_Alert& alert : std::as_const(d->reemitted))
             Q_EMIT inserted(alert);
+        d->reemitted.clear();
     }
 }
 

@@ -16,7 +16,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     // No event loop runs: the queue's thread takes nothing, so alerts beyond the room hold their thread.
-    const QString big(1 << 20, QLatin1Char('x'));
+    static const QString big(1 << 20, QLatin1Char('x'));
     static std::atomic<int> added{0};
     static std::atomic<bool> ending{false};
     std::thread producer([&] {
