@@ -2,6 +2,7 @@
 // Flat shapes, so they read at 16 pixels and scale up cleanly.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -12,20 +13,27 @@
 
 namespace {
 
+// One picture at its size in the file named, and the same shapes drawn at twice the resolution
+// beside it ("name@2x.png"), which QIcon picks on a screen scaled by 2: crisp, not an enlarged copy.
 bool save(const QString& root, const QString& path, int size, const std::function<void(QPainter&, int)>& draw)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        draw(p, size);
-    }
     const QString file = root + QLatin1Char('/') + path;
     QDir().mkpath(QFileInfo(file).absolutePath());
-    if (!image.save(file, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-        return false;
+    for (const int scale : {1, 2}) {
+        QImage image(size * scale, size * scale, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.scale(scale, scale);
+            draw(p, size);
+        }
+        const QString target = scale == 1 ? file : file.chopped(4) + QStringLiteral("@%1x.png").arg(scale);
+        if (!image.save(target, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(target));
+            return false;
+        }
     }
     return true;
 }
