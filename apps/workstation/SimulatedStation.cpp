@@ -576,7 +576,7 @@ void SimulatedStationDemo::populateChannels()
     Channels::addGroup(graphics);
 }
 
-void SimulatedStationDemo::populate()
+void SimulatedStationDemo::populate(int playlistSize)
 {
     populateChannels();
     const auto studio = Channels::group("Studio A").getID();
@@ -590,7 +590,65 @@ void SimulatedStationDemo::populate()
                {{"Top story", {{"Summary", "VS1-3", "CLIP-0301", 30}}}, {"Sports", {{"Highlights", "VS1-4", "CLIP-0401", 120}}}});
     addDemoMedia();
     pelk::sim::Inventory::populate(400, 2026);
+    if (playlistSize > 0)
+        fillRundowns(playlistSize);
     m_station.playoutChannels(); // the status services know the groups' channels from the start
+}
+
+namespace {
+
+int nodeCount(const pl::IPlaylistNode& node)
+{
+    int count = 0;
+    for (int i = 0; i < node.getChildCount(); ++i)
+        count += 1 + nodeCount(node.getChild(i));
+    return count;
+}
+
+} // namespace
+
+void SimulatedStationDemo::fillRundowns(int nodes)
+{
+    static const char* const clips[] = {"CLIP-0001", "CLIP-0002", "CLIP-0101", "CLIP-0102", "CLIP-0201", "CLIP-0301"};
+    for (const pl::IPlaylist& playlist : Playlists::playlists()) {
+        int count = nodeCount(playlist);
+        if (count >= nodes || playlist.getChildCount() == 0)
+            continue;
+        // The rundown's own first item says which group, and so which channels, its items use.
+        const pl::IItem first = pl::IItem::dyna_cast(playlist.getChild(0).getChildCount() > 0 ? playlist.getChild(0).getChild(0)
+                                                                                             : pl::IPlaylistNode());
+        const auto values = first == xmog_null ? pelk::sim::ItemValues() : Playlists::itemValues(first);
+        std::vector<std::string> channels;
+        const auto group = ch::ChannelGroupProvider::getInstance().getChannelGroup(values.channelGroupId);
+        const auto list = group == xmog_null ? java::util::List() : group.getChannels();
+        for (auto it = list == xmog_null ? java::util::Iterator() : list.iterator(); it != xmog_null && it.hasNext();) {
+            if (const auto channel = ch::IChannel::dyna_cast(it.next()); channel != xmog_null)
+                channels.push_back(deviceName(channel.getChannelDeviceInfo()));
+        }
+        if (channels.empty())
+            channels.push_back(values.itemChannel.value_or(std::string()));
+        for (int story = playlist.getChildCount() + 1; count < nodes; ++story) {
+            pelk::sim::StoryValues s;
+            s.slug = "Story " + std::to_string(story);
+            s.storyNum = "A" + std::to_string(story);
+            const pl::IStory made = Playlists::addStory(playlist, s);
+            ++count;
+            for (int i = 0; i < 5 && count < nodes; ++i, ++count) {
+                const std::size_t serial = static_cast<std::size_t>(story) * 5 + static_cast<std::size_t>(i);
+                pelk::sim::ItemValues item;
+                item.slug = "Item " + std::to_string(story) + "." + std::to_string(i + 1);
+                item.itemChannel = channels[serial % channels.size()];
+                item.objId = clips[serial % std::size(clips)];
+                item.channelGroupId = values.channelGroupId;
+                item.edStart = seconds(0);
+                item.edDur = seconds(30 + static_cast<int>(serial % 90));
+                item.rawItemEdStart = "00:00:00:00";
+                item.format = 1;
+                item.playability = 4;
+                Playlists::addItem(made, item);
+            }
+        }
+    }
 }
 
 void SimulatedStationDemo::populateInventory(int count)

@@ -75,8 +75,12 @@ class SimulatedStationDemo
 public:
     explicit SimulatedStationDemo(SimulatedStation& station) : m_station(station) {}
 
-    // Everything below, and 400 media of a station's usual mix.
-    void populate();
+    // Everything below, and 400 media of a station's usual mix; with playlistSize, each running order is
+    // then filled up to that many nodes (see fillRundowns).
+    void populate(int playlistSize = 0);
+    // Adds stories of five items each to every running order until it holds at least this many nodes
+    // (stories and items); the items play on their studio's channels and name the demonstration's clips.
+    void fillRundowns(int nodes);
     // The channel devices on two video servers and a graphics engine, their GPO names, and the channel
     // groups Studio A, Studio B and Studio Graphics.
     void populateChannels();

@@ -89,7 +89,12 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
         QStringLiteral("set-admin-password"),
         QStringLiteral("Read a new administrator password for the station from standard input (not echoed), "
                        "store its salted verifier in the station settings file, and exit."));
-    parser.addOptions({stationSettings, setAdminPassword});
+    const QCommandLineOption playlistSize(
+        QStringLiteral("playlist-size"),
+        QStringLiteral("Fill each of the station's running orders up to this many nodes (stories and items), to "
+                       "try the program at scale (at most 5000000)."),
+        QStringLiteral("nodes"));
+    parser.addOptions({stationSettings, setAdminPassword, playlistSize});
     parser.addOptions({resources, translations, language, screenshot, quitAfter, log, fault, demo});
     parser.process(app);
 
@@ -124,6 +129,14 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
         options.quitAfterMs = parser.value(quitAfter).toInt(&ok);
         if (!ok || options.quitAfterMs < 0) {
             qCritical("--quit-after takes a number of milliseconds");
+            ::exit(2);
+        }
+    }
+    if (parser.isSet(playlistSize)) {
+        bool ok = false;
+        options.playlistSize = parser.value(playlistSize).toInt(&ok);
+        if (!ok || options.playlistSize < 1 || options.playlistSize > kMaxPlaylistSize) {
+            qCritical("--playlist-size takes a number of nodes from 1 to %d", kMaxPlaylistSize);
             ::exit(2);
         }
     }

@@ -19,6 +19,8 @@ struct WorkstationOptions
     int quitAfterMs = -1;   // quit after this long; -1: run until closed
     QStringList faults;     // faults to inject after start-up: "cpp", "java"
     QStringList demos;      // scripted steps after start-up: copy-paste, views, shortcuts, diagnostics
+    int playlistSize = 0;   // the demonstration's running orders grow to this many nodes; 0: as they are
+    static constexpr int kMaxPlaylistSize = 5000000;
 
     // Parses the application's arguments; exits with a usage message on bad input.
     static WorkstationOptions parse(const QCoreApplication& app);

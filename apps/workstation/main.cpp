@@ -191,7 +191,7 @@ int main(int argc, char** argv)
     QuitSignals quitSignals;
 
     station.start();
-    SimulatedStationDemo(station).populate();
+    SimulatedStationDemo(station).populate(options.playlistSize);
     station.announce();
     WorkstationActions::registerAll();
     WorkstationStartup::loadModules();

@@ -1,6 +1,8 @@
 // Simulated playout: walks the on-air running order on the framework's threads.
 
 #include "com/pelk/automation/news/framework/playlist/ModelChangeEvents.h"
+#include "java/lang/String.h"
+#include "java/lang/Throwable.h"
 #include "pelk/sim/FrameworkThreads.h"
 #include "pelk/sim/Journal.h"
 #include "pelk/sim/Playout.h"
@@ -40,8 +42,10 @@ struct Run
 
     pl::IItem playing; // null: the running order starts (again) at the next tick
     pl::IItem cued;
+    std::string channel; // the playing item's, read when it started
     int elapsedMs = 0;
     int durationMs = 0;
+    int showAfterMs = 0; // what the items after the playing one take, read when it started
     long long cues = 0;
     std::vector<pl::IItem> failed; // cues that failed in this pass, with their playability before
     std::vector<int> failedPlayability;
@@ -143,7 +147,7 @@ void restart(Run& run, const std::vector<pl::IItem>& items)
 
 int clipMs(const Run& run, const pl::IItem& item)
 {
-    const auto dur = Playlists::itemValues(item).edDur;
+    const auto dur = item.getItemData().getItemEdDur();
     const long long frames = dur == xmog_null ? 0 : dur.getFrames();
     return std::clamp(static_cast<int>(frames * 4), run.order.shortestClipMs, run.order.longestClipMs);
 }
@@ -169,39 +173,50 @@ bool startClip(Run& run, const std::vector<pl::IItem>& items)
     }
     setTransport(next, Playing);
     run.playing = next;
+    const java::lang::String channel = next.getItemData().getItemChannel();
+    run.channel = channel == xmog_null ? std::string() : channel.toUtf8();
     run.elapsedMs = 0;
     run.durationMs = clipMs(run, next);
     cueAfter(run, items, next);
+    run.showAfterMs = 0;
+    bool after = false;
+    for (const auto& item : items) {
+        if (after && !hasFailed(run, item))
+            run.showAfterMs += clipMs(run, item);
+        after = after || item.isSameObject(next);
+    }
     return true;
 }
 
+// The running order is read only when a clip starts: within a clip a tick costs the same for a running
+// order of five items as for one of a million.
 void tick(const std::shared_ptr<Run>& run)
 {
     {
         std::lock_guard<std::mutex> lock(run->mutex);
         if (run->stopped)
             return;
-        const std::vector<pl::IItem> items = itemsOf(*run);
         const bool starts = run->playing == xmog_null || run->elapsedMs >= run->durationMs;
-        if (starts && !startClip(*run, items)) {
+        bool playing = false;
+        try {
+            playing = !starts || startClip(*run, itemsOf(*run));
+        } catch (const java::lang::Throwable& failure) {
+            // A node that went while it was read: the next tick reads the running order again.
+            Journal::record("playout", "running order changed while read: " + failure.toString().toUtf8());
+            run->cued = pl::IItem();
+        }
+        if (!playing) {
             run->playing = pl::IItem();
         } else {
             if (run->elapsedMs == run->tickMs && run->cued != xmog_null)
                 setTransport(run->cued, Cued);
-            const std::string channel = Playlists::itemValues(run->playing).itemChannel.value_or(std::string());
             PlayoutTick t;
-            t.source = channel;
-            t.channelName = run->order.channelName ? run->order.channelName(channel) : channel;
+            t.source = run->channel;
+            t.channelName = run->order.channelName ? run->order.channelName(run->channel) : run->channel;
             t.started = run->elapsedMs == 0;
             t.elapsedInClipMs = run->elapsedMs;
             t.remainingInClipMs = run->durationMs - run->elapsedMs;
-            t.remainingInShowMs = t.remainingInClipMs;
-            bool after = false;
-            for (const auto& item : items) {
-                if (after && !hasFailed(*run, item))
-                    t.remainingInShowMs += clipMs(*run, item);
-                after = after || item.isSameObject(run->playing);
-            }
+            t.remainingInShowMs = t.remainingInClipMs + run->showAfterMs;
             run->listener(t);
             run->elapsedMs += run->tickMs;
         }

@@ -90,6 +90,24 @@ class tst_workstation_process : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void shouldRefuseARunningOrderSizeOutOfBounds_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::newRow("zero") << QStringLiteral("0");
+        QTest::newRow("negative") << QStringLiteral("-5");
+        QTest::newRow("not a number") << QStringLiteral("many");
+        QTest::newRow("beyond the bound") << QStringLiteral("5000001");
+    }
+
+    void shouldRefuseARunningOrderSizeOutOfBounds()
+    {
+        QFETCH(QString, size);
+        const Run run = runWorkstation({QStringLiteral("--playlist-size"), size, QStringLiteral("--quit-after"), kQuitSoon});
+        QVERIFY2(run.finished && run.exitStatus == QProcess::NormalExit && run.exitCode == 2, qPrintable(describe(run)));
+        QVERIFY2(run.standardError.contains(QLatin1String("--playlist-size takes a number of nodes from 1 to 5000000")),
+                 qPrintable(describe(run)));
+    }
+
     void shouldRefuseAnOptionsFileThatIsNoRegularFile_data()
     {
         QTest::addColumn<QString>("kind");

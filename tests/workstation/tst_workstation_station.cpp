@@ -3,6 +3,9 @@
 
 #include "PlaylistFixture.h"
 
+#include "pelk/sim/ChannelSim.h"
+#include "pelk/sim/InventorySim.h"
+
 #include "ChannelStrip.h"
 #include "PlaylistPane.h"
 #include "PlaylistTreeModel.h"
@@ -16,6 +19,7 @@
 #include "channel/Oxa_PlayoutChannelStatusWidget.h"
 
 #include <QComboBox>
+#include <QSet>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTreeView>
@@ -163,6 +167,46 @@ private Q_SLOTS:
         QCOMPARE(station.calls, QStringList({QStringLiteral("followClockOf(T1)"), QStringLiteral("followClockOf()"),
                                              QStringLiteral("setInventoryServiceAvailable(0)"),
                                              QStringLiteral("startInventoryChanges(200, 10000)")}));
+    }
+
+    // The demonstration's running orders grow to the size asked for, with stories of five items on
+    // their studio's channels; a size below what a rundown holds leaves it as it is.
+    void shouldFillTheRunningOrdersUpToTheSize_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QList<int>>("expected"); // nodes of the two rundowns
+        QTest::newRow("below the demonstration's") << 4 << QList<int>{8, 4};
+        QTest::newRow("a few stories") << 20 << QList<int>{20, 20};
+        QTest::newRow("thousands") << 2500 << QList<int>{2500, 2500};
+    }
+
+    void shouldFillTheRunningOrdersUpToTheSize()
+    {
+        QFETCH(int, size);
+        QFETCH(QList<int>, expected);
+        pelk::sim::Channels::reset();
+        SimulatedStationDemo(m_simulated).populate(size);
+        const auto playlists = m_simulated.playlists();
+        QCOMPARE(int(playlists.size()), 2);
+        const QStringList studioChannels[] = {{"VS1-1", "VS1-2"}, {"VS1-3", "VS1-4"}};
+        for (std::size_t p = 0; p < playlists.size(); ++p) {
+            int nodes = 0;
+            QSet<QString> channels; // of the items made to fill the rundown
+            for (int s = 0; s < playlists[p].getChildCount(); ++s) {
+                const auto story = playlists[p].getChild(s);
+                nodes += 1 + story.getChildCount();
+                QVERIFY(story.getChildCount() <= 5);
+                for (int i = 0; i < story.getChildCount(); ++i) {
+                    const auto values = pelk::sim::Playlists::itemValues(pl::IItem::dyna_cast(story.getChild(i)));
+                    if (values.slug.value_or("").rfind("Item ", 0) == 0)
+                        channels << QString::fromStdString(values.itemChannel.value_or("-"));
+                }
+            }
+            QCOMPARE(nodes, expected[int(p)]);
+            const QSet<QString> studio(studioChannels[p].begin(), studioChannels[p].end());
+            QVERIFY2(channels.isEmpty() == (expected[int(p)] < 9) && (channels - studio).isEmpty(),
+                     qPrintable(QStringList(channels.values()).join(',')));
+        }
     }
 };
 
