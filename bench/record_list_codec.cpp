@@ -9,8 +9,9 @@
 // - decode: the format's bytes (descending keys) and the bytes Qt 6 itself writes (ascending keys), ours
 //   and Qt's reading of each.
 // - the allocation floor: the allocations the decoder really makes, and nothing else: the strings it
-//   makes (a string whose bytes equal those last made at the same place of a record is shared, not made
-//   again) filled from the bytes, one map node per entry and one map per record, allocated bare.
+//   makes (a string whose bytes equal those last made at the same place of a record of its kind, the
+//   same entry count and first key, is shared, not made again) filled from the bytes, one map node per
+//   entry and one map per record, allocated bare.
 
 #include "playlist/Oxa_PlaylistMimeFactory.h"
 #include "playlist/Oxa_RecordListCodec.h"
@@ -197,7 +198,15 @@ Allocations allocationFloor(const QByteArray& bytes, std::size_t* made = nullptr
         const uchar* bytes = nullptr;
         quint32 length = 0;
     };
-    std::vector<Last> last;
+    // Per kind of record (its entry count and first key), as the decoder keeps them.
+    struct Kind
+    {
+        quint32 count;
+        QByteArray firstKey;
+        std::vector<Last> last;
+    };
+    std::vector<Kind> kinds;
+    std::vector<Last>* lastOfKind = nullptr;
     Allocations out;
     const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
     const quint32 records = qFromBigEndian<quint32>(p);
@@ -207,6 +216,7 @@ Allocations allocationFloor(const QByteArray& bytes, std::size_t* made = nullptr
         p += 4;
         if (length == 0xFFFFFFFFu)
             return;
+        std::vector<Last>& last = *lastOfKind;
         if (last.size() <= place)
             last.resize(place + 1);
         Last& l = last[place];
@@ -222,6 +232,20 @@ Allocations allocationFloor(const QByteArray& bytes, std::size_t* made = nullptr
     for (quint32 r = 0; r < records; ++r) {
         const quint32 count = qFromBigEndian<quint32>(p);
         p += 4;
+        QByteArray firstKey;
+        if (count > 0) {
+            const quint32 length = qFromBigEndian<quint32>(p);
+            firstKey = length == 0xFFFFFFFFu ? QByteArray() : QByteArray::fromRawData(reinterpret_cast<const char*>(p + 4), int(length));
+        }
+        lastOfKind = nullptr;
+        for (Kind& kind : kinds) {
+            if (kind.count == count && kind.firstKey == firstKey)
+                lastOfKind = &kind.last;
+        }
+        if (!lastOfKind) {
+            kinds.push_back({count, firstKey, {}});
+            lastOfKind = &kinds.back().last;
+        }
         out.blocks.push_back(::operator new(kMapBytes));
         for (quint32 e = 0; e < count; ++e) {
             take(2 * e);

@@ -100,6 +100,22 @@ public:
         return Got::Built;
     }
 
+    // Where the next string's bytes are, without reading it (null bytes for a null string); false when
+    // what follows is no complete string.
+    bool peekString(const uchar** bytes, quint32* length) const
+    {
+        if (remaining() < 4)
+            return false;
+        *length = qFromBigEndian<quint32>(m_pos);
+        *bytes = nullptr;
+        if (*length == kNullString)
+            return true;
+        if ((*length & 1u) || *length > static_cast<quint64>(remaining() - 4))
+            return false;
+        *bytes = m_pos + 4;
+        return true;
+    }
+
 private:
     const uchar* m_pos;
     const uchar* const m_end;
@@ -118,6 +134,49 @@ using Entries = std::map<QString, QString>;
 // its values.
 class RecordBuilder
 {
+    // What the records of one kind share. A list may hold kinds in turn (a story and its items, an
+    // item and its story...): each kind keeps its own, found by the entry count and the first key,
+    // which differ between kinds.
+    struct Profile
+    {
+        std::vector<Reader::Repeat> keys;   // by place in the record
+        std::vector<Reader::Repeat> values; // by place in the record
+        std::size_t lastCount = 0;
+        Entries shape; // the kind's last record's keys, with null values
+        std::vector<std::size_t> placeOfRank;
+        bool shapeValid = false;
+        const uchar* firstKey = nullptr; // the kind's first key, in the bytes
+        quint32 firstKeyLength = kNullString;
+        bool used = false;
+        unsigned lastUse = 0;
+    };
+    static constexpr int kProfiles = 4;
+
+    Profile& profileFor(const Reader& in, std::size_t count)
+    {
+        const uchar* firstKey = nullptr;
+        quint32 length = kNullString - 1; // no key at all
+        if (count > 0 && !in.peekString(&firstKey, &length))
+            return m_profiles[0]; // malformed: the read fails anyway
+        Profile* oldest = &m_profiles[0];
+        for (Profile& p : m_profiles) {
+            if (p.used && p.lastCount == count && p.firstKeyLength == length
+                && (!firstKey || std::memcmp(p.firstKey, firstKey, length) == 0)) {
+                p.lastUse = ++m_clock;
+                return p;
+            }
+            if (!p.used || (oldest->used && p.lastUse < oldest->lastUse))
+                oldest = &p;
+        }
+        *oldest = Profile();
+        oldest->used = true;
+        oldest->lastCount = count; // nothing read yet: no key can be shared, so no shape is assumed
+        oldest->firstKey = firstKey;
+        oldest->firstKeyLength = length;
+        oldest->lastUse = ++m_clock;
+        return *oldest;
+    }
+
 public:
     bool read(Reader& in, Oxa_NodeRecordList& list)
     {
@@ -126,37 +185,38 @@ public:
             || static_cast<qsizetype>(entryCount) > in.remaining() / kMinEntryBytes)
             return false;
         const std::size_t count = entryCount;
-        if (m_keys.size() < count) {
-            m_keys.resize(count);
-            m_values.resize(count);
+        Profile& p = profileFor(in, count);
+        if (p.keys.size() < count) {
+            p.keys.resize(count);
+            p.values.resize(count);
         }
         m_read.resize(count);
         // Every key shares the text last built at its place: while the shape is valid, those are the
         // previous record's keys (all non-null and distinct), so this record has exactly them.
-        bool sameKeys = count == m_lastCount;
+        bool sameKeys = count == p.lastCount;
         for (std::size_t e = 0; e < count; ++e) {
             Read& read = m_read[e];
-            read.keyGot = in.string(&read.key, m_keys[e]);
+            read.keyGot = in.string(&read.key, p.keys[e]);
             if (read.keyGot == Reader::Got::Malformed)
                 return false;
-            read.valueGot = in.string(&read.value, m_values[e]);
+            read.valueGot = in.string(&read.value, p.values[e]);
             if (read.valueGot == Reader::Got::Malformed)
                 return false;
             sameKeys = sameKeys && read.keyGot == Reader::Got::Shared;
         }
 
         Entries entries;
-        if (sameKeys && m_shapeValid) {
-            entries = m_shape;
+        if (sameKeys && p.shapeValid) {
+            entries = p.shape;
             std::size_t rank = 0;
             for (auto it = entries.begin(); it != entries.end(); ++it, ++rank) {
-                const std::size_t e = m_placeOfRank[rank];
+                const std::size_t e = p.placeOfRank[rank];
                 it->second = std::move(m_read[e].value);
                 if (m_read[e].valueGot == Reader::Got::Built)
-                    m_values[e].text = &it->second;
+                    p.values[e].text = &it->second;
             }
         } else {
-            m_shapeValid = false;
+            p.shapeValid = false;
             m_nodeOfPlace.resize(count);
             auto last = entries.end();
             for (std::size_t e = 0; e < count; ++e) {
@@ -168,25 +228,25 @@ public:
                 last->second = std::move(read.value);
                 m_nodeOfPlace[e] = last;
                 if (read.keyGot == Reader::Got::Built)
-                    m_keys[e].text = &last->first;
+                    p.keys[e].text = &last->first;
                 if (read.valueGot == Reader::Got::Built)
-                    m_values[e].text = &last->second;
+                    p.values[e].text = &last->second;
             }
             const bool duplicates = entries.size() != count;
             if (duplicates) {
                 // A key came twice: its node took the later value but kept the earlier key (a null key
                 // and an empty one are the same key), so a place may no longer hold the text its bytes
                 // gave, key or value.
-                for (auto& repeat : m_keys)
+                for (auto& repeat : p.keys)
                     repeat = Reader::Repeat();
-                for (auto& repeat : m_values)
+                for (auto& repeat : p.values)
                     repeat = Reader::Repeat();
             } else if (sameKeys && count <= kMaxShapeEntries) {
                 // The second record in a row with these keys: later ones copy its shape.
-                makeShape(entries);
+                makeShape(p, entries);
             }
         }
-        m_lastCount = count;
+        p.lastCount = count;
         list.append(Oxa_NodeRecord(std::move(entries)));
         return true;
     }
@@ -195,23 +255,21 @@ private:
     // Records have a few dozen keys; finding the places of a larger one's keys is not worth it.
     static constexpr std::size_t kMaxShapeEntries = 64;
 
-    void makeShape(const Entries& entries)
+    void makeShape(Profile& p, const Entries& entries)
     {
-        m_shape = entries;
-        m_placeOfRank.clear();
+        p.shape = entries;
+        p.placeOfRank.clear();
         auto node = entries.begin();
-        for (auto it = m_shape.begin(); it != m_shape.end(); ++it, ++node) {
+        for (auto it = p.shape.begin(); it != p.shape.end(); ++it, ++node) {
             it->second = QString();
             std::size_t e = 0;
             while (m_nodeOfPlace[e] != node)
                 ++e;
-            m_placeOfRank.push_back(e);
+            p.placeOfRank.push_back(e);
         }
-        m_shapeValid = true;
+        p.shapeValid = true;
     }
 
-    std::vector<Reader::Repeat> m_keys;   // by place in the record
-    std::vector<Reader::Repeat> m_values; // by place in the record
     struct Read
     {
         QString key, value;
@@ -219,10 +277,8 @@ private:
     };
     std::vector<Read> m_read; // the record being read, by place
     std::vector<Entries::iterator> m_nodeOfPlace;
-    std::size_t m_lastCount = 0;
-    Entries m_shape; // the previous record's keys, with null values
-    std::vector<std::size_t> m_placeOfRank;
-    bool m_shapeValid = false;
+    Profile m_profiles[kProfiles];
+    unsigned m_clock = 0;
 };
 
 } // namespace

@@ -263,6 +263,26 @@ private Q_SLOTS:
                           {{s("a"), s("5")}, {s(""), s("6")}}});
         QTest::newRow("an empty key and a null key in one record, then the null key")
             << listBytes({{{s(""), s("1")}, {QString(), s("2")}}, {{s("a"), s("3")}, {QString(), s("4")}}});
+        {
+            // Kinds of record in turn, each kind's values repeating; more kinds than the decoder keeps
+            // apart, so some are forgotten and met again.
+            QList<Entries> turns;
+            for (int r = 0; r < 24; ++r) {
+                const int kind = r % 6;
+                Entries record;
+                record.append({QStringLiteral("z%1").arg(kind), QStringLiteral("kind %1").arg(kind)});
+                for (int k = 0; k < 2 + kind % 3; ++k)
+                    record.append({QStringLiteral("k%1").arg(k), r % 12 < 6 ? QStringLiteral("same") : QString::number(r)});
+                if (kind == 5)
+                    record.append({QString(), r % 2 ? QString() : s("")});
+                turns.append(record);
+            }
+            QTest::newRow("six kinds of record in turn") << listBytes(turns);
+            QList<Entries> alike;
+            for (int r = 0; r < 12; ++r) // the same count and first key, other keys after it
+                alike.append({{s("z"), s("1")}, {r % 2 ? s("b") : s("a"), QString::number(r % 4)}});
+            QTest::newRow("kinds alike in count and first key") << listBytes(alike);
+        }
         QTest::newRow("fewer keys, then more again")
             << listBytes({{{s("c"), s("1")}, {s("b"), s("2")}, {s("a"), s("3")}}, {{s("c"), s("1")}, {s("b"), s("2")}},
                           {{s("c"), s("1")}, {s("b"), s("2")}}, {{s("c"), s("1")}, {s("b"), s("2")}, {s("a"), s("3")}},
