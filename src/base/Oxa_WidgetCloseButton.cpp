@@ -16,8 +16,10 @@ struct Oxa_WidgetCloseButton::Impl
 
 Oxa_WidgetCloseButton::Oxa_WidgetCloseButton(QWidget* parent) : QAbstractButton(parent), d(std::make_unique<Impl>())
 {
-    d->normal = QIcon(Oxa_Resource::getResourcePath() + QLatin1String("pelk_oxa_ui_base/button_close_normal.png"));
-    d->pressed = QIcon(Oxa_Resource::getResourcePath() + QLatin1String("pelk_oxa_ui_base/button_close_pressed.png"));
+    d->normal = QIcon(Oxa_Resource::locate(Oxa_Resource::getResourcePath()
+                                           + QLatin1String("pelk_oxa_ui_base/button_close_normal.png")));
+    d->pressed = QIcon(Oxa_Resource::locate(Oxa_Resource::getResourcePath()
+                                            + QLatin1String("pelk_oxa_ui_base/button_close_pressed.png")));
     setIcon(d->normal);
     connect(this, &QAbstractButton::pressed, this, &Oxa_WidgetCloseButton::handlePressed);
     connect(this, &QAbstractButton::released, this, &Oxa_WidgetCloseButton::handleReleased);
@@ -71,7 +73,8 @@ void Oxa_WidgetCloseButton::paintEvent(QPaintEvent*)
     style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter, this);
     r.adjust(2, 2, -2, -2);
     const int extent = style()->pixelMetric(QStyle::PM_SmallIconSize);
-    const QPixmap pixmap = icon().pixmap(QSize(extent, extent), isEnabled() ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
+    const QPixmap pixmap = icon().pixmap(QSize(extent, extent), isEnabled() ? QIcon::Normal : QIcon::Disabled,
+                                         QIcon::Off);
     style()->drawItemPixmap(&painter, r, Qt::AlignCenter, pixmap);
 }
 

@@ -1,6 +1,7 @@
 #include "util/Oxa_IconMap.h"
 
 #include "util/Oxa_JavaString.h"
+#include "util/Oxa_Resource.h"
 
 #include "java/lang/String.h"
 
@@ -28,7 +29,7 @@ QIcon Oxa_IconMap::getIcon(const QString& name)
     const auto cached = d->byName.constFind(name);
     if (cached != d->byName.constEnd())
         return *cached;
-    const QString path = d->directory + QLatin1Char('/') + name;
+    const QString path = Oxa_Resource::locate(d->directory + QLatin1Char('/') + name);
     const QIcon icon = QFileInfo(path).isFile() ? QIcon(path) : QIcon();
     d->byName.insert(name, icon);
     return icon;

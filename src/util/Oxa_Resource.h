@@ -12,4 +12,11 @@ class OXA_UI_EXPORT Oxa_Resource
 public:
     static QString getResourcePath();
     static void setResourcePath(const QString& path);
+
+    /// The file to load for \a path, a path under the resource path: \a path itself when it is a file;
+    /// otherwise the copy of the same file that is compiled into the library (a resource below
+    /// ":/pelk_oxa_ui_infrastructure/"), so the library's own widgets draw with no resource path set, in
+    /// Designer for one; otherwise \a path, with one warning per path that the image is found nowhere.
+    /// Thread-safe.
+    static QString locate(const QString& path);
 };

@@ -142,7 +142,8 @@ private Q_SLOTS:
         if (hasPreview)
             QCOMPARE(imageOf(label(tile, "m_lblPreview")), defaultIcon);
         QCOMPARE(tile.hasPreview(), hasPreview);
-        for (const DeviceChannelStatus* s : {&tile.getPrimaryStatus(), &tile.getMirrorStatus(), &tile.getPreviewStatus()})
+        for (const DeviceChannelStatus* s :
+             {&tile.getPrimaryStatus(), &tile.getMirrorStatus(), &tile.getPreviewStatus()})
             QVERIFY(s->getStatus().isSameObject(Status::DEFAULT()));
         QVERIFY(tile.getTallyState() == xmog_null);
         QVERIFY(!tile.autoFillBackground());
@@ -225,13 +226,16 @@ private Q_SLOTS:
         QCOMPARE(tile.palette().color(QPalette::Button) == Oxa_ChannelOptionsProvider::DEFAULT_TALLY_BACKGROUND, onAir);
     }
 
-    void shouldShowNoIconForAStatusWhoseFileIsMissing()
+    // A status whose file the resource path lacks shows the library's own copy of it.
+    void shouldShowTheCompiledInIconForAStatusWhoseFileIsMissing()
     {
         Oxa_PlayoutChannelStatusWidget tile(QStringLiteral("VT1"), true, false);
         tile.setPrimaryStatus(DeviceChannelStatus(Status::OFFLINE()));
         tile.setMirrorStatus(DeviceChannelStatus(Status::OFFLINE()));
-        QVERIFY(label(tile, "m_lblStandard")->pixmap().isNull());
-        QVERIFY(label(tile, "m_lblMirror")->pixmap().isNull());
+        const QImage compiledIn = iconFile(QStringLiteral(":/pelk_oxa_ui_infrastructure/"), QLatin1String(kMissing));
+        QVERIFY(!compiledIn.isNull());
+        QCOMPARE(imageOf(label(tile, "m_lblStandard")), compiledIn);
+        QCOMPARE(imageOf(label(tile, "m_lblMirror")), compiledIn);
         QVERIFY(!tile.grab().isNull());
         // The tally directory still has its file.
         tile.setTallyState(TallyState::HIGH());
@@ -322,7 +326,8 @@ private Q_SLOTS:
         const QRect part(40, 10, 30, 15);
         tile.render(&image, part.topLeft(), QRegion(part)); // the part lands where it is on the tile
         for (const QPoint& p : {part.topLeft(), part.topLeft() + QPoint(1, 1), part.bottomRight() - QPoint(2, 2)})
-            QVERIFY2(image.pixelColor(p) != QColor(255, 0, 0), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+            QVERIFY2(image.pixelColor(p) != QColor(255, 0, 0),
+                     qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
     }
 
     void shouldAppendToTheShownNameOnly()

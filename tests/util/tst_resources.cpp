@@ -56,6 +56,38 @@ private Q_SLOTS:
         QVERIFY(!Oxa_IconMap(dir.path()).getIcon(QStringLiteral("late.png")).isNull()); // a fresh map finds it
     }
 
+    // The library's own images are found with no resource path, and with one that lacks them; the resource
+    // path's own file wins; a name found nowhere gives a null icon and one warning, however often asked.
+    void shouldFallBackToTheCompiledInImages()
+    {
+        const QString saved = Oxa_Resource::getResourcePath();
+        QTemporaryDir dir;
+        const QString root = dir.path() + QLatin1Char('/');
+        writePng(root + "pelk_oxa_ui_base/reveal/RevealButtonDown.png", Qt::red, 3);
+        for (const QString& path : {QString(), root}) {
+            Oxa_Resource::setResourcePath(path);
+            Oxa_IconMap icons(Oxa_Resource::getResourcePath() + QLatin1String("pelk_oxa_ui_base/reveal"));
+            QCOMPARE(Oxa_Resource::locate(Oxa_Resource::getResourcePath()
+                                          + "pelk_oxa_ui_base/reveal/RevealButtonUp.png"),
+                     QStringLiteral(":/pelk_oxa_ui_infrastructure/pelk_oxa_ui_base/reveal/RevealButtonUp.png"));
+            QVERIFY(!icons.getIcon(QStringLiteral("RevealButtonUp.png")).isNull());
+        }
+        Oxa_IconMap own(root + QLatin1String("pelk_oxa_ui_base/reveal"));
+        QCOMPARE(own.getIcon(QStringLiteral("RevealButtonDown.png")).availableSizes(), QList<QSize>{QSize(3, 3)});
+
+        const QString nowhere = root + QLatin1String("pelk_oxa_ui_base/reveal/Nowhere.png");
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("image not found")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("image not found.*Nowhere\\.png")));
+        QCOMPARE(Oxa_Resource::locate(nowhere), nowhere);
+        QCOMPARE(Oxa_Resource::locate(nowhere), nowhere); // failOnWarning: a second warning fails
+        QVERIFY(own.getIcon(QStringLiteral("Nowhere.png")).isNull());
+        // Only the resource path's own tree maps into the library: an absolute path elsewhere does not.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("image not found")));
+        QCOMPARE(Oxa_Resource::locate(QStringLiteral("/nonexistent/pelk_oxa_ui_base/button_close_normal.png")),
+                 QStringLiteral("/nonexistent/pelk_oxa_ui_base/button_close_normal.png"));
+        Oxa_Resource::setResourcePath(saved);
+    }
+
     void shouldKeepFirstIconOfANumber()
     {
         QTemporaryDir dir;
