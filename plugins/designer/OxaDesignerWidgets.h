@@ -17,6 +17,8 @@ public:
     struct Description
     {
         QString className;   // fully qualified, as uic writes it
+        QString displayName; // what the widget box shows
+        QString iconPath;    // below the resource path
         QString includeFile; // relative to the installed include root
         QString toolTip;
         QString whatsThis;

@@ -47,15 +47,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("metaClassName");
         QTest::addColumn<QString>("includeFile");
+        QTest::addColumn<QString>("displayName");
         QTest::newRow("expander") << QStringLiteral("pelk::oxa::ui::base::Oxa_ExpanderWidget")
                                   << QStringLiteral("pelk::oxa::ui::base::Oxa_ExpanderWidget")
-                                  << QStringLiteral("base/Oxa_ExpanderWidget.h");
+                                  << QStringLiteral("base/Oxa_ExpanderWidget.h") << QStringLiteral("Expander Header");
         QTest::newRow("channel tile") << QStringLiteral("pelk::oxa::ui::channel::Oxa_PlayoutChannelStatusWidget")
                                       << QStringLiteral("pelk::oxa::ui::channel::Oxa_PlayoutChannelStatusWidget")
-                                      << QStringLiteral("channel/Oxa_PlayoutChannelStatusWidget.h");
+                                      << QStringLiteral("channel/Oxa_PlayoutChannelStatusWidget.h")
+                                      << QStringLiteral("Channel Status Tile");
         QTest::newRow("close button") << QStringLiteral("pelk::oxa::ui::base::Oxa_WidgetCloseButton")
                                       << QStringLiteral("pelk::oxa::ui::base::Oxa_WidgetCloseButton")
-                                      << QStringLiteral("base/Oxa_WidgetCloseButton.h");
+                                      << QStringLiteral("base/Oxa_WidgetCloseButton.h")
+                                      << QStringLiteral("Close Button");
     }
 
     void shouldOfferEveryReusableWidget()
@@ -63,6 +66,7 @@ private Q_SLOTS:
         QFETCH(QString, className);
         QFETCH(QString, metaClassName);
         QFETCH(QString, includeFile);
+        QFETCH(QString, displayName);
 
         QDesignerCustomWidgetInterface* w = widget(className);
         QVERIFY2(w, qPrintable(className));
@@ -74,6 +78,11 @@ private Q_SLOTS:
         QVERIFY(dom.setContent(w->domXml()));
         QCOMPARE(dom.documentElement().firstChildElement(QStringLiteral("widget")).attribute(QStringLiteral("class")),
                  className);
+        // The widget box shows a short name and an icon (the library's own image: no resource path is set).
+        QCOMPARE(dom.documentElement().attribute(QStringLiteral("displayname")), displayName);
+        QVERIFY(!w->icon().pixmap(16, 16).isNull());
+        QVERIFY(!w->toolTip().isEmpty() && !w->whatsThis().isEmpty());
+        QCOMPARE(w->group(), QStringLiteral("Pelk Oxa Workstation"));
 
         QWidget parent;
         QWidget* created = w->createWidget(&parent);
