@@ -16,6 +16,7 @@
 #include "java/util/LinkedList.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QMimeData>
@@ -30,7 +31,30 @@ using namespace pelk::oxa::ui::playlist;
 
 namespace {
 constexpr quintptr kNoRow = ~quintptr(0);
-}
+
+// A model change carried from the framework thread that reported it to the model's thread.
+class PostedModelChange : public QEvent
+{
+public:
+    explicit PostedModelChange(pl::ModelChangeEvent change) : QEvent(QEvent::User), change(std::move(change)) {}
+    const pl::ModelChangeEvent change;
+};
+
+// Hears a playlist's changes on the framework's threads and posts each to the model, in order; it
+// touches no Qt object there but the event it posts.
+class ModelListener : public com_pelk_automation_news_framework_playlist_IPlaylistModelListenerCB
+{
+public:
+    explicit ModelListener(QObject* receiver) : m_receiver(receiver) {}
+    void modelChanged(const pl::ModelChangeEvent& event) override
+    {
+        QCoreApplication::postEvent(m_receiver, new PostedModelChange(event));
+    }
+
+private:
+    QObject* const m_receiver;
+};
+} // namespace
 
 struct PlaylistTreeModel::Impl
 {
@@ -50,6 +74,21 @@ struct PlaylistTreeModel::Impl
 
     Station& station;
     pl::IPlaylist playlist;
+    std::unique_ptr<ModelListener> listener; // attached to playlist while it is shown
+
+    // Once this returns, no change of the playlist reaches the model any more.
+    void detach()
+    {
+        if (!listener)
+            return;
+        listener->xmog_disable();
+        try {
+            playlist.removePlaylistModelListener(listener.get());
+        } catch (const java::lang::Throwable&) {
+            // The framework has let it go already.
+        }
+        listener.reset();
+    }
     bool pasting = false; // a paste runs its steps: another one waits for it to end
     PlaylistPasteJob::Nodes nodes;
     PlaylistPasteJob::Progress progress;
@@ -137,13 +176,32 @@ PlaylistTreeModel::PlaylistTreeModel(Station& station, QObject* parent)
     d->nodes.removeNode = [&station](const pl::IPlaylistNode& node) { station.removeNode(node); };
 }
 
-PlaylistTreeModel::~PlaylistTreeModel() = default;
+PlaylistTreeModel::~PlaylistTreeModel()
+{
+    d->detach();
+}
+
+bool PlaylistTreeModel::event(QEvent* event)
+{
+    if (auto* posted = dynamic_cast<PostedModelChange*>(event)) {
+        applyModelChangeEvent(posted->change);
+        return true;
+    }
+    return QAbstractItemModel::event(event);
+}
 
 void PlaylistTreeModel::setPlaylist(const pl::IPlaylist& playlist)
 {
     beginResetModel();
+    d->detach();
     d->cache.reset();
     d->playlist = playlist;
+    // Listening before the rows are read: a change between the two is then heard, and finds the rows
+    // showing it already.
+    if (playlist != xmog_null) {
+        d->listener = std::make_unique<ModelListener>(this);
+        playlist.addPlaylistModelListener(d->listener.get());
+    }
     d->index = playlist == xmog_null ? pl::PlaylistNodeLocalIndex() : pl::PlaylistNodeLocalIndex(playlist);
     if (playlist != xmog_null)
         d->cache = std::make_unique<CppPlaylistNodeCache>(d->index);
@@ -503,6 +561,8 @@ void PlaylistTreeModel::nodeRemoved(const pl::IPlaylistNode& parentNode, int pos
     const int count = parentNode.getChildCount();
     // The row at the position is the one gone when its node has left the parent and no other row is
     // missing; otherwise the parent's rows are compared whole.
+    if (static_cast<int>(siblings.size()) == count)
+        return; // announced already (the model's own delete or paste)
     if (position < 0 || static_cast<std::size_t>(position) >= siblings.size()
         || static_cast<int>(siblings.size()) != count + 1) {
         refreshChildren(parentNode);

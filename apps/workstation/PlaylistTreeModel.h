@@ -80,6 +80,8 @@ public:
     void nodeRemoved(const com::pelk::automation::news::framework::playlist::IPlaylistNode& parent, int position);
 
 private:
+    // Changes the framework reported on its threads arrive here, in order.
+    bool event(QEvent* event) override;
     int rowOfNode(const com::pelk::automation::news::framework::playlist::IPlaylistNode& node) const;
     bool findParentRow(const com::pelk::automation::news::framework::playlist::IPlaylistNode& parent, quintptr* id) const;
 

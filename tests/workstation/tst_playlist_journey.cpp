@@ -11,6 +11,7 @@
 #include "base/Oxa_FlattenProxyModel.h"
 #include "ItemDetailsView.h"
 #include "dispatch/Oxa_ChannelGroupEventDispatcher.h"
+#include "playlist/CppItemTransportStatus.h"
 #include "dispatch/Oxa_ItemViewDispatcher.h"
 #include "dispatch/Oxa_PlaylistDispatcher.h"
 #include "inventory/explorer/Oxa_InventoryExplorerOptionsProvider.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTreeView>
 #include <QtTest>
@@ -186,6 +188,77 @@ private Q_SLOTS:
                             &Oxa_ChannelGroupEventDispatcher::inventorySettingsChanged);
         Q_EMIT pelk::oxa::ui::inventory::explorer::Oxa_InventoryExplorerOptionsProvider::instance().applyUpdatedOptions();
         QCOMPARE(settings.count(), 1);
+    }
+
+    void shouldShowEveryChangeInBothPanesWithoutAReset()
+    {
+        WorkstationWindow window(station());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        station().settle();
+        PlaylistPane* a = window.pane(0);
+        PlaylistPane* b = window.pane(1);
+        b->showPlaylist(0); // both panes on one running order
+        QCOMPARE(rows(*b->flatModel()), rows(*a->flatModel()));
+        QSignalSpy resetsA(a->flatModel(), &QAbstractItemModel::modelReset);
+        QSignalSpy resetsB(b->flatModel(), &QAbstractItemModel::modelReset);
+        QSignalSpy treeResetsB(b->model(), &QAbstractItemModel::modelReset);
+        // Each pane keeps its own selection through all of it.
+        const auto select = [](PlaylistPane* pane, const QString& row) {
+            pane->view()->setCurrentIndex(pane->flatModel()->index(rowOf(*pane->flatModel(), row), 0));
+        };
+        select(b, QStringLiteral("Reporter package"));
+        const QPersistentModelIndex keptB(b->view()->currentIndex());
+
+        // The operator copies Forecast in pane A and pastes it onto Forecast: the copy follows it.
+        select(a, QStringLiteral("Forecast"));
+        a->copySelection();
+        a->paste();
+        QStringList expected = rows(*a->flatModel());
+        QCOMPARE(expected.count(QStringLiteral("Forecast")), 2);
+        QCOMPARE(expected.indexOf(QStringLiteral("Forecast"), rowOf(*a->flatModel(), "Forecast") + 1),
+                 rowOf(*a->flatModel(), "Forecast") + 1);
+        QTRY_COMPARE(rows(*b->flatModel()), expected);
+
+        // A clip dropped from the inventory on pane B, below Reporter package.
+        InventoryExplorerPanel* explorer = window.inventoryPanel();
+        QVERIFY(explorer->selectMedia(QStringLiteral("CLIP-0301")));
+        std::unique_ptr<QMimeData> drag(explorer->dragData());
+        const int reporter = rowOf(*b->flatModel(), "Reporter package");
+        QCOMPARE(b->dropRecords(drag.get(), b->flatModel()->index(reporter, 0), PlaylistPane::DropPosition::Below), 1);
+        const QString dropped = b->flatModel()->index(reporter + 1, 0).data().toString().trimmed();
+        QVERIFY(!dropped.isEmpty());
+        expected.insert(reporter + 1, dropped);
+        QCOMPARE(rows(*b->flatModel()), expected);
+        QTRY_COMPARE(rows(*a->flatModel()), expected);
+
+        // Pane A deletes the dropped row again.
+        select(a, dropped);
+        a->deleteSelection();
+        expected.removeAt(reporter + 1);
+        QCOMPARE(rows(*a->flatModel()), expected);
+        QTRY_COMPARE(rows(*b->flatModel()), expected);
+
+        // Playout moves on by itself: the status column of both panes follows the framework.
+        const auto statusOf = [](PlaylistPane* pane, const QString& row) {
+            return pane->flatModel()->index(rowOf(*pane->flatModel(), row), PlaylistTreeModel::StatusColumn).data().toString();
+        };
+        const QString idle = statusOf(a, QStringLiteral("Opener"));
+        station().startPlayout();
+        QTRY_VERIFY_WITH_TIMEOUT(statusOf(b, QStringLiteral("Opener")) != idle, 15000);
+        const auto opener = pl::IItem::dyna_cast(a->model()->nodeAt(a->treeIndex(a->flatModel()->index(rowOf(*a->flatModel(), "Opener"), 0))));
+        station().stopPlayout();
+        station().settle();
+        const QString now = pelk::oxa::ui::playlist::CppItemTransportStatus::toLocalizedString(
+            pelk::oxa::ui::playlist::CppItemTransportStatus::Value(opener.getTransportStatus().getValue()));
+        QCOMPARE(statusOf(a, QStringLiteral("Opener")), now);
+        QCOMPARE(statusOf(b, QStringLiteral("Opener")), now);
+
+        QCOMPARE(b->view()->currentIndex(), QModelIndex(keptB));
+        QCOMPARE(b->view()->currentIndex().data().toString().trimmed(), QStringLiteral("Reporter package"));
+        QCOMPARE(resetsA.count(), 0);
+        QCOMPARE(resetsB.count(), 0);
+        QCOMPARE(treeResetsB.count(), 0);
     }
 
     void shouldDeleteTheSelectedRowsKeepingTheRest()
