@@ -693,13 +693,17 @@ public:
     // then each parent's listed order is matched to its new source rows.
     // A sort (Qt's vertical sort hint) only reorders siblings: an only child needs no index to be found
     // again, and the tree's shape needs no checking.
-    void track(bool sortOnly)
+    // parents: those whose subtrees the source says it reorders (none: all of it).
+    void track(bool sortOnly, const QList<QPersistentModelIndex>& parents)
     {
         dropCursor();
         sorting = sortOnly;
         tracked.clear();
         items.clear();
         standard = sortOnly ? qobject_cast<const QStandardItemModel*>(source.get()) : nullptr;
+        // A QStandardItem sorts its own subtree only: that is all there is to note and match.
+        sorted = standard && parents.size() == 1 && parents.first().column() == 0 ? parents.first()
+                                                                                 : QPersistentModelIndex();
         if (standard && holdItems())
             return;
         standard = nullptr;
@@ -729,9 +733,28 @@ public:
     // and whose table it keeps at its largest size afterwards, slowing every later change). Rows that
     // views hold are tracked as well, in case the source's tree changed after all. False where a listed
     // row has no item to be known by.
+    // The listed node whose subtree the sort reorders, its flat row and item; false where it is not listed.
+    bool sortedTop(Node** top, int* flat, const QStandardItem** item) const
+    {
+        *top = const_cast<Node*>(&root);
+        *flat = -1;
+        *item = standard->invisibleRootItem();
+        if (!sorted.isValid())
+            return true;
+        *item = standard->itemFromIndex(sorted);
+        return locate(sorted, top, flat, nullptr) && *item;
+    }
+
     bool holdItems()
     {
-        items.reserve(static_cast<std::size_t>(count()));
+        Node* top = nullptr;
+        int topFlat = -1;
+        const QStandardItem* topItem = nullptr;
+        if (!sortedTop(&top, &topFlat, &topItem)) {
+            sorted = QPersistentModelIndex();
+            sortedTop(&top, &topFlat, &topItem);
+        }
+        items.reserve(static_cast<std::size_t>(top->size - 1));
         struct Pending
         {
             const Kids* kids;
@@ -739,8 +762,8 @@ public:
             int next;
         };
         std::vector<Pending> pending;
-        if (root.kids && root.kids->count() > 0)
-            pending.push_back({root.kids.get(), standard->invisibleRootItem(), 0});
+        if (top->kids && top->kids->count() > 0)
+            pending.push_back({top->kids.get(), topItem, 0});
         while (!pending.empty()) {
             Pending& p = pending.back();
             if (p.next == p.kids->count()) {
@@ -777,12 +800,16 @@ public:
             const QStandardItem* item;
             int flat; // of the parent, -1 for the root
         };
+        Node* top = nullptr;
+        int topFlat = -1;
+        const QStandardItem* topItem = nullptr;
         // Rows the source inserted or removed while it sorted left the noted items out of step.
-        if (items.size() != static_cast<std::size_t>(count()))
+        if (!sortedTop(&top, &topFlat, &topItem) || items.size() != static_cast<std::size_t>(top->size - 1))
             return false;
+        const int base = topFlat + 1; // the flat row of items.front()
         std::vector<Pending> pending;
-        if (root.kids && root.kids->count() > 0)
-            pending.push_back({root.kids.get(), standard->invisibleRootItem(), -1});
+        if (top->kids && top->kids->count() > 0)
+            pending.push_back({top->kids.get(), topItem, topFlat});
         std::vector<std::pair<const QStandardItem*, int>> byAddress; // a parent's items, by address
         while (!pending.empty()) {
             const Pending p = pending.back();
@@ -795,7 +822,7 @@ public:
             int flat = p.flat + 1;
             for (int position = 0; position < m; ++position) {
                 const Node& child = kids.at(position);
-                const QStandardItem* item = items[static_cast<std::size_t>(flat)];
+                const QStandardItem* item = items[static_cast<std::size_t>(flat - base)];
                 byAddress.emplace_back(item, position);
                 if (child.kids && child.kids->count() > 0)
                     pending.push_back({child.kids.get(), item, flat});
@@ -833,6 +860,7 @@ public:
         if (standard) {
             const bool followed = followItems();
             standard = nullptr;
+            sorted = QPersistentModelIndex();
             std::vector<const QStandardItem*>().swap(items);
             return followed;
         }
@@ -1081,7 +1109,8 @@ public:
     Shift shift;
     std::vector<QPersistentModelIndex> tracked; // only while the source's layout changes
     const QStandardItemModel* standard = nullptr; // while a QStandardItemModel sorts
-    std::vector<const QStandardItem*> items;      // its listed items then, by flat row
+    std::vector<const QStandardItem*> items;      // its listed items then, by flat row from the sorted top
+    QPersistentModelIndex sorted;                 // the top of the subtree it sorts; invalid for all of it
     bool sorting = false; // the layout change is a sort
     bool resetPending = false; // a reset begun before a source change and ended after it
     bool moveIgnored = false;  // the source's move in flight is not followed
@@ -1119,9 +1148,9 @@ Oxa_FlattenProxyModel::Oxa_FlattenProxyModel(const boost::shared_ptr<QAbstractIt
     connect(s, &QAbstractItemModel::rowsAboutToBeRemoved, this, &Oxa_FlattenProxyModel::handleSourceRowsAboutToBeRemoved);
     connect(s, &QAbstractItemModel::rowsRemoved, this, &Oxa_FlattenProxyModel::handleSourceRowsRemoved);
     connect(s, &QAbstractItemModel::layoutAboutToBeChanged, this,
-            [this](const QList<QPersistentModelIndex>&, QAbstractItemModel::LayoutChangeHint hint) {
+            [this](const QList<QPersistentModelIndex>& parents, QAbstractItemModel::LayoutChangeHint hint) {
                 Q_EMIT layoutAboutToBeChanged();
-                d->track(hint == QAbstractItemModel::VerticalSortHint);
+                d->track(hint == QAbstractItemModel::VerticalSortHint, parents);
             });
     // The source's indexes die with its reset; the list is read again when it ends.
     connect(s, &QAbstractItemModel::modelAboutToBeReset, this, [this] { d->dropCursor(); });
@@ -1185,6 +1214,7 @@ QModelIndex Oxa_FlattenProxyModel::mapFromSource(const QModelIndex& sourceIndex)
 
 QModelIndex Oxa_FlattenProxyModel::index(int row, int column, const QModelIndex& parent) const
 {
+    Q_ASSERT(checkIndex(parent));
     // Out of range gives an invalid index, as every view and proxy expects of a model.
     if (parent.isValid() || row < 0 || row >= d->count() || column < 0 || column >= d->source->columnCount())
         return QModelIndex();

@@ -878,6 +878,41 @@ private Q_SLOTS:
         QCOMPARE(a.data().toString(), QStringLiteral("A"));
     }
 
+    // An item sorting its own children (and theirs) reorders its subtree only: the flat order stays, the
+    // rows inside and outside it keep their nodes, and later edits there land after their source
+    // predecessors.
+    void shouldFollowAnItemSortingItsChildren()
+    {
+        auto source = boost::make_shared<QStandardItemModel>();
+        source->appendRow(node("A", {node("A1"), node("A2")}));
+        source->appendRow(node("B", {node("B1", {node("B1b"), node("B1a")}), node("B3"), node("B2")}));
+        source->appendRow(node("C", {node("C2"), node("C1")}));
+        Oxa_FlattenProxyModel proxy(source);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        source->item(2)->sortChildren(0); // C: C1, C2 in the source
+        QSignalSpy resets(&proxy, &QAbstractItemModel::modelReset);
+        const QString before = flat(proxy);
+        QCOMPARE(before, QStringLiteral("A,A1,A2,B,B1,B1b,B1a,B3,B2,C,C2,C1"));
+        std::vector<std::pair<QPersistentModelIndex, QString>> held;
+        for (int r = 0; r < proxy.rowCount(); ++r)
+            held.emplace_back(proxy.index(r, 0), proxy.index(r, 0).data().toString());
+        QStandardItem* b = source->item(1);
+        b->sortChildren(0); // B1 (B1a, B1b), B2, B3 in the source
+        QCOMPARE(flat(proxy), before);
+        QCOMPARE(misplaced(proxy), QString());
+        for (const auto& [row, name] : held)
+            QCOMPARE(row.data().toString(), name);
+        for (int r = 0; r < proxy.rowCount(); ++r)
+            QCOMPARE(proxy.mapFromSource(proxy.mapToSource(proxy.index(r, 0))).row(), r);
+
+        b->insertRow(2, node("B2x")); // after B2 in the source
+        b->child(0)->insertRow(1, node("B1ax")); // after B1a
+        source->item(2)->insertRow(0, node("C0")); // first under C
+        QCOMPARE(flat(proxy), QStringLiteral("A,A1,A2,B,B1,B1b,B1a,B1ax,B3,B2,B2x,C,C0,C2,C1"));
+        QCOMPARE(misplaced(proxy), QString());
+        QCOMPARE(resets.count(), 0);
+    }
+
     void shouldReadTheSourceAfreshWhenALayoutChangeMovesNodesBetweenParents()
     {
         auto source = boost::make_shared<TreeModel>();
