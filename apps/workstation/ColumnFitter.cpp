@@ -10,6 +10,9 @@ namespace {
 
 // Room beside the widest text for the style's cell margins and the sort indicator.
 constexpr int kTextRoom = 8;
+// The free-text column takes the spare width, but never less than this much of its text: on a narrow
+// screen the table scrolls sideways rather than show slugs as "AIR...".
+constexpr int kStretchFloor = 160;
 
 } // namespace
 
@@ -18,21 +21,24 @@ ColumnFitter::ColumnFitter(QTreeView* view, int stretchColumn)
 {
     m_header->setStretchLastSection(false);
     m_header->setSectionResizeMode(QHeaderView::Interactive);
-    m_header->setSectionResizeMode(m_stretch, QHeaderView::Stretch);
     m_header->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_header, &QHeaderView::customContextMenuRequested, this, &ColumnFitter::showHeaderMenu);
     // Only a drag on the header or a double-click on a handle is the operator's own sizing; the view
     // sizes sections too (options applied, the stretch column following the view's width).
     m_header->viewport()->installEventFilter(this);
     connect(m_header, &QHeaderView::sectionResized, this, [this](int section, int, int) {
-        if (m_dragging && !m_fitting && section != m_stretch)
+        if (m_fitting || section == m_stretch)
+            return;
+        if (m_dragging)
             m_sized.insert(section);
+        stretchLater();
     });
     connect(m_header, &QHeaderView::sectionHandleDoubleClicked, this, [this](int section) {
         m_sized.remove(section);
         fitLater();
     });
     m_view->installEventFilter(this);
+    m_view->viewport()->installEventFilter(this);
     if (QAbstractItemModel* model = m_view->model()) {
         connect(model, &QAbstractItemModel::modelReset, this, &ColumnFitter::fitLater);
         connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFitter::fitLater);
@@ -52,14 +58,49 @@ void ColumnFitter::fit()
 {
     m_fitPending = false;
     m_fitting = true;
-    const QAbstractItemView* view = m_view;
     for (int section = 0; section < m_header->count(); ++section) {
         if (section == m_stretch || m_sized.contains(section) || m_header->isSectionHidden(section))
             continue;
-        const int width = qMax(m_header->sectionSizeHint(section), view->sizeHintForColumn(section));
-        m_header->resizeSection(section, width + kTextRoom);
+        m_header->resizeSection(section, contentWidth(section));
     }
     m_fitting = false;
+    stretch();
+}
+
+int ColumnFitter::contentWidth(int section) const
+{
+    const QAbstractItemView* view = m_view;
+    return qMax(m_header->sectionSizeHint(section), view->sizeHintForColumn(section)) + kTextRoom;
+}
+
+void ColumnFitter::stretch()
+{
+    m_stretchPending = false;
+    if (m_stretch < 0 || m_stretch >= m_header->count() || m_header->isSectionHidden(m_stretch))
+        return;
+    int others = 0;
+    for (int section = 0; section < m_header->count(); ++section) {
+        if (section != m_stretch && !m_header->isSectionHidden(section))
+            others += m_header->sectionSize(section);
+    }
+    const int spare = m_view->viewport()->width() - others;
+    m_fitting = true;
+    m_header->resizeSection(m_stretch, qMax(spare, qMin(contentWidth(m_stretch), kStretchFloor)));
+    m_fitting = false;
+}
+
+void ColumnFitter::stretchLater()
+{
+    if (m_stretchPending)
+        return;
+    m_stretchPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_stretchPending)
+                stretch();
+        },
+        Qt::QueuedConnection);
 }
 
 // Coalesced: a burst of inserted rows or a font and a model change together fit once.
@@ -82,6 +123,9 @@ bool ColumnFitter::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_view) {
         if (event->type() == QEvent::FontChange || event->type() == QEvent::Show)
             fitLater();
+    } else if (watched == m_view->viewport()) {
+        if (event->type() == QEvent::Resize)
+            stretch();
     } else if (event->type() == QEvent::MouseButtonPress) {
         m_dragging = true;
     } else if (event->type() == QEvent::MouseButtonRelease) {
@@ -103,8 +147,7 @@ void ColumnFitter::addColumnEntries(QMenu* menu)
         entry->setEnabled(m_header->isSectionHidden(section) || shown > 1);
         connect(entry, &QAction::toggled, this, [this, section](bool on) {
             m_header->setSectionHidden(section, !on);
-            if (on)
-                fitLater();
+            fitLater();
         });
     }
 }

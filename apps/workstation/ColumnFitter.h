@@ -33,6 +33,10 @@ public:
 
 private:
     void showHeaderMenu(const QPoint& pos);
+    int contentWidth(int section) const;
+    // Gives the free-text column what the others leave of the view's width.
+    void stretch();
+    void stretchLater();
 
     QTreeView* m_view;
     QHeaderView* m_header;
@@ -40,5 +44,6 @@ private:
     QSet<int> m_sized;
     bool m_fitting = false;
     bool m_fitPending = false;
+    bool m_stretchPending = false;
     bool m_dragging = false;
 };

@@ -59,6 +59,26 @@ private Q_SLOTS:
         Q_UNUSED(fitter);
     }
 
+    // On a narrow screen the table scrolls sideways rather than cut the slug down to nothing.
+    void shouldKeepEnoughOfTheSlugInANarrowView()
+    {
+        auto model = rundown();
+        QTreeView view;
+        view.setModel(model.get());
+        new ColumnFitter(&view, 0);
+        view.resize(600, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_VERIFY(view.header()->sectionSize(2) > widestText(view, 2));
+        const int wide = view.header()->sectionSize(0);
+        view.resize(160, 300);
+        QTRY_VERIFY(view.header()->sectionSize(0) < wide);
+        QVERIFY(view.header()->sectionSize(0) >= qMin(widestText(view, 0), 150));
+        QVERIFY(view.header()->length() > view.viewport()->width());
+        view.resize(600, 300);
+        QTRY_COMPARE(view.header()->length(), view.viewport()->width());
+    }
+
     void shouldFitAgainForALargerFontButKeepHandSizedColumns()
     {
         auto model = rundown();

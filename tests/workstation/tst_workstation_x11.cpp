@@ -10,6 +10,10 @@
 namespace {
 
 const QString kBackgroundKey = QStringLiteral("pelk/oxa/ui/channel/Oxa_ChannelOptionsProvider-tally/bgcolor");
+const QString kOperationsKey = QStringLiteral(
+    "pelk/oxa/ui/workstation/WorkstationOptionsProvider-workstation/panel/operations/expanded");
+const QString kChannelsKey = QStringLiteral(
+    "pelk/oxa/ui/workstation/WorkstationOptionsProvider-workstation/panel/channels/expanded");
 
 } // namespace
 
@@ -19,6 +23,7 @@ class tst_workstation_x11 : public QObject
 
 private:
     QProcess m_xserver;
+    QProcess m_windowManager;
     QString m_display;
     QTemporaryDir m_dir;
 
@@ -85,10 +90,67 @@ private Q_SLOTS:
         QVERIFY2(m_xserver.waitForStarted(10000), qPrintable(m_xserver.errorString()));
         QTRY_VERIFY_WITH_TIMEOUT(m_xserver.canReadLine(), 20000);
         m_display = QLatin1Char(':') + QString::fromLatin1(m_xserver.readLine()).trimmed();
+        // A window manager, as on a desk: title bars, placement, and the geometry it reports.
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (!openbox.isEmpty()) {
+            m_windowManager.setProcessEnvironment(xEnvironment());
+            m_windowManager.start(openbox, {});
+            QVERIFY(m_windowManager.waitForStarted(10000));
+            QTest::qWait(500);
+        }
+    }
+
+    // The first visible window of that name, waited for.
+    QString windowNamed(const QString& name)
+    {
+        QProcess p;
+        p.setProcessEnvironment(xEnvironment());
+        p.start(QStandardPaths::findExecutable(QStringLiteral("xdotool")),
+                {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--name"), name});
+        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+            return QString();
+        return QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n')).first().trimmed();
+    }
+
+    // The window's size as the X server has it, "WxH".
+    QString windowSize(const QString& window)
+    {
+        QProcess p;
+        p.setProcessEnvironment(xEnvironment());
+        p.start(QStandardPaths::findExecutable(QStringLiteral("xdotool")),
+                {QStringLiteral("getwindowgeometry"), window});
+        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+            return QString();
+        const QString text = QString::fromLatin1(p.readAllStandardOutput());
+        const int at = text.indexOf(QLatin1String("Geometry: "));
+        return at < 0 ? QString() : text.mid(at + 10).section(QLatin1Char('\n'), 0, 0).trimmed();
+    }
+
+    // Starts the workstation on the options file with extra arguments; the guard kills it if it stays.
+    void startWorkstation(QProcess& workstation, const QString& options, const QStringList& extra = {})
+    {
+        workstation.setProcessEnvironment(xEnvironment());
+        workstation.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        workstation.start(QStringLiteral(OXA_WORKSTATION_EXE),
+                          QStringList{QStringLiteral("--options"), options} + extra);
+    }
+
+    bool quitWithTheKeyboard(QProcess& workstation)
+    {
+        if (!focusWindow(QStringLiteral("Newsroom Automation Workstation")) || !keys({QStringLiteral("ctrl+q")}))
+            return false;
+        return (workstation.state() == QProcess::NotRunning || workstation.waitForFinished(30000))
+               && workstation.exitStatus() == QProcess::NormalExit && workstation.exitCode() == 0;
     }
 
     void cleanupTestCase()
     {
+        if (m_windowManager.state() != QProcess::NotRunning) {
+            m_windowManager.terminate();
+            if (!m_windowManager.waitForFinished(5000))
+                m_windowManager.kill();
+        }
         if (m_xserver.state() != QProcess::NotRunning) {
             m_xserver.terminate();
             if (!m_xserver.waitForFinished(5000))
@@ -134,6 +196,58 @@ private Q_SLOTS:
 
         QSettings saved(options, QSettings::IniFormat);
         QCOMPARE(saved.value(kBackgroundKey).value<QColor>(), QColor(0xc8, 0x1e, 0x1e));
+    }
+
+    // Sized by the window manager and with its panels opened, the window comes back so on the next start.
+    void shouldKeepTheWindowAndItsPanelsAcrossARestart()
+    {
+        const QString options = m_dir.filePath(QStringLiteral("restart.ini"));
+        QProcess first;
+        auto stopFirst = qScopeGuard([&first] {
+            if (first.state() != QProcess::NotRunning) {
+                first.kill();
+                first.waitForFinished(5000);
+            }
+        });
+        // The scripted step opens the side panels (Operations starts closed).
+        startWorkstation(first, options, {QStringLiteral("--demo"), QStringLiteral("panels")});
+        QVERIFY(first.waitForStarted(10000));
+        const QString window = windowNamed(QStringLiteral("Newsroom Automation Workstation"));
+        QVERIFY2(!window.isEmpty(), "the main window never showed");
+        // The first start fills the small screen maximised; a double-click on its title bar restores it,
+        // as an operator would, so that it can be sized.
+        QTest::qWait(500);
+        QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("640"), QStringLiteral("8"),
+                         QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                         QStringLiteral("--delay"), QStringLiteral("100"), QStringLiteral("1")}));
+        QTest::qWait(300);
+        QVERIFY(xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), window, QStringLiteral("900"),
+                         QStringLiteral("560")}));
+        QTRY_COMPARE_WITH_TIMEOUT(windowSize(window), QStringLiteral("900x560"), 10000);
+        QTest::qWait(500); // the step ran
+        QVERIFY2(quitWithTheKeyboard(first), "the workstation did not quit");
+        {
+            QSettings saved(options, QSettings::IniFormat);
+            QCOMPARE(saved.value(kOperationsKey).toBool(), true);
+        }
+
+        QProcess second;
+        auto stopSecond = qScopeGuard([&second] {
+            if (second.state() != QProcess::NotRunning) {
+                second.kill();
+                second.waitForFinished(5000);
+            }
+        });
+        startWorkstation(second, options);
+        QVERIFY(second.waitForStarted(10000));
+        const QString again = windowNamed(QStringLiteral("Newsroom Automation Workstation"));
+        QVERIFY2(!again.isEmpty(), "the main window never showed after the restart");
+        QTRY_COMPARE_WITH_TIMEOUT(windowSize(again), QStringLiteral("900x560"), 10000);
+        QVERIFY2(quitWithTheKeyboard(second), "the workstation did not quit after the restart");
+        // Saved again from what the second start showed: the panel was opened from the kept state.
+        QSettings saved(options, QSettings::IniFormat);
+        QCOMPARE(saved.value(kOperationsKey).toBool(), true);
+        QCOMPARE(saved.value(kChannelsKey).toBool(), true);
     }
 };
 
