@@ -551,6 +551,7 @@ void SimulatedStationDemo::populateChannels()
     first.gpoCued = "Tally Cued 1";
     first.gpoPlaying = "Tally On Air 1";
     pelk::sim::ChannelSpec second = channelOn("VS1-2");
+    second.mirror = "VS2-2";
     second.rippleGroup = "A";
     studioA.channels = {first, second};
     Channels::addGroup(studioA);

@@ -348,20 +348,20 @@ private Q_SLOTS:
         ChannelGroupsWindow::ChannelGroupData result = previous;
         ChannelGroupsWindow::ChannelGroupData::ChannelEntry added;
         added.type = ch::ChannelType::PLAYOUT();
-        added.channelDevice = deviceNamed("VS2-2");
-        added.previewDevice = deviceNamed("VS2-3");
+        added.channelDevice = deviceNamed("VS2-3");
+        added.previewDevice = deviceNamed("VS2-4");
         result.channels.append(added);
         QVERIFY(window.channelGroupsWindow()->saveEdit(studioA, previous, result));
-        QCOMPARE(tileNames(*strip), QStringList({"VS1-1", "VS1-2", "VS2-2", "VS1-3", "VS1-4", "CG-1", "CG-2"}));
+        QCOMPARE(tileNames(*strip), QStringList({"VS1-1", "VS1-2", "VS2-3", "VS1-3", "VS1-4", "CG-1", "CG-2"}));
         QCOMPARE(strip->tile(QStringLiteral("VS1-1")), kept);
-        QCOMPARE(strip->titleOf(QStringLiteral("VS2-2")), QStringLiteral("Studio A 3"));
-        const auto* tile = strip->tile(QStringLiteral("VS2-2"));
+        QCOMPARE(strip->titleOf(QStringLiteral("VS2-3")), QStringLiteral("Studio A 3"));
+        const auto* tile = strip->tile(QStringLiteral("VS2-3"));
         QVERIFY(label(tile, "m_lblPreview")->isVisibleTo(tile));
 
         // As the Channel Groups window deletes a group: through the provider, then announced.
         ch::ChannelGroupProvider::getInstance().deleteChannelGroup(groupNamed("Studio B").getID());
         dispatch::Oxa_ChannelGroupEventDispatcher::getInstance()->emitChannelGroupsChanged();
-        QCOMPARE(tileNames(*strip), QStringList({"VS1-1", "VS1-2", "VS2-2", "CG-1", "CG-2"}));
+        QCOMPARE(tileNames(*strip), QStringList({"VS1-1", "VS1-2", "VS2-3", "CG-1", "CG-2"}));
         QVERIFY(!strip->tile(QStringLiteral("VS1-3")));
     }
 };
