@@ -161,57 +161,57 @@
 <context>
     <name>ChannelStrip</name>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="33"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="34"/>
         <source>not reported</source>
         <translation>nicht gemeldet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="35"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="36"/>
         <source>idle</source>
         <translation>im Leerlauf</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="37"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="38"/>
         <source>cueing</source>
         <translation>wird gecuet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="39"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="40"/>
         <source>cued</source>
         <translation>gecuet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="41"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="42"/>
         <source>playing</source>
         <translation>spielt</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="43"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="44"/>
         <source>off line</source>
         <translation>offline</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="45"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="46"/>
         <source>in error</source>
         <translation>gestört</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="53"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="54"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="254"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="292"/>
         <source>Primary %1</source>
         <translation>Haupt %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="258"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="296"/>
         <source>Mirror %1</source>
         <translation>Spiegel %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="262"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="300"/>
         <source>Preview %1</source>
         <translation>Vorschau %1</translation>
     </message>
@@ -328,32 +328,32 @@
         <translation>Eingefügte Elemente</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="220"/>
+        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="222"/>
         <source>Paste refused</source>
         <translation>Einfügen abgelehnt</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="221"/>
+        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="223"/>
         <source>The pasted data is larger than %1 MB; nothing was pasted.</source>
         <translation>Die eingefügten Daten sind größer als %1 MB; nichts wurde eingefügt.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="225"/>
+        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="227"/>
         <source>Paste cancelled</source>
         <translation>Einfügen abgebrochen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="225"/>
+        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="227"/>
         <source>The paste was cancelled; nothing was pasted.</source>
         <translation>Das Einfügen wurde abgebrochen; nichts wurde eingefügt.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="229"/>
+        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="231"/>
         <source>Paste incomplete</source>
         <translation>Einfügen unvollständig</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="230"/>
+        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="232"/>
         <source>%1 of %2 pasted records were refused: %3</source>
         <translation>%1 von %2 eingefügten Datensätzen wurden abgelehnt: %3</translation>
     </message>
@@ -366,22 +366,22 @@
         <translation>Unterbrechung</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="288"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="292"/>
         <source>Slug</source>
         <translation>Slug</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="290"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="294"/>
         <source>Channel</source>
         <translation>Kanal</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="292"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="296"/>
         <source>Duration</source>
         <translation>Dauer</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="294"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="298"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -397,37 +397,37 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="226"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="245"/>
         <source>No administrator password is set for this station; set one with: oxa_workstation --set-admin-password</source>
         <translation>Für diese Station ist kein Administratorkennwort gesetzt; setzen Sie eines mit: oxa_workstation --set-admin-password</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="308"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="334"/>
         <source>%1 is not a regular file; the administrator password was not saved.</source>
         <translation>%1 ist keine reguläre Datei; das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="311"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="337"/>
         <source>%1 The administrator password was not saved.</source>
         <translation>%1 Das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="312"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="338"/>
         <source>Cannot write %1; the administrator password was not saved.</source>
         <translation>%1 kann nicht geschrieben werden; das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="316"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="342"/>
         <source>No station settings file is set; the administrator password was not saved.</source>
         <translation>Es ist keine Stationseinstellungsdatei gesetzt; das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="354"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="380"/>
         <source>Station online</source>
         <translation>Station verbunden</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="354"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="380"/>
         <source>Connected to %1.</source>
         <translation>Verbunden mit %1.</translation>
     </message>
@@ -513,42 +513,42 @@
 <context>
     <name>StationSidePanel</name>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="56"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="61"/>
         <source>Channels</source>
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="63"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="68"/>
         <source>Check All Playlists</source>
         <translation>Alle Playlists prüfen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="70"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="75"/>
         <source>Operations</source>
         <translation>Aufgaben</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="108"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="113"/>
         <source>Checking playlists</source>
         <translation>Playlists werden geprüft</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="114"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="119"/>
         <source>Checking %1</source>
         <translation>%1 wird geprüft</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="132"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="137"/>
         <source>%1 checked</source>
         <translation>%1 geprüft</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="134"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="139"/>
         <source>%1 items checked, %2 skipped</source>
         <translation>%1 Elemente geprüft, %2 übersprungen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="136"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="141"/>
         <source>Playlist check</source>
         <translation>Playlist-Prüfung</translation>
     </message>
@@ -905,27 +905,32 @@ Station: %4</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="144"/>
+        <location filename="../apps/workstation/main.cpp" line="63"/>
         <source>the window could not be rendered as PNG</source>
         <translation>das Fenster konnte nicht als PNG gezeichnet werden</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="146"/>
+        <location filename="../apps/workstation/main.cpp" line="65"/>
         <source>unknown error</source>
         <translation>unbekannter Fehler</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="149"/>
+        <location filename="../apps/workstation/main.cpp" line="68"/>
         <source>Cannot write the screenshot %1: %2</source>
         <translation>Das Bildschirmfoto %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="160"/>
+        <location filename="../apps/workstation/main.cpp" line="79"/>
         <source>Log file not used: %1 Logging to standard error.</source>
         <translation>Protokolldatei nicht verwendet: %1 Protokolliert wird auf die Standardfehlerausgabe.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="229"/>
+        <location filename="../apps/workstation/main.cpp" line="138"/>
+        <source>No display: the workstation runs on the offscreen platform.</source>
+        <translation>Keine Anzeige: der Arbeitsplatz läuft auf der Offscreen-Plattform.</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/main.cpp" line="175"/>
         <source>The options were not saved: %1</source>
         <translation>Die Optionen wurden nicht gespeichert: %1</translation>
     </message>

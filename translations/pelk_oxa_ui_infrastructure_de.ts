@@ -717,104 +717,104 @@
 <context>
     <name>pelk::oxa::ui::inventory::Oxa_InventoryModel::Impl</name>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="183"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="190"/>
         <source>Item(s):</source>
         <translation>Element(e):</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="186"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="193"/>
         <source>Cannot delete inventory item that is cued, playing, paused, or done.</source>
         <translation>Ein Inventarelement, das bereitsteht, läuft, angehalten oder fertig ist, kann nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="196"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="203"/>
         <source>Cannot rename inventory item because it was cued, playing, paused, or done.</source>
         <translation>Das Inventarelement kann nicht umbenannt werden, da es bereitsteht, läuft, angehalten oder fertig ist.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="206"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="213"/>
         <source>Inventory Manager Service is unavailable.</source>
         <translation>Der Inventarverwaltungsdienst ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="207"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="214"/>
         <source>Playability changes will not be reported until the service is running again.</source>
         <comment>The inventory manager service is now unavailable.</comment>
         <translation>Änderungen der Abspielbarkeit werden erst wieder gemeldet, wenn der Dienst läuft.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="211"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="218"/>
         <source>Inventory Manager Service is available.</source>
         <translation>Der Inventarverwaltungsdienst ist verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="212"/>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="213"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="219"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="220"/>
         <source>The Inventory Manager Service is available.</source>
         <translation>Der Inventarverwaltungsdienst ist verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="295"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="302"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="297"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="304"/>
         <source>SLUG</source>
         <translation>SLUG</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="299"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="306"/>
         <source>DURATION</source>
         <translation>DAUER</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="301"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="308"/>
         <source>FORMAT</source>
         <translation>FORMAT</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="303"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="310"/>
         <source>LAST MODIFIED</source>
         <translation>GEÄNDERT</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="305"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="312"/>
         <source>CHANNEL GROUP</source>
         <translation>KANALGRUPPE</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="307"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="314"/>
         <source>RIPPLE GROUPS</source>
         <translation>RIPPLE-GRUPPEN</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="356"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="363"/>
         <source>Fully available</source>
         <translation>Vollständig verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="358"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="365"/>
         <source>Partially available -- MobID or duration mismatch?</source>
         <translation>Teilweise verfügbar -- MobID oder Dauer abweichend?</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="359"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="366"/>
         <source>Partially available</source>
         <translation>Teilweise verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="363"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="370"/>
         <source>Fully protected</source>
         <translation>Vollständig geschützt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="364"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="371"/>
         <source>Partially protected</source>
         <translation>Teilweise geschützt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="365"/>
+        <location filename="../src/inventory/Oxa_InventoryModel.cpp" line="372"/>
         <source>Unprotected</source>
         <translation>Ungeschützt</translation>
     </message>

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "DemoSteps.h"
 #include "SimulatedStation.h"
 #include "WorkstationStartup.h"
 
@@ -37,11 +38,17 @@ QString WorkstationOptions::defaultTranslationDir(const QString& programDir)
     return dataDir(programDir, "translations");
 }
 
-WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
+WorkstationOptions::Parsed WorkstationOptions::parse(const QStringList& arguments)
 {
+    Parsed parsed;
+    const auto refuse = [&parsed](const QString& text) {
+        parsed.text = text;
+        parsed.exitCode = 2;
+        return parsed;
+    };
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Newsroom automation workstation over a simulated station."));
-    parser.addHelpOption();
+    const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption resources(QStringLiteral("resources"), QStringLiteral("Directory of the image resources."),
                                        QStringLiteral("dir"),
                                        defaultResourceDir(QCoreApplication::applicationDirPath()));
@@ -60,21 +67,9 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
     const QCommandLineOption fault(QStringLiteral("inject-fault"),
                                    QStringLiteral("After start-up, throw from an event handler: cpp or java."),
                                    QStringLiteral("kind"));
-    const QCommandLineOption demo(
-        QStringLiteral("demo"),
-        QStringLiteral("After start-up, run a scripted step: copy-paste (a story of pane A into pane B), views "
-                       "(pane B shows pane A's playlist and back), shortcuts (the Keyboard Shortcuts window), "
-                       "preferences (the Preferences dialog), panels (open the side panels), check-playlists (the "
-                       "stepped playlist check), "
-                       "diagnostics (show the diagnostic actions), channels (open the side panels and click the VS1-3 tile, "
-                       "whose clock the status bar then shows), inventory (select a clip in the inventory explorer "
-                       "and show its thumbnail), inventory-search (search the inventory for \"flood\"), "
-                       "inventory-rename (the rename dialog of a clip), inventory-delete (delete a clip on air: "
-                       "refused with an alert), inventory-service (the inventory service goes away and comes "
-                       "back), inventory-drop (a clip dropped into pane A below its second row), channel-groups (the Channel Groups "
-                       "window), channel-group-editor (the editor of Studio A, not saved), channel-group-chooser "
-                       "(the chooser of Copy Settings To, not saved)."),
-        QStringLiteral("step"));
+    const QCommandLineOption demo(QStringLiteral("demo"),
+                                  QStringLiteral("After start-up, run a scripted step: %1.").arg(demoStepsHelp()),
+                                  QStringLiteral("step"));
     const QCommandLineOption optionsFile(QStringLiteral("options"),
                                          QStringLiteral("The options file (default: options.ini in the user's "
                                                         "configuration folder)."),
@@ -96,9 +91,16 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
         QStringLiteral("nodes"));
     parser.addOptions({stationSettings, setAdminPassword, playlistSize});
     parser.addOptions({resources, translations, language, screenshot, quitAfter, log, fault, demo});
-    parser.process(app);
+    if (!parser.parse(arguments))
+        return refuse(parser.errorText());
+    if (parser.isSet(help)) {
+        parsed.text = parser.helpText();
+        return parsed;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().constFirst()));
 
-    WorkstationOptions options;
+    WorkstationOptions& options = parsed.options;
     options.resourcePath = QDir(parser.value(resources)).absolutePath() + QLatin1Char('/');
     options.translationDir = parser.value(translations);
     options.language = parser.value(language);
@@ -109,43 +111,31 @@ WorkstationOptions WorkstationOptions::parse(const QCoreApplication& app)
                                                                 : SimulatedStation::defaultStationSettingsFile();
     options.setAdminPassword = parser.isSet(setAdminPassword);
     for (const QString& step : parser.values(demo)) {
-        static const QStringList known{QStringLiteral("copy-paste"), QStringLiteral("views"),
-                                       QStringLiteral("shortcuts"), QStringLiteral("preferences"),
-                                       QStringLiteral("panels"), QStringLiteral("check-playlists"),
-                                       QStringLiteral("diagnostics"), QStringLiteral("channels"),
-                                       QStringLiteral("inventory"), QStringLiteral("inventory-search"),
-                                       QStringLiteral("inventory-rename"), QStringLiteral("inventory-delete"),
-                                       QStringLiteral("inventory-service"), QStringLiteral("inventory-drop"),
-                                       QStringLiteral("channel-groups"), QStringLiteral("channel-group-editor"),
-                                       QStringLiteral("channel-group-chooser")};
-        if (!known.contains(step)) {
-            qCritical("--demo takes one of: %s", qPrintable(known.join(QLatin1String(", "))));
-            ::exit(2);
+        if (!findDemoStep(step)) {
+            QStringList known;
+            for (const DemoStep& each : demoSteps())
+                known << each.name;
+            return refuse(QStringLiteral("--demo takes one of: %1").arg(known.join(QLatin1String(", "))));
         }
         options.demos << step;
     }
     if (parser.isSet(quitAfter)) {
         bool ok = false;
         options.quitAfterMs = parser.value(quitAfter).toInt(&ok);
-        if (!ok || options.quitAfterMs < 0) {
-            qCritical("--quit-after takes a number of milliseconds");
-            ::exit(2);
-        }
+        if (!ok || options.quitAfterMs < 0)
+            return refuse(QStringLiteral("--quit-after takes a number of milliseconds"));
     }
     if (parser.isSet(playlistSize)) {
         bool ok = false;
         options.playlistSize = parser.value(playlistSize).toInt(&ok);
-        if (!ok || options.playlistSize < 1 || options.playlistSize > kMaxPlaylistSize) {
-            qCritical("--playlist-size takes a number of nodes from 1 to %d", kMaxPlaylistSize);
-            ::exit(2);
-        }
+        if (!ok || options.playlistSize < 1 || options.playlistSize > kMaxPlaylistSize)
+            return refuse(QStringLiteral("--playlist-size takes a number of nodes from 1 to %1").arg(kMaxPlaylistSize));
     }
     for (const QString& kind : parser.values(fault)) {
-        if (kind != QLatin1String("cpp") && kind != QLatin1String("java")) {
-            qCritical("--inject-fault takes cpp or java");
-            ::exit(2);
-        }
+        if (kind != QLatin1String("cpp") && kind != QLatin1String("java"))
+            return refuse(QStringLiteral("--inject-fault takes cpp or java"));
         options.faults << kind;
     }
-    return options;
+    parsed.run = true;
+    return parsed;
 }

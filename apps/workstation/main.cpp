@@ -1,24 +1,16 @@
 // The workstation program: the library's start-up order over the simulated station.
 
-#include "ChannelStrip.h"
-#include "InventoryExplorerPanel.h"
 #include "AdminPasswordSetup.h"
 #include "ChannelGroupsWindow.h"
-#include "PlaylistPane.h"
-#include "PlaylistTreeModel.h"
+#include "DemoSteps.h"
 #include "QuitSignals.h"
 #include "SimulatedStation.h"
-#include "StationSidePanel.h"
 #include "WorkstationActions.h"
 #include "WorkstationOptions.h"
 #include "WorkstationStartup.h"
 #include "WorkstationWindow.h"
 
-#include "action/Oxa_ActionStore.h"
-#include "base/Oxa_FlattenProxyModel.h"
 #include "base/Oxa_ApplicationBase.h"
-#include "inventory/Oxa_InventoryModel.h"
-#include "channel/Oxa_PlayoutChannelStatusWidget.h"
 #include "util/Oxa_Resource.h"
 #include "util/Oxa_SafeFile.h"
 
@@ -26,10 +18,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QLineEdit>
 #include <QLocale>
-#include <QMimeData>
-#include <QTreeView>
 #include <QTimer>
 #include <QTranslator>
 
@@ -57,76 +46,6 @@ void installTranslations(QCoreApplication& app, const WorkstationOptions& option
     if (qtTranslator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtTranslator);
-}
-
-// Selects the media with that object ID in the inventory explorer.
-void selectMedia(WorkstationWindow& window, const QString& id)
-{
-    InventoryExplorerPanel* panel = window.inventoryPanel();
-    const auto* model = panel->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->index(row, inventory::Oxa_InventoryModel::IdColumn).data().toString() == id) {
-            panel->view()->selectionModel()->setCurrentIndex(
-                model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            panel->view()->scrollTo(model->index(row, 0));
-            return;
-        }
-    }
-}
-
-void runDemoStep(WorkstationWindow& window, const QString& step)
-{
-    auto* store = action::Oxa_ActionStore::getInstance();
-    if (step == QLatin1String("copy-paste")) {
-        PlaylistPane* from = window.pane(0);
-        PlaylistPane* to = window.pane(1);
-        from->view()->setCurrentIndex(from->flatModel()->mapFromSource(from->model()->index(1, 0)));
-        from->copySelection();
-        to->view()->setCurrentIndex(to->flatModel()->mapFromSource(to->model()->index(0, 0)));
-        to->paste();
-    } else if (step == QLatin1String("views")) {
-        window.pane(1)->showPlaylist(0);
-        window.pane(1)->showPlaylist(1);
-    } else if (step == QLatin1String("shortcuts")) {
-        store->getAction(WorkstationActions::Shortcuts)->trigger();
-    } else if (step == QLatin1String("preferences")) {
-        store->getAction(WorkstationActions::Preferences)->trigger();
-    } else if (step == QLatin1String("panels")) {
-        window.sidePanel()->expandAll();
-    } else if (step == QLatin1String("check-playlists")) {
-        window.sidePanel()->checkAllPlaylists(0, 5);
-    } else if (step == QLatin1String("diagnostics")) {
-        store->getAction(WorkstationActions::ShowDiagnostics)->trigger();
-    } else if (step == QLatin1String("inventory")) {
-        selectMedia(window, SimulatedStationDemo::clipMediaId());
-    } else if (step == QLatin1String("inventory-search")) {
-        window.inventoryPanel()->searchBox()->setText(QStringLiteral("flood"));
-    } else if (step == QLatin1String("inventory-rename")) {
-        selectMedia(window, SimulatedStationDemo::renameableMediaId());
-        QTimer::singleShot(0, window.inventoryPanel(), &InventoryExplorerPanel::renameSelected);
-    } else if (step == QLatin1String("inventory-delete")) {
-        selectMedia(window, SimulatedStationDemo::activeMediaId());
-        window.inventoryPanel()->deleteSelected();
-    } else if (step == QLatin1String("inventory-service")) {
-        store->getAction(WorkstationActions::ToggleInventoryService)->trigger();
-        QTimer::singleShot(300, &window, [store] { store->getAction(WorkstationActions::ToggleInventoryService)->trigger(); });
-    } else if (step == QLatin1String("inventory-drop")) {
-        // The operator drops the selected media on pane A, on the line below its second row.
-        PlaylistPane* pane = window.pane(0);
-        selectMedia(window, SimulatedStationDemo::clipMediaId());
-        std::unique_ptr<QMimeData> drag(window.inventoryPanel()->dragData());
-        pane->dropRecords(drag.get(), pane->flatModel()->index(1, 0), PlaylistPane::DropPosition::Below);
-    } else if (step == QLatin1String("channel-groups")) {
-        window.showChannelGroups();
-    } else if (step == QLatin1String("channel-group-editor")) {
-        window.channelGroupsWindow()->previewEditor(0);
-    } else if (step == QLatin1String("channel-group-chooser")) {
-        window.channelGroupsWindow()->previewChooser(2);
-    } else if (step == QLatin1String("channels")) {
-        window.sidePanel()->expandAll();
-        if (auto* tile = window.sidePanel()->channelStrip()->tile(QStringLiteral("VS1-3")))
-            tile->click();
-    }
 }
 
 void tell(const QString& text)
@@ -162,14 +81,31 @@ void useLogFile(SimulatedStation& station, const QString& file)
         station.setLogDescriptor(fd);
 }
 
+// Without a display (and no platform chosen) the program runs offscreen rather than aborting, so
+// what opens no window (--help, --set-admin-password) works anywhere, and the rest renders headless.
+bool fallBackToOffscreen()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return false;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const bool offscreen = fallBackToOffscreen();
     base::Oxa_ApplicationBase app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("oxa_workstation"));
     QCoreApplication::setOrganizationName(QStringLiteral("Pelk"));
-    const WorkstationOptions options = WorkstationOptions::parse(app);
+    const WorkstationOptions::Parsed parsed = WorkstationOptions::parse(QCoreApplication::arguments());
+    if (!parsed.run) {
+        std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", qUtf8Printable(parsed.text));
+        return parsed.exitCode;
+    }
+    const WorkstationOptions& options = parsed.options;
     installTranslations(app, options);
 
     SimulatedStation station;
@@ -198,6 +134,8 @@ int main(int argc, char** argv)
     WorkstationStartup::applyStoredOptions();
     station.startPlayout();
 
+    if (offscreen)
+        tell(QCoreApplication::translate("main", "No display: the workstation runs on the offscreen platform."));
     WorkstationWindow window(station);
     base::Oxa_ApplicationBase::setPrimaryWindow(&window);
     window.show();
@@ -205,22 +143,30 @@ int main(int argc, char** argv)
     for (const QString& fault : options.faults)
         QTimer::singleShot(100, &window, [&window, fault] { window.injectFault(fault); });
     int demoDelay = 200;
-    for (const QString& step : options.demos) {
-        QTimer::singleShot(demoDelay, &window, [&window, step] { runDemoStep(window, step); });
+    for (const QString& name : options.demos) {
+        QTimer::singleShot(demoDelay, &window, [&window, step = findDemoStep(name)] { step->run(window); });
         demoDelay += 100;
     }
+    bool screenshotPending = !options.screenshotFile.isEmpty();
     bool screenshotFailed = false;
-    if (!options.screenshotFile.isEmpty()) {
-        QTimer::singleShot(demoDelay + 300, &window, [&window, &screenshotFailed, file = options.screenshotFile] {
-            // A dialog the demo opened is what the operator would be looking at.
-            QWidget* shown = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &window;
-            if (shown == &window && window.channelGroupsWindow()->isVisible())
-                shown = window.channelGroupsWindow();
-            screenshotFailed = !writeScreenshot(shown, file);
-        });
-    }
+    const auto takeScreenshot = [&window, &screenshotPending, &screenshotFailed, file = options.screenshotFile] {
+        if (!screenshotPending)
+            return;
+        screenshotPending = false;
+        // A dialog the demo opened is what the operator would be looking at.
+        QWidget* shown = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &window;
+        if (shown == &window && window.channelGroupsWindow()->isVisible())
+            shown = window.channelGroupsWindow();
+        screenshotFailed = !writeScreenshot(shown, file);
+    };
+    if (screenshotPending)
+        QTimer::singleShot(demoDelay + 300, &window, takeScreenshot);
+    // A screenshot asked for is taken before quitting, however soon the quit comes.
     if (options.quitAfterMs >= 0)
-        QTimer::singleShot(options.quitAfterMs, &app, &QCoreApplication::quit);
+        QTimer::singleShot(options.quitAfterMs, &app, [&takeScreenshot] {
+            takeScreenshot();
+            QCoreApplication::quit();
+        });
 
     int result = app.exec();
     // Saved here, while everything is alive, and checked: a static destructor could tell no one.

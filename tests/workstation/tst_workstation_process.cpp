@@ -24,14 +24,21 @@ struct Run
     QProcess::ExitStatus exitStatus = QProcess::NormalExit;
     int exitCode = -1;
     QString standardError;
+    QString standardOutput;
 };
 
 // Starts the program; a run that does not end within the limit is a hang and is killed.
-Run runWorkstation(const QStringList& arguments, const std::function<void(QProcess&)>& whileRunning = {})
+Run runWorkstation(const QStringList& arguments, const std::function<void(QProcess&)>& whileRunning = {},
+                   bool withoutDisplay = false)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (withoutDisplay) {
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+    } else {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(OXA_WORKSTATION_EXE), arguments);
     Run run;
@@ -47,6 +54,7 @@ Run runWorkstation(const QStringList& arguments, const std::function<void(QProce
     run.exitStatus = process.exitStatus();
     run.exitCode = process.exitCode();
     run.standardError = QString::fromLocal8Bit(process.readAllStandardError());
+    run.standardOutput = QString::fromLocal8Bit(process.readAllStandardOutput());
     return run;
 }
 
@@ -406,6 +414,58 @@ private Q_SLOTS:
         QVERIFY(::tcgetattr(terminal, &after) == 0);
         ::close(terminal);
         QVERIFY2((after.c_lflag & ECHO) != 0, "echo stayed off");
+    }
+
+    void shouldTakeTheScreenshotBeforeQuitting()
+    {
+        // Quitting sooner than the screenshot was due still leaves the screenshot.
+        QTemporaryDir scratch;
+        const QString shot = scratch.filePath(QStringLiteral("shot.png"));
+        const Run run = runWorkstation({QStringLiteral("--options"), scratch.filePath(QStringLiteral("options.ini")),
+                                        QStringLiteral("--screenshot"), shot, QStringLiteral("--demo"),
+                                        QStringLiteral("panels"), QStringLiteral("--quit-after"), QStringLiteral("100")});
+        QVERIFY2(run.finished && run.exitCode == 0, qPrintable(describe(run)));
+        QVERIFY(contents(shot).startsWith("\x89PNG"));
+    }
+
+    void shouldWorkWithoutADisplay_data()
+    {
+        QTest::addColumn<QString>("use");
+        QTest::newRow("--help") << QStringLiteral("help");
+        QTest::newRow("--set-admin-password") << QStringLiteral("password");
+        QTest::newRow("the window, offscreen") << QStringLiteral("window");
+    }
+
+    void shouldWorkWithoutADisplay()
+    {
+        QFETCH(QString, use);
+        QTemporaryDir scratch;
+        const QString settings = scratch.filePath(QStringLiteral("station.ini"));
+        const QString shot = scratch.filePath(QStringLiteral("shot.png"));
+        QStringList arguments{QStringLiteral("--station-settings"), settings};
+        if (use == QLatin1String("help"))
+            arguments << QStringLiteral("--help");
+        else if (use == QLatin1String("password"))
+            arguments << QStringLiteral("--set-admin-password");
+        else
+            arguments << QStringLiteral("--options") << scratch.filePath(QStringLiteral("options.ini"))
+                      << QStringLiteral("--screenshot") << shot << QStringLiteral("--quit-after") << kQuitSoon;
+        const Run run = runWorkstation(
+            arguments,
+            [](QProcess& process) {
+                process.write("no-display-Password-1\n");
+                process.closeWriteChannel();
+            },
+            true);
+        QVERIFY2(run.finished, qPrintable(describe(run)));
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QVERIFY2(run.exitCode == 0, qPrintable(describe(run)));
+        if (use == QLatin1String("help"))
+            QVERIFY2(run.standardOutput.contains(QLatin1String("--set-admin-password")), qPrintable(run.standardOutput));
+        else if (use == QLatin1String("password"))
+            QVERIFY(QFileInfo::exists(settings));
+        else
+            QVERIFY(contents(shot).startsWith("\x89PNG"));
     }
 
     void shouldWriteAScreenshot()
