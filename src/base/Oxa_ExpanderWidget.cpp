@@ -6,14 +6,15 @@
 #include "ui_ExpanderWidget.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
 
 namespace pelk::oxa::ui::base {
 namespace {
 
 util::Oxa_IconMap& revealIcons()
 {
-    static util::Oxa_IconMap* icons =
-        new util::Oxa_IconMap(Oxa_Resource::getResourcePath() + QLatin1String("pelk_oxa_ui_base/reveal"));
+    static util::Oxa_IconMap* icons = new util::Oxa_IconMap(Oxa_Resource::getResourcePath()
+                                                            + QLatin1String("pelk_oxa_ui_base/reveal"));
     return *icons;
 }
 
@@ -69,6 +70,7 @@ Oxa_ExpanderWidget::Oxa_ExpanderWidget(QWidget* parent) : QWidget(parent), d(std
     d->form.m_label->setText(d->label);
     connect(d->form.m_btnReveal, &QPushButton::clicked, this, &Oxa_ExpanderWidget::toggleState);
     new LabelClicks(d->form.m_label, d->form.m_btnReveal);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 Oxa_ExpanderWidget::~Oxa_ExpanderWidget() = default;
@@ -81,6 +83,31 @@ bool Oxa_ExpanderWidget::expanded() const
 QString Oxa_ExpanderWidget::label() const
 {
     return d->label;
+}
+
+namespace {
+// The form's margins around the label: 31 to its left (arrow and gap), 4 to its right; 3 above and below.
+constexpr int kLabelLeft = 31;
+constexpr int kLabelRight = 4;
+constexpr int kHeight = 30;
+} // namespace
+
+QSize Oxa_ExpanderWidget::sizeHint() const
+{
+    return QSize(kLabelLeft + d->form.m_label->sizeHint().width() + kLabelRight, kHeight);
+}
+
+QSize Oxa_ExpanderWidget::minimumSizeHint() const
+{
+    return QSize(kLabelLeft + d->form.m_label->minimumSizeHint().width() + kLabelRight, kHeight);
+}
+
+void Oxa_ExpanderWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    QRect label = d->form.m_label->geometry();
+    label.setWidth(qMax(0, event->size().width() - kLabelLeft - kLabelRight));
+    d->form.m_label->setGeometry(label);
 }
 
 void Oxa_ExpanderWidget::setExpanded(bool exp)
@@ -97,6 +124,7 @@ void Oxa_ExpanderWidget::setLabel(QString lbl)
         return;
     d->label = lbl;
     d->form.m_label->setText(lbl);
+    updateGeometry();
 }
 
 void Oxa_ExpanderWidget::toggleState(bool)

@@ -23,12 +23,20 @@ public:
     bool expanded() const;
     QString label() const;
 
+    /// The form places its children by hand; in a layout the header keeps its 30 pixels of height and
+    /// asks for the width its label's text needs, and the label takes whatever width it is given.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 public Q_SLOTS:
     void setExpanded(bool exp);
     void setLabel(QString lbl);
 
 Q_SIGNALS:
     void stateChanged(bool expanded);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private Q_SLOTS:
     /// Flips the state whatever the button's checked state says.

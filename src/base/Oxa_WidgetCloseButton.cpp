@@ -21,6 +21,8 @@ Oxa_WidgetCloseButton::Oxa_WidgetCloseButton(QWidget* parent) : QAbstractButton(
     d->pressed = QIcon(Oxa_Resource::locate(Oxa_Resource::getResourcePath()
                                             + QLatin1String("pelk_oxa_ui_base/button_close_pressed.png")));
     setIcon(d->normal);
+    // Its size is its icon's: a layout must not stretch it across a row.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::pressed, this, &Oxa_WidgetCloseButton::handlePressed);
     connect(this, &QAbstractButton::released, this, &Oxa_WidgetCloseButton::handleReleased);
 }

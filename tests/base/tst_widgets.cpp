@@ -14,6 +14,7 @@
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace pelk::oxa::ui;
@@ -170,6 +171,30 @@ private Q_SLOTS:
         QCOMPARE(button.minimumSizeHint(), button.sizeHint());
         button.setIcon(QIcon());
         QCOMPARE(button.sizeHint(), QSize(4, 4));
+    }
+
+    // Laid out in a form, the header keeps its height and its label the row's width, and the close
+    // button keeps its icon's size.
+    void shouldBehaveInLayouts()
+    {
+        QWidget form;
+        auto* rows = new QVBoxLayout(&form);
+        auto* expander = new base::Oxa_ExpanderWidget;
+        auto* closeButton = new base::Oxa_WidgetCloseButton;
+        rows->addWidget(expander);
+        rows->addWidget(closeButton);
+        rows->addStretch();
+        expander->setLabel(QStringLiteral("A label long enough to need more than the form's 160 pixels"));
+        form.resize(600, 300);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(expander->height(), 30);
+        QCOMPARE(expander->sizeHint().height(), 30);
+        QVERIFY(expander->minimumSizeHint().width() > 31);
+        auto* label = expander->findChild<QLabel*>("m_label");
+        QCOMPARE(label->geometry(), QRect(31, 3, expander->width() - 35, 24));
+        QVERIFY(label->width() > 160);
+        QCOMPARE(closeButton->size(), closeButton->sizeHint());
     }
 
     void shouldSwapTheCloseIconWhilePressed()
