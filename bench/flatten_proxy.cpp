@@ -117,7 +117,7 @@ std::size_t heapInUse()
 struct Figures
 {
     double build = 0, bytesPerNode = 0, bytesPerNodeMapped = 0, mapTo = 0, mapFrom = 0, dataChanged = 0, sort = 0, firstEditAfterSort = 0,
-           inserts = 0, insertsAfterSort = 0, removals = 0, storyInserts = 0, storyRemovals = 0, reset = 0;
+           inserts = 0, insertsAfterSort = 0, storySorts = 0, removals = 0, storyInserts = 0, storyRemovals = 0, reset = 0;
     int removed = 0, storiesRemoved = 0;
 };
 
@@ -241,6 +241,16 @@ Figures measure(const boost::shared_ptr<Source>& source, int removalCount, bool 
         }
     }
 
+    if (stories) {
+        // One story's items sorted, as a user sorts the story open in front of them.
+        for (int i = 0; i < 100; ++i) {
+            QStandardItem* story = source->item(random.bounded(source->rowCount()));
+            t.restart();
+            story->sortChildren(0, i % 2 ? Qt::AscendingOrder : Qt::DescendingOrder);
+            f.storySorts += ms(t);
+        }
+    }
+
     // A sort reorders every level (a layout change); the edit after it is the one a user makes next.
     t.restart();
     source->sort(0, Qt::DescendingOrder);
@@ -264,8 +274,8 @@ void report(const char* who, const char* shape, int nodes, const Figures& f)
                     f.build, f.bytesPerNode, f.bytesPerNodeMapped, f.mapTo, f.mapFrom, f.dataChanged);
     std::printf("  1000 inserts %8.2f ms  %d removals %8.2f ms", f.inserts, f.removed, f.removals);
     if (f.storiesRemoved > 0)
-        std::printf("  100 story inserts %8.2f ms  %d story removals %8.2f ms", f.storyInserts, f.storiesRemoved,
-                    f.storyRemovals);
+        std::printf("  100 story inserts %8.2f ms  %d story removals %8.2f ms  100 one-story sorts %8.2f ms",
+                    f.storyInserts, f.storiesRemoved, f.storyRemovals, f.storySorts);
     std::printf("  sort %8.2f ms  first edit after sort %8.3f ms  1000 inserts after sort %8.2f ms  reset %8.2f ms\n",
                 f.sort, f.firstEditAfterSort, f.insertsAfterSort, f.reset);
     std::fflush(stdout);

@@ -71,7 +71,7 @@ struct Kids
     struct More
     {
         std::vector<Block> blocks;    // in listed order, none empty
-        std::vector<int> counts;      // counts[b]: children in blocks [0, b); size blocks + 1
+        std::vector<int> counts;      // counts[b]: children in blocks [0, b); size blocks + 1, empty for one block
         std::vector<int> sizes;       // sizes[b]: their sizes
         std::unique_ptr<Order> order; // null while listed order is source order
     };
@@ -104,7 +104,7 @@ struct Kids
         }
     }
 
-    int count() const { return more ? more->counts.back() : one.size > 0 ? 1 : 0; }
+    int count() const { return more ? totalCount() : one.size > 0 ? 1 : 0; }
     Node& at(int j)
     {
         if (!more)
@@ -205,9 +205,9 @@ struct Kids
         if (!more)
             return j > 0 ? one.size : 0;
         if (j >= count())
-            return more->sizes.back();
+            return totalSize();
         const auto [b, i] = blockOf(j);
-        return more->sizes[b] + within(more->blocks[b], i);
+        return (more->sizes.empty() ? 0 : more->sizes[b]) + within(more->blocks[b], i);
     }
 
     // The size of the child at j has grown by delta (the child itself is already updated).
@@ -245,12 +245,15 @@ struct Kids
             return {count(), offset - (one.size > 0 ? one.size : 0)};
         }
         const std::vector<int>& sizes = more->sizes;
-        if (offset >= sizes.back())
-            return {count(), offset - sizes.back()};
+        const int whole = totalSize();
+        if (offset >= whole)
+            return {count(), offset - whole};
         // The last block starting at or before the offset.
-        const auto b = static_cast<std::size_t>(std::upper_bound(sizes.begin(), sizes.end(), offset) - sizes.begin() - 1);
+        const auto b = sizes.empty() ? std::size_t(0)
+                                     : static_cast<std::size_t>(std::upper_bound(sizes.begin(), sizes.end(), offset)
+                                                                - sizes.begin() - 1);
         const Block& block = more->blocks[b];
-        int rest = offset - sizes[b];
+        int rest = offset - (sizes.empty() ? 0 : sizes[b]);
         int i = 0;
         if (block.sums.empty()) {
             while (rest >= block.child[static_cast<std::size_t>(i)].size)
@@ -259,7 +262,7 @@ struct Kids
             i = static_cast<int>(std::upper_bound(block.sums.begin(), block.sums.end(), rest) - block.sums.begin() - 1);
             rest -= block.sums[static_cast<std::size_t>(i)];
         }
-        return {more->counts[b] + i, rest};
+        return {(more->counts.empty() ? 0 : more->counts[b]) + i, rest};
     }
 
 private:
@@ -267,7 +270,7 @@ private:
     std::pair<std::size_t, int> blockOf(int j) const
     {
         const std::vector<int>& counts = more->counts;
-        if (counts.size() == 2)
+        if (counts.empty())
             return {0, j};
         const auto b = static_cast<std::size_t>(std::upper_bound(counts.begin(), counts.end(), j) - counts.begin() - 1);
         return {b, j - counts[b]};
@@ -302,9 +305,25 @@ private:
         block.size = s;
     }
 
+    // One block needs no sums over blocks: it is most parents, and they cost no more than its block.
+    int totalSize() const
+    {
+        return more->sizes.empty() ? (more->blocks.empty() ? 0 : more->blocks.front().size) : more->sizes.back();
+    }
+    int totalCount() const
+    {
+        return more->counts.empty() ? (more->blocks.empty() ? 0 : static_cast<int>(more->blocks.front().child.size()))
+                                    : more->counts.back();
+    }
+
     void sumBlocks()
     {
         const std::vector<Block>& blocks = more->blocks;
+        if (blocks.size() <= 1) {
+            std::vector<int>().swap(more->counts);
+            std::vector<int>().swap(more->sizes);
+            return;
+        }
         more->counts.resize(blocks.size() + 1);
         more->sizes.resize(blocks.size() + 1);
         int c = 0;
@@ -547,6 +566,7 @@ public:
         dropCursor();
         shift = Shift();
         tracked.clear(); // the views' rows went with the reset
+        heldRows.clear();
         // The walk makes every row's source index: it is kept for the reads that follow.
         int row = 0;
         root = read(QModelIndex(), true, [&](const QModelIndex& index) { remember(row++, index); });
@@ -699,6 +719,7 @@ public:
         dropCursor();
         sorting = sortOnly;
         tracked.clear();
+        heldRows.clear();
         items.clear();
         standard = sortOnly ? qobject_cast<const QStandardItemModel*>(source.get()) : nullptr;
         // A QStandardItem sorts its own subtree only: that is all there is to note and match.
@@ -781,13 +802,16 @@ public:
             if (below && below->count() > 0)
                 pending.push_back({below, item, 0}); // p is not used after
         }
-        tracked.resize(static_cast<std::size_t>(count()));
-        const QModelIndexList held = q->persistentIndexList();
-        for (const QModelIndex& index : held) {
-            const auto r = static_cast<std::size_t>(index.row());
-            if (index.row() >= 0 && r < tracked.size() && !tracked[r].isValid())
-                tracked[r] = QPersistentModelIndex(sourceIndexOfRow(index.row()));
+        // Noted by row, not for every row: a sort of one subtree costs that subtree and the views' rows.
+        std::vector<int> rows;
+        for (const QModelIndex& index : q->persistentIndexList()) {
+            if (index.row() >= 0 && index.row() < count())
+                rows.push_back(index.row());
         }
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        for (int r : rows)
+            heldRows.emplace_back(r, QPersistentModelIndex(sourceIndexOfRow(r)));
         return true;
     }
 
@@ -924,6 +948,15 @@ public:
     // that changes rows inside it): the rows noted for the views move as the views' rows do.
     void keepTracked(int at, int delta)
     {
+        for (auto it = heldRows.begin(); it != heldRows.end();) {
+            if (it->first >= at && delta < 0 && it->first < at - delta) {
+                it = heldRows.erase(it);
+                continue;
+            }
+            if (it->first >= at)
+                it->first += delta;
+            ++it;
+        }
         if (tracked.empty())
             return;
         const auto from = static_cast<std::size_t>(at);
@@ -1108,6 +1141,7 @@ public:
     Node root;
     Shift shift;
     std::vector<QPersistentModelIndex> tracked; // only while the source's layout changes
+    std::vector<std::pair<int, QPersistentModelIndex>> heldRows; // then, where tracked is not: views' rows
     const QStandardItemModel* standard = nullptr; // while a QStandardItemModel sorts
     std::vector<const QStandardItem*> items;      // its listed items then, by flat row from the sorted top
     QPersistentModelIndex sorted;                 // the top of the subtree it sorts; invalid for all of it
@@ -1410,20 +1444,27 @@ void Oxa_FlattenProxyModel::handleSourceLayoutChanged()
     d->dropCursor();
     if (!d->follow()) {
         std::vector<QPersistentModelIndex> nodes = std::move(d->tracked);
+        std::vector<std::pair<int, QPersistentModelIndex>> held = std::move(d->heldRows);
+        const auto nodeOf = [&](int row) -> QModelIndex {
+            if (row < static_cast<int>(nodes.size()))
+                return nodes[static_cast<std::size_t>(row)];
+            const auto at = std::lower_bound(held.begin(), held.end(), row,
+                                             [](const auto& entry, int r) { return entry.first < r; });
+            return at != held.end() && at->first == row ? QModelIndex(at->second) : QModelIndex();
+        };
         d->rebuild();
         const QModelIndexList before = persistentIndexList();
         QModelIndexList after;
         after.reserve(before.size());
         for (const QModelIndex& old : before) {
-            const QModelIndex node = old.row() < static_cast<int>(nodes.size())
-                                         ? QModelIndex(nodes[static_cast<std::size_t>(old.row())])
-                                         : QModelIndex();
+            const QModelIndex node = nodeOf(old.row());
             const QModelIndex now = mapFromSource(node);
             after.append(now.isValid() ? index(now.row(), old.column()) : QModelIndex());
         }
         changePersistentIndexList(before, after);
     }
     d->tracked.clear();
+    d->heldRows.clear();
     d->dropCursor();
     Q_EMIT layoutChanged();
 }
