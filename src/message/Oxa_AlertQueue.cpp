@@ -78,14 +78,30 @@ enum class AlertKind : unsigned char
 // The kind of the alerts this thread adds now; the guard's reporter sets it around its alerter call.
 thread_local AlertKind t_addingKind = AlertKind::Ordinary;
 
-// One alert waiting for the queue's thread, allocated by the thread that adds it.
+// One alert waiting for the queue's thread, allocated by the thread that adds it. The link first: the
+// walk that turns the stack round then brings in the start of the alert with it.
 struct WaitingAlert
 {
-    Oxa_Alert alert;
-    std::size_t bytes = 0;
     WaitingAlert* next = nullptr;
+    std::size_t bytes = 0;
     AlertKind kind = AlertKind::Ordinary;
+    Oxa_Alert alert;
 };
+
+// The next alert to deliver was written on another core: fetching it while this one is delivered
+// hides most of that wait.
+inline void prefetch(const WaitingAlert* node)
+{
+#if defined(__GNUC__)
+    if (!node)
+        return;
+    const char* bytes = reinterpret_cast<const char*>(node);
+    for (std::size_t line = 0; line < sizeof(WaitingAlert); line += 64)
+        __builtin_prefetch(bytes + line);
+#else
+    Q_UNUSED(node);
+#endif
+}
 
 enum class Room
 {
@@ -505,7 +521,7 @@ void Oxa_AlertQueue::add(const Oxa_Alert& alert)
     if (room == Room::Refused) {
         d->dropped.fetch_add(1, std::memory_order_relaxed);
     } else {
-        auto* waiting = new WaitingAlert{alert, bytes, nullptr, t_addingKind};
+        auto* waiting = new WaitingAlert{nullptr, bytes, t_addingKind, alert};
         WaitingAlert* head = d->incoming.load(std::memory_order_relaxed);
         do {
             waiting->next = head;
@@ -594,6 +610,7 @@ void Oxa_AlertQueue::deliver()
         if (!d->readyHead && !d->takeIncoming(slice))
             break;
         const std::unique_ptr<WaitingAlert> next(d->popReady());
+        prefetch(d->readyHead);
         d->deliveredBytes += next->bytes;
         ++delivered;
         // A receiver may run a nested event loop (a modal box for a critical alert): the alerts after
