@@ -70,7 +70,11 @@ struct Pane
         view->setUniformRowHeights(true);
         view->setModel(flat.get());
         view->resize(800, 600);
-        view->show();
+        // Without the view (OXA_BENCH_NO_VIEW set), what the models alone cost.
+        if (qEnvironmentVariableIsEmpty("OXA_BENCH_NO_VIEW"))
+            view->show();
+        else
+            view->setModel(nullptr);
         resets = std::make_unique<QSignalSpy>(tree.get(), &QAbstractItemModel::modelReset);
         flatResets = std::make_unique<QSignalSpy>(flat.get(), &QAbstractItemModel::modelReset);
     }
@@ -147,8 +151,14 @@ int main(int argc, char** argv)
 
     // A selected row in each pane, far down the list.
     const int selectedRow = a.flat->rowCount() * 2 / 3;
-    a.view->setCurrentIndex(a.flat->index(selectedRow, 0));
-    b.view->setCurrentIndex(b.flat->index(selectedRow, 0));
+    QItemSelectionModel selectionA(a.flat.get());
+    QItemSelectionModel selectionB(b.flat.get());
+    selectionA.setCurrentIndex(a.flat->index(selectedRow, 0), QItemSelectionModel::ClearAndSelect);
+    selectionB.setCurrentIndex(b.flat->index(selectedRow, 0), QItemSelectionModel::ClearAndSelect);
+    if (a.view->model()) {
+        a.view->setSelectionModel(&selectionA);
+        b.view->setSelectionModel(&selectionB);
+    }
     const QString selectedText = a.flat->index(selectedRow, 0).data().toString();
 
     station.startPlayout();
@@ -184,7 +194,8 @@ int main(int argc, char** argv)
     joiner.join();
     const qint64 changesMs = clock.elapsed();
     station.settle();
-    QCoreApplication::processEvents();
+    const qint64 worstDrain = runFor(60000, [&] { return !a.tree->hasWaitingChanges() && !b.tree->hasWaitingChanges(); });
+    const qint64 drainMs = clock.elapsed() - changesMs;
 
     // Every changed cell shows what the framework holds now.
     int wrong = 0;
@@ -199,13 +210,14 @@ int main(int argc, char** argv)
             }
         }
     }
-    std::printf("field changes: %lld from %d threads in %lld ms (%.0f/s), worst lateness %lld ms, cells not "
-                "showing the framework's value: %d, resets: %d\n",
+    std::printf("field changes: %lld from %d threads in %lld ms (%.0f/s), worst lateness %lld ms; %lld ms more to "
+                "show the last (worst lateness %lld ms); cells not showing the framework's value: %d, resets: %d\n",
                 changed.load(), kThreads, static_cast<long long>(changesMs), changed.load() * 1000.0 / qMax<qint64>(1, changesMs),
-                static_cast<long long>(worstChanges), wrong, a.resetCount() + b.resetCount());
+                static_cast<long long>(worstChanges), static_cast<long long>(drainMs), static_cast<long long>(worstDrain),
+                wrong, a.resetCount() + b.resetCount());
 
     // Phase 2: inserts and deletes from the framework's side, spread over the running order.
-    const QPersistentModelIndex keptA(a.view->currentIndex());
+    const QPersistentModelIndex keptA(selectionA.currentIndex());
     clock.restart();
     std::atomic<bool> structuralDone{false};
     std::thread editor([&] {
@@ -228,7 +240,7 @@ int main(int argc, char** argv)
     const qint64 worstStructural = runFor(60000, [&] { return structuralDone.load(); });
     editor.join();
     station.settle();
-    QCoreApplication::processEvents();
+    runFor(60000, [&] { return !a.tree->hasWaitingChanges() && !b.tree->hasWaitingChanges(); });
     const qint64 structuralMs = clock.elapsed();
     int mismatches = 0;
     for (std::size_t s = 0; s < stories.size(); ++s) {

@@ -17,13 +17,17 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMutex>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QMimeData>
 #include <QScopedValueRollback>
 
+#include <deque>
+#include <iterator>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace pl = com::pelk::automation::news::framework::playlist;
@@ -32,28 +36,47 @@ using namespace pelk::oxa::ui::playlist;
 namespace {
 constexpr quintptr kNoRow = ~quintptr(0);
 
-// A model change carried from the framework thread that reported it to the model's thread.
-class PostedModelChange : public QEvent
+// The changes a playlist's framework threads reported, waiting for the model's thread. One wake-up
+// is on its way while any wait, so a burst of changes costs one posted event, not one each.
+struct ChangeQueue
 {
-public:
-    explicit PostedModelChange(pl::ModelChangeEvent change) : QEvent(QEvent::User), change(std::move(change)) {}
-    const pl::ModelChangeEvent change;
+    QMutex mutex;
+    std::deque<pl::ModelChangeEvent> events;
+    bool woken = false;
 };
 
-// Hears a playlist's changes on the framework's threads and posts each to the model, in order; it
+class ChangesWaiting : public QEvent
+{
+public:
+    ChangesWaiting() : QEvent(QEvent::User) {}
+};
+
+// Hears a playlist's changes on the framework's threads and queues them for the model, in order; it
 // touches no Qt object there but the event it posts.
 class ModelListener : public com_pelk_automation_news_framework_playlist_IPlaylistModelListenerCB
 {
 public:
-    explicit ModelListener(QObject* receiver) : m_receiver(receiver) {}
+    ModelListener(QObject* receiver, std::shared_ptr<ChangeQueue> queue) : m_receiver(receiver), m_queue(std::move(queue)) {}
     void modelChanged(const pl::ModelChangeEvent& event) override
     {
-        QCoreApplication::postEvent(m_receiver, new PostedModelChange(event));
+        bool wake = false;
+        {
+            QMutexLocker lock(&m_queue->mutex);
+            m_queue->events.push_back(event);
+            wake = !m_queue->woken;
+            m_queue->woken = true;
+        }
+        if (wake)
+            QCoreApplication::postEvent(m_receiver, new ChangesWaiting);
     }
 
 private:
     QObject* const m_receiver;
+    const std::shared_ptr<ChangeQueue> m_queue;
 };
+
+// The model takes waiting changes for this long at a time, then lets the event loop turn.
+constexpr qint64 kChangeSliceNanoseconds = 6'000'000;
 } // namespace
 
 struct PlaylistTreeModel::Impl
@@ -75,6 +98,8 @@ struct PlaylistTreeModel::Impl
     Station& station;
     pl::IPlaylist playlist;
     std::unique_ptr<ModelListener> listener; // attached to playlist while it is shown
+    std::shared_ptr<ChangeQueue> changes = std::make_shared<ChangeQueue>();
+    std::deque<pl::ModelChangeEvent> taken; // taken from changes, not applied yet
 
     // Once this returns, no change of the playlist reaches the model any more.
     void detach()
@@ -88,6 +113,9 @@ struct PlaylistTreeModel::Impl
             // The framework has let it go already.
         }
         listener.reset();
+        // What the old playlist still had waiting is not this model's any more.
+        changes = std::make_shared<ChangeQueue>();
+        taken.clear();
     }
     bool pasting = false; // a paste runs its steps: another one waits for it to end
     PlaylistPasteJob::Nodes nodes;
@@ -183,12 +211,75 @@ PlaylistTreeModel::~PlaylistTreeModel()
 
 bool PlaylistTreeModel::event(QEvent* event)
 {
-    if (auto* posted = dynamic_cast<PostedModelChange*>(event)) {
-        applyModelChangeEvent(posted->change);
+    if (dynamic_cast<ChangesWaiting*>(event)) {
+        applyWaitingChanges();
         return true;
     }
     return QAbstractItemModel::event(event);
 }
+
+bool PlaylistTreeModel::hasWaitingChanges() const
+{
+    if (!d->taken.empty())
+        return true;
+    QMutexLocker lock(&d->changes->mutex);
+    return !d->changes->events.empty();
+}
+
+void PlaylistTreeModel::applyWaitingChanges()
+{
+    const std::shared_ptr<ChangeQueue> queue = d->changes;
+    std::deque<pl::ModelChangeEvent>& batch = d->taken;
+    {
+        QMutexLocker lock(&queue->mutex);
+        if (batch.empty())
+            batch.swap(queue->events);
+        else
+            std::move(queue->events.begin(), queue->events.end(), std::back_inserter(batch));
+        queue->events.clear();
+        queue->woken = false;
+    }
+    // Rows changed several times in the batch repaint once; their announcements go out before any
+    // insert or delete, which renumbers rows.
+    std::vector<quintptr> dirty;
+    std::unordered_set<quintptr> seen;
+    const auto flush = [&] {
+        for (const quintptr id : dirty) {
+            if (d->rows[id].node == xmog_null)
+                continue; // gone since
+            const QModelIndex first = createIndex(d->rows[id].rowInParent, 0, id);
+            Q_EMIT dataChanged(first, first.siblingAtColumn(ColumnCount - 1));
+        }
+        dirty.clear();
+        seen.clear();
+    };
+    QElapsedTimer slice;
+    slice.start();
+    while (!batch.empty()) {
+        const pl::ModelChangeEvent event = std::move(batch.front());
+        batch.pop_front();
+        if (pl::ModelInsertChange::dyna_cast(event) != xmog_null || pl::ModelDeleteChange::dyna_cast(event) != xmog_null) {
+            flush();
+            applyModelChangeEvent(event);
+        } else if (const quintptr id = applyFieldChange(event); id != ~quintptr(0) && seen.insert(id).second) {
+            dirty.push_back(id);
+        }
+        if (!batch.empty() && slice.nsecsElapsed() >= kChangeSliceNanoseconds) {
+            // The rest waits here for the next turn, ahead of what arrives meanwhile.
+            bool wake = false;
+            {
+                QMutexLocker lock(&queue->mutex);
+                wake = !queue->woken;
+                queue->woken = true;
+            }
+            if (wake)
+                QCoreApplication::postEvent(this, new ChangesWaiting);
+            break;
+        }
+    }
+    flush();
+}
+
 
 void PlaylistTreeModel::setPlaylist(const pl::IPlaylist& playlist)
 {
@@ -199,7 +290,7 @@ void PlaylistTreeModel::setPlaylist(const pl::IPlaylist& playlist)
     // Listening before the rows are read: a change between the two is then heard, and finds the rows
     // showing it already.
     if (playlist != xmog_null) {
-        d->listener = std::make_unique<ModelListener>(this);
+        d->listener = std::make_unique<ModelListener>(this, d->changes);
         playlist.addPlaylistModelListener(d->listener.get());
     }
     d->index = playlist == xmog_null ? pl::PlaylistNodeLocalIndex() : pl::PlaylistNodeLocalIndex(playlist);
@@ -327,18 +418,28 @@ void PlaylistTreeModel::applyModelChangeEvent(const pl::ModelChangeEvent& event)
         nodeRemoved(node, remove.getIndex());
         return;
     }
+    const quintptr id = applyFieldChange(event);
+    if (id == kNoRow)
+        return;
+    const QModelIndex first = createIndex(d->rows[id].rowInParent, 0, id);
+    Q_EMIT dataChanged(first, first.siblingAtColumn(ColumnCount - 1));
+}
+
+quintptr PlaylistTreeModel::applyFieldChange(const pl::ModelChangeEvent& event)
+{
+    if (!d->cache)
+        return kNoRow;
+    const pl::IPlaylistNode node = event.getNode();
     const java::lang::Integer key = node == xmog_null ? java::lang::Integer() : d->index.getKey(node);
     if (key == xmog_null)
-        return;
+        return kNoRow;
     const auto found = d->rowOfKey.find(key.intValue());
     if (found == d->rowOfKey.end())
-        return;
+        return kNoRow;
     if (const auto wrapper = d->cache->getCppPlaylistNode(key.intValue()))
         wrapper->applyModelChangeEvent(event);
-    Impl::Row& row = d->rows[found->second];
-    row.effectiveChannel.reset();
-    const QModelIndex first = createIndex(row.rowInParent, 0, found->second);
-    Q_EMIT dataChanged(first, first.siblingAtColumn(ColumnCount - 1));
+    d->rows[found->second].effectiveChannel.reset();
+    return found->second;
 }
 
 QVariant PlaylistTreeModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -57,6 +57,10 @@ public:
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
 
+    // Whether changes the framework reported still wait to be applied (they are, a slice per turn of
+    // the event loop).
+    bool hasWaitingChanges() const;
+
     // A change the framework reports for a node of this playlist: the node's wrapper refreshes what the
     // change names and the node's row repaints.
     void applyModelChangeEvent(const com::pelk::automation::news::framework::playlist::ModelChangeEvent& event);
@@ -82,6 +86,10 @@ public:
 private:
     // Changes the framework reported on its threads arrive here, in order.
     bool event(QEvent* event) override;
+    // Takes what the framework's threads queued, for a few milliseconds at most.
+    void applyWaitingChanges();
+    // Refreshes the wrapper of the node a field change names; its row id, or ~0 when none shows it.
+    quintptr applyFieldChange(const com::pelk::automation::news::framework::playlist::ModelChangeEvent& event);
     int rowOfNode(const com::pelk::automation::news::framework::playlist::IPlaylistNode& node) const;
     bool findParentRow(const com::pelk::automation::news::framework::playlist::IPlaylistNode& parent, quintptr* id) const;
 
