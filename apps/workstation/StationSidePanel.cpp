@@ -4,6 +4,7 @@
 #include "Station.h"
 
 #include "base/Oxa_ExpanderPanel.h"
+#include "base/Oxa_ExpanderWidget.h"
 #include "dialog/Oxa_MultiProgressDialog.h"
 #include "dispatch/Oxa_ChannelGroupEventDispatcher.h"
 #include "message/Oxa_Alerter.h"
@@ -68,11 +69,14 @@ StationSidePanel::StationSidePanel(Station& station, QWidget* parent) : QWidget(
     auto* check = new QPushButton(tr("Check All Playlists"), operations);
     check->setObjectName(QStringLiteral("m_btnCheckPlaylists"));
     operationsLayout->addWidget(check);
-    operations->setMaximumHeight(60);
     connect(check, &QPushButton::clicked, this, [this] { checkAllPlaylists(); });
     auto* operationsPanel = new base::Oxa_ExpanderPanel(operationsFrame, operations);
     operationsPanel->setParent(this);
     operationsPanel->setLabel(tr("Operations"));
+    // The open panel's frame is limited to its content's maximum height, header and border included:
+    // room for them and the button at the font in use, so the button is not cut off.
+    operations->setMaximumHeight(operationsPanel->header()->minimumHeight() + operations->sizeHint().height()
+                                 + 2 * operationsFrame->frameWidth());
     m_panels.push_back(operationsPanel);
 
     column->addWidget(channelsFrame);

@@ -262,6 +262,28 @@ private Q_SLOTS:
         Oxa_OptionsCoordinator::instance().setRepository(nullptr);
     }
 
+    // The open Operations panel shows its button whole, whatever the desktop's font.
+    void shouldNotCutTheOperationsButton()
+    {
+        startOn(m_dir.filePath("operations.ini"));
+        const QFont usual = QApplication::font();
+        auto restore = qScopeGuard([usual] { QApplication::setFont(usual); });
+        QFont larger = usual;
+        larger.setPointSize(usual.pointSize() + 6);
+        QApplication::setFont(larger);
+        WorkstationWindow window(m_station);
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(1000, 1000); // room enough: what is measured is the panel's own limit
+        window.sidePanel()->expandAll();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* check = window.findChild<QPushButton*>("m_btnCheckPlaylists");
+        QVERIFY(check);
+        QTRY_VERIFY2(check->height() >= check->sizeHint().height(),
+                     qPrintable(QString("%1 < %2").arg(check->height()).arg(check->sizeHint().height())));
+        Oxa_OptionsCoordinator::instance().setRepository(nullptr);
+    }
+
     // A 1024 x 600 screen with a title bar and a panel leaves about 1000 x 520 to the window.
     void shouldFitItsLayoutOnASmallScreen()
     {
