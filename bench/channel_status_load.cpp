@@ -188,10 +188,14 @@ int main(int argc, char** argv)
                 mine.push_back(c);
             std::vector<long long> next(mine.size(), 0);
             auto due = start;
+            // Paced or not, the threads stop when the time is up: a rate they cannot reach is reported
+            // as what they did send.
             for (long long k = 0; due < end; ++k, due += interval) {
                 if (rate > 0)
                     std::this_thread::sleep_until(due);
-                else if ((k & 255) == 0)
+                if ((k & 255) == 0 && std::chrono::steady_clock::now() >= end)
+                    break;
+                if (rate <= 0 && (k & 255) == 0)
                     due = std::chrono::steady_clock::now(); // unpaced: only the end is watched
                 const std::size_t slot = std::size_t(k) % mine.size();
                 const std::string name = channelName(mine[slot]).toStdString();
@@ -217,13 +221,11 @@ int main(int argc, char** argv)
     wall.start();
     LatenessProbe probe;
     probe.start();
-    QTimer::singleShot(seconds * 1000, [&] {
-        pelk::sim::FrameworkThreads::drain();
-        probe.stop();
-        app.quit();
-    });
+    // The threads have stopped by then; the GUI thread is never made to wait for them, and the probe
+    // goes on until everything sent has been shown and one more tick has passed.
+    QTimer::singleShot(seconds * 1000 + 20, &app, &QCoreApplication::quit);
     app.exec();
-    const double guiBusy = (guiCpuMs() - cpuAtStart) / double(qMax<qint64>(wall.elapsed(), 1));
+    pelk::sim::FrameworkThreads::drain();
     // What was posted before the workers finished still arrives: every tally signal, and each
     // channel's last status.
     long long talliesSent = 0;
@@ -245,7 +247,11 @@ int main(int argc, char** argv)
     settle.start();
     while (!settled() && settle.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QCoreApplication::processEvents(); // the tiles' tally turn
+    const long long ticks = probe.ticks();
+    while (probe.ticks() < ticks + 2 && settle.elapsed() < 10000) // the tiles' tally turn, one more tick
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 60);
+    probe.stop();
+    const double guiBusy = (guiCpuMs() - cpuAtStart) / double(qMax<qint64>(wall.elapsed(), 1));
 
     bool allInOrder = true;
     bool lastShown = true;
