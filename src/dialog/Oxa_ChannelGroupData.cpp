@@ -1,4 +1,5 @@
-// Oxa_ChannelGroupDialog::ChannelGroupData: reading a framework channel group and writing it back.
+// Oxa_ChannelGroupDialog::ChannelGroupData, the editable copy of a channel group: reading a framework
+// channel group and writing it back. Named after that nested class, which the dialog's header declares.
 
 #include "dialog/Oxa_ChannelGroupDialog.h"
 

@@ -3,7 +3,7 @@
 #include "com/pelk/automation/news/framework/channel/ChannelDeviceInfoProvider.h"
 #include "dialog/Oxa_ChannelGroupDialogModel.h"
 #include "dialog/Oxa_GPOTransportDialog.h"
-#include "dialog/Oxa_GpoNames_p.h"
+#include "dialog/Oxa_GPONames_p.h"
 #include "java/util/ArrayList.h"
 #include "java/util/LinkedList.h"
 #include "util/Oxa_JavaString.h"
@@ -150,9 +150,9 @@ void Oxa_ChannelGroupDialog::Impl::initialise()
     for (int i = 0; i < 3; ++i)
         form.m_channelTypeCombo->addItem(typeText(i));
 
-    const QStringList names = gpoNames(GpoSelection::GroupOutputs);
-    fillGpoCombo(form.m_playGPOCombo, names, data.getPlayGPO());
-    fillGpoCombo(form.m_ejectGPOCombo, names, data.getEjectGPO());
+    const QStringList names = gpoNames(GPOSelection::GroupOutputs);
+    fillGPOCombo(form.m_playGPOCombo, names, data.getPlayGPO());
+    fillGPOCombo(form.m_ejectGPOCombo, names, data.getEjectGPO());
 
     form.m_ejectGPODelayEdit->setValidator(new QIntValidator(0, kMaxEjectDelay, owner));
     form.m_ejectGPODelayEdit->setText(QString::number(data.getEjectGPODelay()));

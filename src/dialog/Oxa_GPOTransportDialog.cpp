@@ -1,6 +1,6 @@
 #include "dialog/Oxa_GPOTransportDialog.h"
 
-#include "dialog/Oxa_GpoNames_p.h"
+#include "dialog/Oxa_GPONames_p.h"
 
 #include "ui_ChannelGroupGPOSettingsDialog.h"
 
@@ -22,10 +22,10 @@ Oxa_GPOTransportDialog::Oxa_GPOTransportDialog(const GPOTransportData& data, QWi
     connect(d->form.m_okButton, &QPushButton::clicked, this, &Oxa_GPOTransportDialog::accept);
     connect(d->form.m_cancelButton, &QPushButton::clicked, this, &Oxa_GPOTransportDialog::reject);
 
-    const QStringList names = gpoNames(GpoSelection::TransportOutputs);
-    fillGpoCombo(d->form.m_cuedGPOCombo, names, d->data.gpoCued);
-    fillGpoCombo(d->form.m_playingGPOCombo, names, d->data.gpoPlaying);
-    fillGpoCombo(d->form.m_remoteGPOCombo, names, d->data.gpoRemote);
+    const QStringList names = gpoNames(GPOSelection::TransportOutputs);
+    fillGPOCombo(d->form.m_cuedGPOCombo, names, d->data.gpoCued);
+    fillGPOCombo(d->form.m_playingGPOCombo, names, d->data.gpoPlaying);
+    fillGPOCombo(d->form.m_remoteGPOCombo, names, d->data.gpoRemote);
 }
 
 Oxa_GPOTransportDialog::~Oxa_GPOTransportDialog() = default;

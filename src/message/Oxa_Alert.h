@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <limits>
 
+// The area, the level type and a few members say "message" (`message::`, `MessageType`, `getMessageIndex`,
+// `Oxa_AlertQueue::s_messageQueue`) where everything else says "alert": they are the names modules already
+// link against and keep. Both words mean the same thing here: an alert for the operator.
 namespace pelk::oxa::ui::message {
 
 /**

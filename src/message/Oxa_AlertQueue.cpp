@@ -462,7 +462,9 @@ private:
 
     Oxa_Alerter& alerter()
     {
-        // Handlers may fail on several threads at once; the first failure creates the alerter.
+        // Handlers may fail on several threads at once; the first failure creates the alerter. Its source is
+        // written with dots, unlike the "pelk::oxa::ui::..." names elsewhere: it is the name the guard's
+        // alerts have always been logged under, which log readers filter on.
         std::call_once(m_alerterCreated,
                        [this] { m_alerter = std::make_unique<Oxa_Alerter>(QStringLiteral("pelk.oxa.ui.base")); });
         return *m_alerter;

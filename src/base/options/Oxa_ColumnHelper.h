@@ -73,6 +73,8 @@ private:
     ProviderFn m_providerFn = nullptr;
 };
 
+// The two splitter functions are capitalised, unlike the library's other free functions: modules call them
+// by these names.
 /** The splitter's sizes as decimal strings, in widget order; empty for a splitter without widgets. */
 OXA_UI_EXPORT QStringList CaptureSplitterSizes(QSplitter* splitter);
 /** Applies the sizes only when there is one per widget; otherwise the splitter is left as it is. */

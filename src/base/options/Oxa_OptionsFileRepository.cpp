@@ -122,7 +122,7 @@ QVariant Oxa_OptionsFileRepository::getOption(QString providerName, QString, QSt
     return d->settings->contains(settingsKey) ? d->settings->value(settingsKey) : defaultValue;
 }
 
-QString Oxa_OptionsFileRepository::getFileName() const
+QString Oxa_OptionsFileRepository::getFilePath() const
 {
     return d->fileName;
 }

@@ -38,7 +38,7 @@ public:
     static QString settingsKey(const QString& providerName, const QString& key);
 
     /** The path given at construction. */
-    QString getFileName() const;
+    QString getFilePath() const;
     /** False when the path was refused at construction; errorString() says why. */
     bool isUsable() const;
     /**

@@ -1,4 +1,4 @@
-#include "dialog/Oxa_GpoNames_p.h"
+#include "dialog/Oxa_GPONames_p.h"
 
 #include "com/pelk/automation/news/framework/settings/GPISettingsFactory.h"
 #include "util/Oxa_JavaString.h"
@@ -9,10 +9,10 @@ namespace pelk::oxa::ui::dialog {
 
 namespace settings = com::pelk::automation::news::framework::settings;
 
-QStringList gpoNames(GpoSelection selection)
+QStringList gpoNames(GPOSelection selection)
 {
     constexpr int f = xmog_default_flags;
-    const bool group = selection == GpoSelection::GroupOutputs;
+    const bool group = selection == GPOSelection::GroupOutputs;
     const java::util::List list =
         settings::GPISettingsFactory::getSettings(nullptr, f).getGpoNames(group ? 1 : 0, group ? 0 : 1, 0, nullptr, f);
     QStringList names{QString()};
@@ -23,7 +23,7 @@ QStringList gpoNames(GpoSelection selection)
     return names;
 }
 
-void fillGpoCombo(QComboBox* combo, const QStringList& names, const QString& current)
+void fillGPOCombo(QComboBox* combo, const QStringList& names, const QString& current)
 {
     combo->insertItems(0, names);
     const int found = static_cast<int>(names.indexOf(current));
