@@ -109,7 +109,8 @@ public:
     void failChannelGroupChange(int n);
 
 private:
-    SimulatedStation& m_station;
+    // Names the station faulted; its simulation is the process's one, so the calls need no more of it.
+    [[maybe_unused]] SimulatedStation& m_station;
 };
 
 // What benchmarks and tests count of the station's work.
@@ -126,5 +127,6 @@ public:
     long long inventoryEmptyApplyCount() const;
 
 private:
-    const SimulatedStation& m_station;
+    // Names the station counted; its simulation is the process's one, so the calls need no more of it.
+    [[maybe_unused]] const SimulatedStation& m_station;
 };
