@@ -26,6 +26,7 @@ struct Watch
     std::vector<std::vector<int>> statuses; // per item, the transport statuses seen, repeats folded
     QStringList started;                    // the item playing at each clip start, by slug
     QStringList channels;                   // the tick's channel at each clip start
+    std::vector<int> thirdPlayability;      // the third item's playability at each clip start
     std::function<void()> atFirstTick;
 
     void see(const std::vector<pl::IItem>& items, const pelk::sim::PlayoutTick& tick)
@@ -44,6 +45,7 @@ struct Watch
         if (!tick.started)
             return;
         channels << QString::fromStdString(tick.channelName);
+        thirdPlayability.push_back(Playlists::itemValues(items[2]).playability);
         std::vector<pl::IItem> all;
         const std::function<void(const pl::IPlaylistNode&)> collect = [&](const pl::IPlaylistNode& n) {
             for (int c = 0; c < n.getChildCount(); ++c) {
@@ -161,9 +163,10 @@ private Q_SLOTS:
             QVERIFY2(history(watch.statuses[2]).startsWith(QLatin1String("1 0 ")), qPrintable(history(watch.statuses[2])));
         }
         QCOMPARE(pelk::sim::Journal::entries("playout").at(0), std::string("cannot cue Item 1.0"));
-        // Playable again in the next pass, as it was.
-        Playout::stop();
-        QCOMPARE(Playlists::itemValues(rundown.items[2]).playability, 4);
+        // Unplayable from the failed cue on, playable again (as it was) when the next pass starts.
+        std::lock_guard<std::mutex> lock(watch.mutex);
+        QCOMPARE(std::vector<int>(watch.thirdPlayability.begin(), watch.thirdPlayability.begin() + 4),
+                 (std::vector<int>{4, 1, 1, 4}));
     }
 
     void shouldPlayTheRunningOrderAsTheOperatorLeftIt()
