@@ -601,11 +601,90 @@
     </message>
 </context>
 <context>
+    <name>pelk::oxa::ui::base::Oxa_ExpanderWidget</name>
+    <message>
+        <location filename="../src/base/Oxa_ExpanderWidget.cpp" line="93"/>
+        <source>Expanded</source>
+        <translation>Aufgeklappt</translation>
+    </message>
+    <message>
+        <location filename="../src/base/Oxa_ExpanderWidget.cpp" line="93"/>
+        <source>Collapsed</source>
+        <translation>Zugeklappt</translation>
+    </message>
+</context>
+<context>
+    <name>pelk::oxa::ui::base::Oxa_WidgetCloseButton</name>
+    <message>
+        <location filename="../src/base/Oxa_WidgetCloseButton.cpp" line="23"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>pelk::oxa::ui::channel::Oxa_ChannelAppearancePanel</name>
     <message>
         <location filename="../src/channel/Oxa_ChannelPanelProvider.cpp" line="14"/>
         <source>Channel/Appearance</source>
         <translation>Kanal/Darstellung</translation>
+    </message>
+</context>
+<context>
+    <name>pelk::oxa::ui::channel::Oxa_PlayoutChannelStatusWidget</name>
+    <message>
+        <location filename="../src/channel/Oxa_PlayoutChannelStatusWidget.cpp" line="46"/>
+        <source>not reported</source>
+        <translation>nicht gemeldet</translation>
+    </message>
+    <message>
+        <location filename="../src/channel/Oxa_PlayoutChannelStatusWidget.cpp" line="48"/>
+        <source>idle</source>
+        <translation>im Leerlauf</translation>
+    </message>
+    <message>
+        <location filename="../src/channel/Oxa_PlayoutChannelStatusWidget.cpp" line="50"/>
+        <source>cueing</source>
+        <translation>wird vorbereitet</translation>
+    </message>
+    <message>
+        <location filename="../src/channel/Oxa_PlayoutChannelStatusWidget.cpp" line="52"/>
+        <source>cued</source>
+        <translation>vorbereitet</translation>
+    </message>
+    <message>
+        <location filename="../src/channel/Oxa_PlayoutChannelStatusWidget.cpp" line="54"/>
+        <source>playing</source>
+        <translation>spielt</translation>
+    </message>
+    <message>
+        <location filename="../src/channel/Oxa_PlayoutChannelStatusWidget.cpp" line="56"/>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <location filename="../src/channel/Oxa_PlayoutChannelStatusWidget.cpp" line="58"/>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../src/channel/Oxa_PlayoutChannelStatusWidget.cpp" line="104"/>
+        <source>%1, on air</source>
+        <translation>%1, auf Sendung</translation>
+    </message>
+    <message>
+        <location filename="../src/channel/Oxa_PlayoutChannelStatusWidget.cpp" line="107"/>
+        <source>primary device %1</source>
+        <translation>Hauptgerät %1</translation>
+    </message>
+    <message>
+        <location filename="../src/channel/Oxa_PlayoutChannelStatusWidget.cpp" line="109"/>
+        <source>mirror device %1</source>
+        <translation>Spiegelgerät %1</translation>
+    </message>
+    <message>
+        <location filename="../src/channel/Oxa_PlayoutChannelStatusWidget.cpp" line="111"/>
+        <source>preview device %1</source>
+        <translation>Vorschaugerät %1</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 
 #include "ui_ExpanderWidget.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QResizeEvent>
 
@@ -45,6 +47,40 @@ private:
     QPushButton* m_button;
 };
 
+// A screen reader hears the header as a group named by its label that is expanded or collapsed.
+class ExpanderAccessible : public QAccessibleWidget
+{
+public:
+    explicit ExpanderAccessible(Oxa_ExpanderWidget* expander) : QAccessibleWidget(expander, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return expander()->label();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = expander()->expanded();
+        s.collapsed = !s.expanded;
+        return s;
+    }
+
+private:
+    Oxa_ExpanderWidget* expander() const { return static_cast<Oxa_ExpanderWidget*>(widget()); }
+};
+
+QAccessibleInterface* expanderAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(Oxa_ExpanderWidget::staticMetaObject.className()) && object
+        && object->isWidgetType())
+        return new ExpanderAccessible(static_cast<Oxa_ExpanderWidget*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 struct Oxa_ExpanderWidget::Impl
@@ -54,6 +90,19 @@ struct Oxa_ExpanderWidget::Impl
         expanded = value;
         form.m_btnReveal->setIcon(revealIcons().getIcon(value ? QStringLiteral("RevealButtonUp.png")
                                                               : QStringLiteral("RevealButtonDown.png")));
+        // The arrow is what takes the focus; its checked flag does not follow the state, so it says it.
+        form.m_btnReveal->setAccessibleDescription(value ? Oxa_ExpanderWidget::tr("Expanded") : Oxa_ExpanderWidget::tr("Collapsed"));
+    }
+
+    void announceState(Oxa_ExpanderWidget* owner)
+    {
+        if (!QAccessible::isActive())
+            return;
+        QAccessible::State changed;
+        changed.expanded = true;
+        changed.collapsed = true;
+        QAccessibleStateChangeEvent event(owner, changed);
+        QAccessible::updateAccessibility(&event);
     }
 
     Ui::ExpanderWidget form;
@@ -64,10 +113,13 @@ struct Oxa_ExpanderWidget::Impl
 Oxa_ExpanderWidget::Oxa_ExpanderWidget(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>())
 {
     d->form.setupUi(this);
+    static const bool accessibleInstalled = (QAccessible::installFactory(expanderAccessibleFactory), true);
+    Q_UNUSED(accessibleInstalled);
     revealIcons();
     d->show(false);
     d->label = QStringLiteral("untitled");
     d->form.m_label->setText(d->label);
+    d->form.m_btnReveal->setAccessibleName(d->label);
     connect(d->form.m_btnReveal, &QPushButton::clicked, this, &Oxa_ExpanderWidget::toggleState);
     new LabelClicks(d->form.m_label, d->form.m_btnReveal);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -115,6 +167,7 @@ void Oxa_ExpanderWidget::setExpanded(bool exp)
     if (exp == d->expanded)
         return;
     d->show(exp);
+    d->announceState(this);
     Q_EMIT stateChanged(exp);
 }
 
@@ -125,12 +178,14 @@ void Oxa_ExpanderWidget::setLabel(QString lbl)
     d->label = lbl;
     d->form.m_label->setText(lbl);
     updateGeometry();
+    d->form.m_btnReveal->setAccessibleName(lbl);
 }
 
 void Oxa_ExpanderWidget::toggleState(bool)
 {
     const bool value = !d->expanded;
     d->show(value);
+    d->announceState(this);
     Q_EMIT stateChanged(value);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionToolButton>
 
 namespace pelk::oxa::ui::base {
@@ -23,6 +24,7 @@ Oxa_WidgetCloseButton::Oxa_WidgetCloseButton(QWidget* parent) : QAbstractButton(
     setIcon(d->normal);
     // Its size is its icon's: a layout must not stretch it across a row.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(tr("Close")); // an icon alone says nothing to a screen reader
     connect(this, &QAbstractButton::pressed, this, &Oxa_WidgetCloseButton::handlePressed);
     connect(this, &QAbstractButton::released, this, &Oxa_WidgetCloseButton::handleReleased);
 }
@@ -78,6 +80,12 @@ void Oxa_WidgetCloseButton::paintEvent(QPaintEvent*)
     const QPixmap pixmap = icon().pixmap(QSize(extent, extent), isEnabled() ? QIcon::Normal : QIcon::Disabled,
                                          QIcon::Off);
     style()->drawItemPixmap(&painter, r, Qt::AlignCenter, pixmap);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.backgroundColor = palette().color(QPalette::Button);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 void Oxa_WidgetCloseButton::handlePressed()

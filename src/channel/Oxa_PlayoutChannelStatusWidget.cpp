@@ -2,12 +2,17 @@
 
 #include "channel/Oxa_ChannelOptionsProvider.h"
 #include "util/Oxa_IconMap.h"
+#include "util/Oxa_JavaString.h"
 #include "util/Oxa_Resource.h"
 
 #include "ui_PlayoutChannelStatusWidget.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace pelk::oxa::ui::channel {
 
@@ -32,6 +37,26 @@ util::Oxa_IconMap& tallyIcons()
 void showIcon(QLabel* label, const QIcon& icon)
 {
     label->setPixmap(icon.pixmap(16, 16, QIcon::Normal, QIcon::Off));
+}
+
+QString statusText(const Oxa_PlayoutChannelStatusWidget::DeviceChannelStatus& status)
+{
+    const Status s = status.getStatus();
+    if (s.isSameObject(Status::DEFAULT()))
+        return Oxa_PlayoutChannelStatusWidget::tr("not reported");
+    if (s.isSameObject(Status::IDLE()))
+        return Oxa_PlayoutChannelStatusWidget::tr("idle");
+    if (s.isSameObject(Status::CUEING()))
+        return Oxa_PlayoutChannelStatusWidget::tr("cueing");
+    if (s.isSameObject(Status::CUED()))
+        return Oxa_PlayoutChannelStatusWidget::tr("cued");
+    if (s.isSameObject(Status::PLAYING()))
+        return Oxa_PlayoutChannelStatusWidget::tr("playing");
+    if (s.isSameObject(Status::OFFLINE()))
+        return Oxa_PlayoutChannelStatusWidget::tr("offline");
+    if (s.isSameObject(Status::ERROR()))
+        return Oxa_PlayoutChannelStatusWidget::tr("error");
+    return util::toQString(s.toString()).toLower();
 }
 
 } // namespace
@@ -60,6 +85,61 @@ struct Oxa_PlayoutChannelStatusWidget::Impl
     QColor frameColor = Qt::black;
 };
 
+// What a screen reader says of a tile: the channel (and that it is on air) as its name, the devices'
+// statuses as its description. Read when asked, so status updates cost nothing while no reader listens.
+class PlayoutChannelStatusAccessible : public QAccessibleWidget
+{
+public:
+    explicit PlayoutChannelStatusAccessible(Oxa_PlayoutChannelStatusWidget* tile)
+        : QAccessibleWidget(tile, QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* tile = static_cast<const Oxa_PlayoutChannelStatusWidget*>(widget());
+        const auto& d = *tile->d;
+        if (t == QAccessible::Name) {
+            const QString name = d.form.m_lblName->text();
+            return d.tallyHigh ? Oxa_PlayoutChannelStatusWidget::tr("%1, on air").arg(name) : name;
+        }
+        if (t == QAccessible::Description) {
+            QStringList parts{Oxa_PlayoutChannelStatusWidget::tr("primary device %1").arg(statusText(d.primary))};
+            if (d.hasMirror)
+                parts.append(Oxa_PlayoutChannelStatusWidget::tr("mirror device %1").arg(statusText(d.mirror)));
+            if (d.hasPreview)
+                parts.append(Oxa_PlayoutChannelStatusWidget::tr("preview device %1").arg(statusText(d.preview)));
+            return parts.join(QStringLiteral(", "));
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList(pressAction()) << QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && widget()->isEnabled())
+            static_cast<Oxa_PlayoutChannelStatusWidget*>(widget())->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+namespace {
+
+QAccessibleInterface* tileAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(Oxa_PlayoutChannelStatusWidget::staticMetaObject.className()) && object
+        && object->isWidgetType())
+        return new PlayoutChannelStatusAccessible(static_cast<Oxa_PlayoutChannelStatusWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 Oxa_PlayoutChannelStatusWidget::Oxa_PlayoutChannelStatusWidget(QWidget* parent)
     : Oxa_PlayoutChannelStatusWidget(QString(), false, false, parent)
 {
@@ -70,6 +150,8 @@ Oxa_PlayoutChannelStatusWidget::Oxa_PlayoutChannelStatusWidget(const QString& ch
     : QAbstractButton(parent), d(std::make_unique<Impl>())
 {
     d->form.setupUi(this);
+    static const bool accessibleInstalled = (QAccessible::installFactory(tileAccessibleFactory), true);
+    Q_UNUSED(accessibleInstalled);
     d->channelName = channelName;
     d->hasMirror = hasMirror;
     d->hasPreview = hasPreview;
@@ -109,6 +191,7 @@ bool Oxa_PlayoutChannelStatusWidget::hasPreview() const
 void Oxa_PlayoutChannelStatusWidget::setChannelName(QString text)
 {
     d->form.m_lblName->setText(d->channelName + text);
+    announceAccessibleChange();
 }
 
 void Oxa_PlayoutChannelStatusWidget::setPrimaryToolTip(QString toolTip)
@@ -132,6 +215,7 @@ void Oxa_PlayoutChannelStatusWidget::setPrimaryStatus(const DeviceChannelStatus&
     // Shown first: a status that cannot be read is never stored, so tally changes still find one.
     d->showPrimary(status);
     d->primary = status;
+    announceAccessibleChange();
 }
 
 void Oxa_PlayoutChannelStatusWidget::setMirrorStatus(const DeviceChannelStatus& status)
@@ -141,6 +225,7 @@ void Oxa_PlayoutChannelStatusWidget::setMirrorStatus(const DeviceChannelStatus& 
     Q_ASSERT_X(status != xmog_null, "setMirrorStatus", "null status");
     showIcon(d->form.m_lblMirror, channelIcons().getIcon(status.getStatus()));
     d->mirror = status;
+    announceAccessibleChange();
 }
 
 void Oxa_PlayoutChannelStatusWidget::setPreviewStatus(const DeviceChannelStatus& status)
@@ -150,6 +235,7 @@ void Oxa_PlayoutChannelStatusWidget::setPreviewStatus(const DeviceChannelStatus&
     Q_ASSERT_X(status != xmog_null, "setPreviewStatus", "null status");
     showIcon(d->form.m_lblPreview, channelIcons().getIcon(status.getStatus()));
     d->preview = status;
+    announceAccessibleChange();
 }
 
 void Oxa_PlayoutChannelStatusWidget::setTallyState(const TallyState& state)
@@ -159,6 +245,7 @@ void Oxa_PlayoutChannelStatusWidget::setTallyState(const TallyState& state)
     d->showPrimary(d->primary);
     setAutoFillBackground(d->tallyHigh);
     setPalette(d->tallyHigh ? d->tallyPalette : d->normalPalette);
+    announceAccessibleChange();
 }
 
 const Oxa_PlayoutChannelStatusWidget::DeviceChannelStatus& Oxa_PlayoutChannelStatusWidget::getPrimaryStatus() const
@@ -235,14 +322,31 @@ void Oxa_PlayoutChannelStatusWidget::handleClicked(bool)
     Q_EMIT clickedChannel(getChannelName());
 }
 
+void Oxa_PlayoutChannelStatusWidget::announceAccessibleChange()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+}
+
 void Oxa_PlayoutChannelStatusWidget::paintEvent(QPaintEvent*)
 {
+    QPainter painter(this);
+    // A tile is reached with Tab and pressed with Space: the keyboard's place must show.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.backgroundColor = palette().color(QPalette::Button);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
     if (!d->frameVisible)
         return;
     // The whole tile's outline, whatever part of it is being repainted; the painter clips to that part.
     const QRect r = rect();
     const int w = d->frameWidth;
-    QPainter painter(this);
     painter.setPen(QPen(QBrush(d->frameColor), w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(QRect(QPoint(r.left() + w - 1, r.top() + w - 1), QPoint(r.right() - w, r.bottom() - w)));
 }

@@ -12,6 +12,8 @@
 
 namespace pelk::oxa::ui::channel {
 
+class PlayoutChannelStatusAccessible;
+
 /// The clickable tile of one playout channel: its name and a 16 by 16 status icon for the primary
 /// device and, where the channel has them, for its mirror and preview devices. While the channel is on
 /// air the tile takes the tally colours of the channel options. The owner feeds it statuses and tally
@@ -77,6 +79,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend class PlayoutChannelStatusAccessible;
+    void announceAccessibleChange();
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -7,6 +7,7 @@
 #include "util/Oxa_FlowLayout.h"
 #include "util/Oxa_Resource.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QProxyStyle>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -45,6 +47,21 @@ QImage solid(QSize size, QColor colour)
     image.fill(colour);
     return image;
 }
+
+// Counts the focus frames the style is asked to draw for one widget.
+class FocusFrameRecorder : public QProxyStyle
+{
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameFocusRect && widget == watched)
+            ++frames;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    const QWidget* watched = nullptr;
+    mutable int frames = 0;
+};
 
 } // namespace
 
@@ -210,6 +227,67 @@ private Q_SLOTS:
         QCOMPARE(clicked.count(), 1);
         button.resize(button.sizeHint());
         QVERIFY(!button.grab().isNull()); // paints without a crash
+    }
+
+    void shouldTellScreenReadersTheExpandersLabelAndState()
+    {
+        base::Oxa_ExpanderWidget header;
+        header.setLabel(QStringLiteral("Channels"));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&header);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Grouping);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Channels"));
+        QVERIFY(iface->state().expandable);
+        QVERIFY(iface->state().collapsed);
+        QVERIFY(!iface->state().expanded);
+        auto* reveal = header.findChild<QPushButton*>(QStringLiteral("m_btnReveal"));
+        QAccessibleInterface* arrow = QAccessible::queryAccessibleInterface(reveal);
+        QCOMPARE(arrow->text(QAccessible::Name), QStringLiteral("Channels"));
+        QCOMPARE(arrow->text(QAccessible::Description), QStringLiteral("Collapsed"));
+
+        reveal->click();
+        QVERIFY(iface->state().expanded);
+        QVERIFY(!iface->state().collapsed);
+        QCOMPARE(arrow->text(QAccessible::Description), QStringLiteral("Expanded"));
+        header.setExpanded(false);
+        QVERIFY(iface->state().collapsed);
+        header.setLabel(QStringLiteral("Operations"));
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Operations"));
+        QCOMPARE(arrow->text(QAccessible::Name), QStringLiteral("Operations"));
+    }
+
+    void shouldNameTheCloseButtonForScreenReaders()
+    {
+        base::Oxa_WidgetCloseButton button;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&button);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Close"));
+    }
+
+    // Reached with Tab, the button shows where the keyboard is, and Space presses it.
+    void shouldFrameTheFocusedCloseButton()
+    {
+        FocusFrameRecorder style; // outlives the widgets that use it
+        QWidget window;
+        auto* before = new QPushButton(QStringLiteral("before"), &window);
+        auto* button = new base::Oxa_WidgetCloseButton(&window);
+        button->move(0, 40);
+        button->resize(24, 24);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        style.watched = button;
+        button->setStyle(&style);
+        before->setFocus(Qt::TabFocusReason);
+        button->grab();
+        QCOMPARE(style.frames, 0);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(button->hasFocus());
+        button->grab();
+        QVERIFY(style.frames > 0);
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(clicked.count(), 1);
     }
 
     void shouldBreakFlowLinesExactly_data()

@@ -9,12 +9,15 @@
 #include "java/lang/Throwable.h"
 #include "java/util/Iterator.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QProxyStyle>
 #include <QtTest>
 
 using namespace pelk::oxa::ui;
@@ -65,6 +68,21 @@ std::vector<Status> allStatuses()
         out.push_back(Status::dyna_cast(it.next()));
     return out;
 }
+
+// Counts the focus frames the style is asked to draw for one widget.
+class FocusFrameRecorder : public QProxyStyle
+{
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameFocusRect && widget == watched)
+            ++frames;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    const QWidget* watched = nullptr;
+    mutable int frames = 0;
+};
 
 } // namespace
 
@@ -204,6 +222,68 @@ private Q_SLOTS:
         tile.setTallyState(TallyState::LOW());
         QVERIFY(!tile.autoFillBackground());
         QCOMPARE(imageOf(label(tile, "m_lblStandard")), iconFile(root(), QStringLiteral("channel/playing.png")));
+    }
+
+    void shouldTellScreenReadersTheChannelItsStatusAndTally_data()
+    {
+        QTest::addColumn<bool>("hasMirror");
+        QTest::addColumn<bool>("hasPreview");
+        QTest::addColumn<bool>("onAir");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("off air, primary only")
+            << false << false << false << "VT1 (studio)" << "primary device playing";
+        QTest::newRow("on air with mirror")
+            << true << false << true << "VT1 (studio), on air" << "primary device playing, mirror device error";
+        QTest::newRow("preview not reported")
+            << false << true << false << "VT1 (studio)" << "primary device playing, preview device not reported";
+    }
+
+    void shouldTellScreenReadersTheChannelItsStatusAndTally()
+    {
+        QFETCH(bool, hasMirror);
+        QFETCH(bool, hasPreview);
+        QFETCH(bool, onAir);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        Oxa_PlayoutChannelStatusWidget tile(QStringLiteral("VT1"), hasMirror, hasPreview);
+        tile.setChannelName(QStringLiteral(" (studio)"));
+        tile.setPrimaryStatus(DeviceChannelStatus(Status::PLAYING()));
+        tile.setMirrorStatus(DeviceChannelStatus(Status::ERROR()));
+        tile.setTallyState(onAir ? TallyState::HIGH() : TallyState::LOW());
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&tile);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Description), description);
+        QSignalSpy clicked(&tile, &Oxa_PlayoutChannelStatusWidget::clickedChannel);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    // Reached with Tab, the tile shows where the keyboard is, and Space clicks it.
+    void shouldFrameTheFocusedTileAndClickOnSpace()
+    {
+        FocusFrameRecorder style; // outlives the widgets that use it
+        QWidget window;
+        auto* before = new QPushButton(QStringLiteral("before"), &window);
+        auto* tile = new Oxa_PlayoutChannelStatusWidget(QStringLiteral("VT1"), false, false, &window);
+        tile->move(0, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        style.watched = tile;
+        tile->setStyle(&style);
+        before->setFocus(Qt::TabFocusReason);
+        tile->grab();
+        QCOMPARE(style.frames, 0);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(tile->hasFocus());
+        tile->grab();
+        QVERIFY(style.frames > 0);
+        QSignalSpy clicked(tile, &Oxa_PlayoutChannelStatusWidget::clickedChannel);
+        QTest::keyClick(tile, Qt::Key_Space);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.at(0).at(0).toString(), QStringLiteral("VT1"));
     }
 
     void shouldCountOnlyHighAsOnAir_data()
