@@ -219,7 +219,7 @@
 <context>
     <name>ColumnFitter</name>
     <message>
-        <location filename="../apps/workstation/ColumnFitter.cpp" line="100"/>
+        <location filename="../apps/workstation/ColumnFitter.cpp" line="144"/>
         <source>Column %1</source>
         <translation>Spalte %1</translation>
     </message>
@@ -361,27 +361,27 @@
 <context>
     <name>PlaylistTreeModel</name>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="231"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="289"/>
         <source>Break</source>
         <translation>Unterbrechung</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="292"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="350"/>
         <source>Slug</source>
         <translation>Slug</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="294"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="352"/>
         <source>Channel</source>
         <translation>Kanal</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="296"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="354"/>
         <source>Duration</source>
         <translation>Dauer</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="298"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="356"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -839,51 +839,56 @@
     </message>
     <message>
         <location filename="../apps/workstation/WorkstationWindow.cpp" line="284"/>
+        <source>Playout clock</source>
+        <translation>Sendeuhr</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="286"/>
         <source>Station: %1</source>
         <translation>Station: %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="290"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="292"/>
         <source>%1  elapsed %2  remaining %3  show %4</source>
         <translation>%1  gelaufen %2  Rest %3  Sendung %4</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="291"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="293"/>
         <source>(no channel)</source>
         <translation>(kein Kanal)</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="311"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="314"/>
         <source>The clock follows the channel that played last</source>
         <translation>Die Uhr folgt dem zuletzt gespielten Kanal</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="312"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="315"/>
         <source>The clock follows %1</source>
         <translation>Die Uhr folgt %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="322"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="325"/>
         <source>Inventory</source>
         <translation>Inventar</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="348"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="351"/>
         <source>&amp;Inventory</source>
         <translation>In&amp;ventar</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="372"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="375"/>
         <source>About the Workstation</source>
         <translation>Über den Arbeitsplatz</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="373"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="376"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="380"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="383"/>
         <source>Newsroom Automation Workstation %1
 Built with Qt %2, running on Qt %3
 Station: %4</source>
@@ -892,7 +897,7 @@ Erstellt mit Qt %2, läuft auf Qt %3
 Station: %4</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="390"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="393"/>
         <source>Item</source>
         <translation>Element</translation>
     </message>

@@ -280,6 +280,8 @@ void WorkstationWindow::setUpClocks()
 {
     d->clock = new QLabel(this);
     d->clock->setObjectName(QStringLiteral("m_clockLabel"));
+    // A screen reader names the clock; its times are the description, read when asked.
+    d->clock->setAccessibleName(tr("Playout clock"));
     statusBar()->addPermanentWidget(d->clock);
     statusBar()->addPermanentWidget(new QLabel(tr("Station: %1").arg(d->station.name()), this));
     auto* clocks = dispatch::Oxa_ClockDispatcher::getInstance();
@@ -292,6 +294,7 @@ void WorkstationWindow::setUpClocks()
                                        d->clockTimes[0].toString(QStringLiteral("hh:mm:ss")),
                                        d->clockTimes[1].toString(QStringLiteral("hh:mm:ss")),
                                        d->clockTimes[2].toString(QStringLiteral("hh:mm:ss"))));
+            d->clock->setAccessibleDescription(d->clock->text());
         };
     };
     connect(clocks, &dispatch::Oxa_ClockDispatcher::elapsedInClip, this, clockSlot(0));

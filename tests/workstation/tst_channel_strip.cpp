@@ -33,6 +33,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QAccessible>
 #include <QtTest>
 
 #include <algorithm>
@@ -271,6 +272,9 @@ private Q_SLOTS:
             QVERIFY(strip->tile(QStringLiteral("VS1-4"))->isFrameVisible());
             QCOMPARE(station().followedClock(), QStringLiteral("VS1-4"));
             QTRY_VERIFY(clock->text().startsWith(QLatin1String("Studio B 2")));
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(clock);
+            QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Playout clock"));
+            QTRY_VERIFY(spoken->text(QAccessible::Description).startsWith(QLatin1String("Studio B 2  elapsed")));
 
             QTest::mouseClick(strip->tile(QStringLiteral("VS1-4")), Qt::LeftButton, {}, QPoint(4, 4));
             QCOMPARE(strip->selectedChannel(), QString());
