@@ -9,7 +9,7 @@ packages=(
   qt6-translations-l10n libgl-dev libvulkan-dev libxkbcommon-dev
   libboost-dev libjpeg62-turbo-dev
   clang-14 libclang-rt-14-dev llvm-14 clang-format-14
-  xvfb xauth xdotool openbox imagemagick fonts-dejavu-core
+  xvfb xauth xdotool x11-utils openbox imagemagick fonts-dejavu-core
   doxygen dpkg-dev
 )
 

@@ -65,82 +65,82 @@
 <context>
     <name>ChannelGroupsWindow</name>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="51"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="58"/>
         <source>Channel Groups</source>
         <translation>Kanalgruppen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="66"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="73"/>
         <source>&amp;New...</source>
         <translation>&amp;Neu...</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="67"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="74"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Bearbeiten...</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="68"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="75"/>
         <source>&amp;Delete...</source>
         <translation>&amp;Löschen...</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="69"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="76"/>
         <source>&amp;Copy Settings To...</source>
         <translation>Einstellungen &amp;kopieren nach...</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="70"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="77"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="152"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="180"/>
         <source>Channel group not saved</source>
         <translation>Kanalgruppe nicht gespeichert</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="153"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="181"/>
         <source>The station refused a change of %1: %2. The list shows what the station holds now.</source>
         <translation>Die Station hat eine Änderung an %1 abgelehnt: %2. Die Liste zeigt den aktuellen Stand der Station.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="203"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="231"/>
         <source>New Channel Group</source>
         <translation>Neue Kanalgruppe</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="203"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="231"/>
         <source>Create a channel group.</source>
         <translation>Eine Kanalgruppe anlegen.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="216"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="245"/>
         <source>Edit Channel Group</source>
         <translation>Kanalgruppe bearbeiten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="216"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="245"/>
         <source>Edit the channel group %1.</source>
         <translation>Die Kanalgruppe %1 bearbeiten.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="232"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="262"/>
         <source>Delete Channel Group</source>
         <translation>Kanalgruppe löschen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="232"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="262"/>
         <source>Delete the channel group %1.</source>
         <translation>Die Kanalgruppe %1 löschen.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="254"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="284"/>
         <source>Copy Channel Group Settings</source>
         <translation>Kanalgruppen-Einstellungen kopieren</translation>
     </message>
     <message numerus="yes">
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="255"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="285"/>
         <source>Copy the settings of %1 to %n channel group(s).</source>
         <translation>
             <numerusform>Die Einstellungen von %1 in %n Kanalgruppe kopieren.</numerusform>
@@ -148,12 +148,17 @@
         </translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="277"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="307"/>
+        <source>Copy Settings To</source>
+        <translation>Einstellungen kopieren nach</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="309"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="278"/>
+        <location filename="../apps/workstation/ChannelGroupsWindow.cpp" line="310"/>
         <source>Copy the autocue, GPO and locking settings of %1</source>
         <translation>Die Autocue-, GPO- und Sperreinstellungen von %1 kopieren</translation>
     </message>

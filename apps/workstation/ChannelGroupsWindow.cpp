@@ -1,7 +1,11 @@
 #include "ChannelGroupsWindow.h"
 
+#include "WindowPlacement.h"
+#include "WorkstationActions.h"
+
 #include "Station.h"
 
+#include "action/Oxa_ActionStore.h"
 #include "dialog/Oxa_AdminDialog.h"
 #include "dialog/Oxa_ChannelGroupChooser.h"
 #include "dialog/Oxa_ChannelGroupItemModel.h"
@@ -11,6 +15,8 @@
 #include "util/Oxa_JavaString.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -41,6 +47,7 @@ struct ChannelGroupsWindow::Impl
     QPushButton* editButton = nullptr;
     QPushButton* deleteButton = nullptr;
     QPushButton* copyButton = nullptr;
+    bool placed = false;
     message::Oxa_Alerter alerter{QStringLiteral("pelk::oxa::ui::workstation::ChannelGroupsWindow")};
 };
 
@@ -83,6 +90,11 @@ ChannelGroupsWindow::ChannelGroupsWindow(Station& station, QWidget* parent)
     connect(d->deleteButton, &QPushButton::clicked, this, &ChannelGroupsWindow::deleteGroup);
     connect(d->copyButton, &QPushButton::clicked, this, &ChannelGroupsWindow::copySettings);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // A window of its own, yet part of the program: Escape closes it, the program's Quit works here too.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    if (QAction* quit = pelk::oxa::ui::action::Oxa_ActionStore::getInstance()->getAction(WorkstationActions::Quit))
+        addAction(quit);
     connect(d->view, &QTreeView::doubleClicked, this, &ChannelGroupsWindow::editGroup);
     // Any module's change of the groups, this window's own included, shows here.
     connect(dispatch::Oxa_ChannelGroupEventDispatcher::getInstance(),
@@ -92,6 +104,22 @@ ChannelGroupsWindow::ChannelGroupsWindow(Station& station, QWidget* parent)
 }
 
 ChannelGroupsWindow::~ChannelGroupsWindow() = default;
+
+void ChannelGroupsWindow::showEvent(QShowEvent* event)
+{
+    // Over the main window the first time; after that where the operator put it.
+    if (!d->placed) {
+        d->placed = true;
+        WindowPlacement::centreOver(this, parentWidget());
+    }
+    QWidget::showEvent(event);
+}
+
+// The editor's form is taller than a 600-pixel screen allows: it then scrolls above OK and Cancel.
+void ChannelGroupsWindow::placeEditor(QDialog& editor) const
+{
+    WindowPlacement::fitDialog(&editor, editor.findChild<QLayout*>(QStringLiteral("hboxLayout2")), this);
+}
 
 QTreeView* ChannelGroupsWindow::view() const
 {
@@ -203,6 +231,7 @@ void ChannelGroupsWindow::newGroup()
     if (!authorise(tr("New Channel Group"), tr("Create a channel group.")))
         return;
     dialog::Oxa_ChannelGroupDialog editor(this);
+    placeEditor(editor);
     if (editor.exec() == QDialog::Accepted)
         saveNew(editor.getResult());
 }
@@ -219,6 +248,7 @@ void ChannelGroupsWindow::editGroup()
     ChannelGroupData previous;
     previous.readFrom(group);
     dialog::Oxa_ChannelGroupDialog editor(previous, this);
+    placeEditor(editor);
     if (editor.exec() == QDialog::Accepted)
         saveEdit(group, previous, editor.getResult());
 }
@@ -273,6 +303,8 @@ void ChannelGroupsWindow::copySettings()
 std::unique_ptr<dialog::Oxa_ChannelGroupChooser> ChannelGroupsWindow::makeCopyChooser(const ch::IChannelGroup& source)
 {
     auto chooser = std::make_unique<dialog::Oxa_ChannelGroupChooser>(this);
+    // The form's title names the list; this use of it copies settings.
+    chooser->setWindowTitle(tr("Copy Settings To"));
     chooser->setSelectionMode(QAbstractItemView::ExtendedSelection);
     chooser->setAcceptButtonText(tr("Copy"),
                                  tr("Copy the autocue, GPO and locking settings of %1").arg(nameOf(source)));
@@ -290,6 +322,7 @@ void ChannelGroupsWindow::previewEditor(int row)
     ChannelGroupData data;
     data.readFrom(group);
     dialog::Oxa_ChannelGroupDialog editor(data, this);
+    placeEditor(editor);
     editor.exec();
 }
 

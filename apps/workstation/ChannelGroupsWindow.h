@@ -53,7 +53,11 @@ public Q_SLOTS:
     void previewEditor(int row);
     void previewChooser(int row);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void placeEditor(QDialog& editor) const;
     bool authorise(const QString& title, const QString& text);
     std::unique_ptr<pelk::oxa::ui::dialog::Oxa_ChannelGroupChooser>
     makeCopyChooser(const com::pelk::automation::news::framework::channel::IChannelGroup& source);

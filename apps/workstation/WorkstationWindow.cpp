@@ -13,6 +13,7 @@
 #include "ShortcutsDialog.h"
 #include "Station.h"
 #include "StationSidePanel.h"
+#include "WindowPlacement.h"
 #include "WorkstationActions.h"
 #include "WorkstationOptionsProvider.h"
 
@@ -57,8 +58,7 @@ namespace {
 constexpr long kDiagnosticsShownMs = 30000;
 // What the window asks for on its first start when the screen has room; a smaller screen gets it maximised.
 constexpr QSize kPreferredSize(1280, 860);
-// Room for a window manager's title bar and borders, which are not known before the window is shown.
-constexpr QSize kFrameAllowance(16, 48);
+using WindowPlacement::kFrameAllowance;
 
 const QString kSizedColumnsKey = QStringLiteral("workstation/inventory/sizedcolumns");
 const QString kGeometryKey = QStringLiteral("workstation/window/geometry");

@@ -8,9 +8,12 @@
 #include "ChannelGroupsWindow.h"
 #include "FaultInjector.h"
 #include "SimulatedStation.h"
+#include "WindowPlacement.h"
+#include "WorkstationActions.h"
 #include "WorkstationOptionsProvider.h"
 #include "WorkstationStartup.h"
 
+#include "action/Oxa_ActionStore.h"
 #include "base/Oxa_ApplicationBase.h"
 #include "dialog/Oxa_ChannelGroupChooser.h"
 #include "dialog/Oxa_ChannelGroupChooserItemView.h"
@@ -25,10 +28,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -256,6 +261,111 @@ private Q_SLOTS:
                  QStringLiteral("Channel group not saved: The station refused a change of Studio A: the channel group "
                                 "was deleted. The list shows what the station holds now."));
         QCOMPARE(rows(window.model()), QStringList({"Studio B|VS1-3 VS1-4 ", "Studio Graphics|CG-1 CG-2 "}));
+    }
+
+    // The editor's form is taller than a 600-pixel screen: it scrolls, OK and Cancel stay in reach, and the
+    // form keeps its widgets and focus order.
+    void shouldKeepTheEditorsButtonsOnAShortScreen()
+    {
+        // A 1024 x 600 screen with a 24-pixel panel at the top.
+        const QRect available(0, 24, 1024, 576);
+        Oxa_ChannelGroupDialog::ChannelGroupData data;
+        ch::IChannelGroup group = Channels::group("Studio A");
+        data.readFrom(group);
+        Oxa_ChannelGroupDialog editor(data, nullptr);
+        QVERIFY2(editor.minimumSizeHint().height() > available.height(), "the form fits: nothing to show");
+        WindowPlacement::fitDialog(&editor, editor.findChild<QLayout*>(QStringLiteral("hboxLayout2")), nullptr,
+                                   available);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const QRect framed(editor.pos(), editor.size() + WindowPlacement::kFrameAllowance);
+        QVERIFY2(available.contains(framed), qPrintable(QStringLiteral("the editor at %1,%2 %3x%4")
+                                                             .arg(framed.x())
+                                                             .arg(framed.y())
+                                                             .arg(framed.width())
+                                                             .arg(framed.height())));
+        for (const char* name : {"m_okButton", "m_cancelButton"}) {
+            auto* button = child<QPushButton>(&editor, name);
+            QVERIFY2(editor.rect().contains(QRect(button->mapTo(&editor, QPoint(0, 0)), button->size())), name);
+        }
+        // The form is whole and keeps its focus order, and the focused field scrolls into view.
+        const QStringList designed{"m_nameEdit", "m_notesEdit", "m_addButton", "m_treeView",
+                                   "m_autocueDisabled", "m_okButton", "m_cancelButton"};
+        QStringList order;
+        child<QLineEdit>(&editor, "m_nameEdit")->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 30; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            if (designed.contains(focus->objectName()) && !order.contains(focus->objectName()))
+                order.append(focus->objectName());
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QCOMPARE(order, designed);
+        auto* autocue = child<QWidget>(&editor, "m_autocueDisabled");
+        autocue->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(child<QWidget>(&editor, "m_treeView"), Qt::Key_Tab);
+        auto* scroll = child<QWidget>(&editor, "m_formScrollArea");
+        QVERIFY(scroll->rect().contains(QRect(autocue->mapTo(scroll, QPoint(0, 0)), autocue->size())));
+        child<QPushButton>(&editor, "m_okButton")->click();
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QVERIFY(editor.getResult() == data);
+    }
+
+    // A screen with room keeps the form as designed.
+    void shouldLeaveTheEditorAloneOnAScreenWithRoom()
+    {
+        Oxa_ChannelGroupDialog editor(nullptr);
+        QWidget* form = editor.findChild<QWidget*>(QStringLiteral("m_nameEdit"))->parentWidget();
+        WindowPlacement::fitDialog(&editor, editor.findChild<QLayout*>(QStringLiteral("hboxLayout2")), nullptr,
+                                   QRect(0, 0, 1280, 900));
+        QCOMPARE(editor.findChild<QWidget*>(QStringLiteral("m_formScrollArea")), nullptr);
+        QCOMPARE(editor.findChild<QWidget*>(QStringLiteral("m_nameEdit"))->parentWidget(), form);
+    }
+
+    void shouldOpenOverTheMainWindowAndCloseOnEscape()
+    {
+        QWidget main;
+        main.setGeometry(200, 150, 500, 400);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto* window = new ChannelGroupsWindow(m_station, &main);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QPoint offset = window->frameGeometry().center() - main.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 40,
+                 qPrintable(QStringLiteral("%1,%2 off centre").arg(offset.x()).arg(offset.y())));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+    }
+
+    void shouldQuitWithTheProgramsShortcut()
+    {
+        WorkstationActions::registerAll();
+        QAction* quit = pelk::oxa::ui::action::Oxa_ActionStore::getInstance()->getAction(WorkstationActions::Quit);
+        QVERIFY(quit);
+        ChannelGroupsWindow window(m_station);
+        QVERIFY(window.actions().contains(quit));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        QSignalSpy triggered(quit, &QAction::triggered);
+        QTest::keySequence(&window, quit->shortcut());
+        QCOMPARE(triggered.count(), 1);
+    }
+
+    void shouldTitleTheCopyChooserAfterWhatItDoes()
+    {
+        ChannelGroupsWindow window(m_station);
+        window.show();
+        QString title, accept;
+        ModalScript script({{"pelk::oxa::ui::dialog::Oxa_ChannelGroupChooser", [&](QWidget* chooser) {
+                                 title = chooser->windowTitle();
+                                 accept = child<QPushButton>(chooser, "okButton")->text();
+                                 child<QPushButton>(chooser, "cancelButton")->click();
+                             }}});
+        window.previewChooser(0);
+        QVERIFY2(script.done(), qPrintable(script.failure()));
+        QCOMPARE(title, QStringLiteral("Copy Settings To"));
+        QCOMPARE(accept, QStringLiteral("Copy"));
     }
 
     void shouldCreateANewGroup()
