@@ -640,6 +640,11 @@ private Q_SLOTS:
             QCOMPARE(alerts[i].getTitle(), QStringLiteral("Inventory Manager Service is unavailable."));
             QCOMPARE(alerts[i].getText(),
                      QStringLiteral("Playability changes will not be reported until the service is running again."));
+            // No English text of its own: the log line is the alert's text, or only its number outside English.
+            const QString log = alerts[i].getEnglishLogMessage();
+            QVERIFY2(log == alerts[i].getAltLogMessage()
+                         || log == QStringLiteral("Alert %1").arg(alerts[i].getMessageIndex()),
+                     qPrintable(log));
         }
         QCOMPARE(alerts[2].getLevel(), Oxa_Alert::CRITICAL);
         QCOMPARE(alerts[2].getDisplayType(), Oxa_Alert::SUCCESS);

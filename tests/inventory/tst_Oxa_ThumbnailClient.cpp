@@ -168,6 +168,10 @@ private Q_SLOTS:
         client.requestThumbnail(media, m_group, 80, 45);
         java::util::List none;
         client.requestCGInventoryThumbnail(media, none, m_group, 80, 45);
+        pelk::sim::ItemValues values;
+        values.slug = std::string("WEATHER");
+        pl::IItem item = pelk::sim::Playlists::addItem(pelk::sim::Playlists::createPlaylist({}), values);
+        client.requestThumbnail(item, 64, 36);
         QVERIFY(!received.wait(300));
         for (const auto& entry : thumbnailJournal())
             QVERIFY2(entry.rfind("request", 0) != 0, entry.c_str());
