@@ -193,6 +193,8 @@ int main(int argc, char** argv)
     const qint64 worstChanges = runFor(seconds * 1000LL + 30000, [&] { return writersDone.load(); });
     joiner.join();
     const qint64 changesMs = clock.elapsed();
+    // Playout would go on changing the running order: stopped, the last changes can be waited for.
+    station.stopPlayout();
     station.settle();
     const qint64 worstDrain = runFor(60000, [&] { return !a.tree->hasWaitingChanges() && !b.tree->hasWaitingChanges(); });
     const qint64 drainMs = clock.elapsed() - changesMs;
@@ -217,6 +219,7 @@ int main(int argc, char** argv)
                 wrong, a.resetCount() + b.resetCount());
 
     // Phase 2: inserts and deletes from the framework's side, spread over the running order.
+    station.startPlayout();
     const QPersistentModelIndex keptA(selectionA.currentIndex());
     clock.restart();
     std::atomic<bool> structuralDone{false};
@@ -239,6 +242,7 @@ int main(int argc, char** argv)
     });
     const qint64 worstStructural = runFor(60000, [&] { return structuralDone.load(); });
     editor.join();
+    station.stopPlayout();
     station.settle();
     runFor(60000, [&] { return !a.tree->hasWaitingChanges() && !b.tree->hasWaitingChanges(); });
     const qint64 structuralMs = clock.elapsed();
@@ -253,7 +257,6 @@ int main(int argc, char** argv)
                 structural, structural, static_cast<long long>(structuralMs), static_cast<long long>(worstStructural),
                 mismatches, a.resetCount() + b.resetCount(),
                 keptA.isValid() && keptA.data().toString() == selectedText ? "yes" : "no");
-    station.stopPlayout();
     station.stop();
     return 0;
 }
