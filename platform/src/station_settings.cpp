@@ -29,7 +29,9 @@ struct State
     std::mutex mutex;
     QString path;
     StationSettings::Storage storage;
-    int iterations = 10000; // about 15 ms a check on a workstation
+    // About 0.8 s a check on a workstation (measured), today's guidance for PBKDF2-HMAC-SHA256; the
+    // administrator prompt checks off the GUI thread.
+    int iterations = StationSettings::kMaxIterations;
 };
 
 State& state()

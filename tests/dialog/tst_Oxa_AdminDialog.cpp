@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <optional>
@@ -136,6 +137,8 @@ private Q_SLOTS:
 
     void init()
     {
+        // Wrong answers wait for real elsewhere; here the waits are only recorded.
+        Oxa_AdminDialog::setWaitHookForTesting([](int) {});
         // A fresh file each time: some tests leave it in a state no password may be set in.
         QFile::remove(m_dir.filePath(QStringLiteral("station.ini")));
         StationSettings::setFile(m_dir.filePath(QStringLiteral("station.ini")).toStdString());
@@ -425,6 +428,76 @@ private Q_SLOTS:
         QVERIFY(StationSettings::hasAdministratorPassword());
         QVERIFY(accepted(kPassword));
         QVERIFY(!accepted(kWrong));
+    }
+
+    void delayShouldGrowWithEachWrongAnswer()
+    {
+        QCOMPARE(Oxa_AdminDialog::delayAfterWrongAnswers(0), 0);
+        int previous = 0;
+        for (int wrong = 1; wrong <= 40; ++wrong) {
+            const int delay = Oxa_AdminDialog::delayAfterWrongAnswers(wrong);
+            QVERIFY2(delay >= previous && delay > 0 && delay <= 15000, qPrintable(QString::number(wrong)));
+            previous = delay;
+        }
+        QVERIFY(Oxa_AdminDialog::delayAfterWrongAnswers(3) > Oxa_AdminDialog::delayAfterWrongAnswers(2));
+        QVERIFY(Oxa_AdminDialog::delayAfterWrongAnswers(2) > Oxa_AdminDialog::delayAfterWrongAnswers(1));
+    }
+
+    void wrongAnswersShouldMakeThePromptWaitLonger()
+    {
+        // Each wrong answer waits longer, under a busy cursor, before the prompt comes back; a right
+        // answer starts the count again.
+        {
+            PromptScript script({kPassword}); // wrong answers of earlier tests no longer count
+            QVERIFY(Oxa_AdminDialog::showAdminDialog(nullptr, QStringLiteral("Edit"), QStringLiteral("Edit?"), 0));
+        }
+        QList<int> waits;
+        bool busy = true;
+        Oxa_AdminDialog::setWaitHookForTesting([&](int ms) {
+            waits.append(ms);
+            busy = busy && QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+        });
+        {
+            PromptScript script({kWrong, kWrong, kWrong, kPassword});
+            QVERIFY(Oxa_AdminDialog::showAdminDialog(nullptr, QStringLiteral("Edit"), QStringLiteral("Edit?"), 0));
+        }
+        QCOMPARE(waits, QList<int>({Oxa_AdminDialog::delayAfterWrongAnswers(1), Oxa_AdminDialog::delayAfterWrongAnswers(2),
+                                    Oxa_AdminDialog::delayAfterWrongAnswers(3)}));
+        QVERIFY(busy);
+        QVERIFY(!QApplication::overrideCursor());
+        waits.clear();
+        {
+            PromptScript script({kWrong, kPassword});
+            QVERIFY(Oxa_AdminDialog::showAdminDialog(nullptr, QStringLiteral("Edit"), QStringLiteral("Edit?"), 0));
+        }
+        QCOMPARE(waits, QList<int>({Oxa_AdminDialog::delayAfterWrongAnswers(1)}));
+        Oxa_AdminDialog::setWaitHookForTesting({});
+    }
+
+    void checkShouldRunOffTheGuiThread()
+    {
+        // The key derivation can take most of a second: the GUI thread must not be the one doing it.
+        QThread* readOn = nullptr;
+        StationSettings::Storage storage;
+        storage.read = [&](const std::string& file, std::string* contents, bool* exists, std::string*) {
+            readOn = QThread::currentThread();
+            QFile in(QString::fromStdString(file));
+            *exists = in.open(QIODevice::ReadOnly);
+            *contents = in.readAll().toStdString();
+            return true;
+        };
+        storage.replace = [](const std::string&, const std::string&, std::string*) { return false; };
+        StationSettings::setStorage(std::move(storage));
+        bool accepted = false;
+        {
+            PromptScript script({kPassword});
+            accepted = Oxa_AdminDialog::showAdminDialog(nullptr, QStringLiteral("Edit"), QStringLiteral("Edit?"), 0);
+        }
+        m_station.setStationSettingsFile(m_dir.filePath(QStringLiteral("station.ini")));
+        QVERIFY(accepted);
+        QVERIFY(readOn);
+        QVERIFY(readOn != QThread::currentThread());
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void passwordShouldReachNoSink()
