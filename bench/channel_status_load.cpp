@@ -191,9 +191,11 @@ int main(int argc, char** argv)
             // Paced or not, the threads stop when the time is up: a rate they cannot reach is reported
             // as what they did send.
             for (long long k = 0; due < end; ++k, due += interval) {
+                // Paced, every change looks at the clock (a sleep on a loaded machine may take far
+                // longer than asked); unpaced, every 256th.
                 if (rate > 0)
                     std::this_thread::sleep_until(due);
-                if ((k & 255) == 0 && std::chrono::steady_clock::now() >= end)
+                if ((rate > 0 || (k & 255) == 0) && std::chrono::steady_clock::now() >= end)
                     break;
                 if (rate <= 0 && (k & 255) == 0)
                     due = std::chrono::steady_clock::now(); // unpaced: only the end is watched
