@@ -38,7 +38,8 @@ ColumnFitter::ColumnFitter(QTreeView* view, int stretchColumn)
         fitLater();
     });
     m_view->installEventFilter(this);
-    m_view->viewport()->installEventFilter(this);
+    m_viewport = m_view->viewport();
+    m_viewport->installEventFilter(this);
     if (QAbstractItemModel* model = m_view->model()) {
         connect(model, &QAbstractItemModel::modelReset, this, &ColumnFitter::fitLater);
         connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFitter::fitLater);
@@ -83,7 +84,7 @@ void ColumnFitter::stretch()
         if (section != m_stretch && !m_header->isSectionHidden(section))
             others += m_header->sectionSize(section);
     }
-    const int spare = m_view->viewport()->width() - others;
+    const int spare = m_viewport->width() - others;
     m_fitting = true;
     m_header->resizeSection(m_stretch, qMax(spare, qMin(contentWidth(m_stretch), kStretchFloor)));
     m_fitting = false;
@@ -123,7 +124,8 @@ bool ColumnFitter::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_view) {
         if (event->type() == QEvent::FontChange || event->type() == QEvent::Show)
             fitLater();
-    } else if (watched == m_view->viewport()) {
+    } else if (watched == m_viewport) {
+        // Compared by the pointer kept: the view may be half destroyed when its viewport goes.
         if (event->type() == QEvent::Resize)
             stretch();
     } else if (event->type() == QEvent::MouseButtonPress) {

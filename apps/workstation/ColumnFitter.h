@@ -40,6 +40,7 @@ private:
 
     QTreeView* m_view;
     QHeaderView* m_header;
+    QWidget* m_viewport;
     int m_stretch;
     QSet<int> m_sized;
     bool m_fitting = false;
