@@ -22,6 +22,7 @@
 #include <QFont>
 #include <QMimeData>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 #include <deque>
 #include <iterator>
@@ -100,6 +101,7 @@ struct PlaylistTreeModel::Impl
     std::unique_ptr<ModelListener> listener; // attached to playlist while it is shown
     std::shared_ptr<ChangeQueue> changes = std::make_shared<ChangeQueue>();
     std::deque<pl::ModelChangeEvent> taken; // taken from changes, not applied yet
+    bool resumePending = false;              // a zero timer goes on with taken
 
     // Once this returns, no change of the playlist reaches the model any more.
     void detach()
@@ -265,15 +267,20 @@ void PlaylistTreeModel::applyWaitingChanges()
             dirty.push_back(id);
         }
         if (!batch.empty() && slice.nsecsElapsed() >= kChangeSliceNanoseconds) {
-            // The rest waits here for the next turn, ahead of what arrives meanwhile.
-            bool wake = false;
+            // The rest waits here, ahead of what arrives meanwhile, for a zero timer: a posted event
+            // could be sent in the same round of posted events and starve the timers, a timer waits
+            // its turn among them. Until then the framework's threads need not wake the model.
             {
                 QMutexLocker lock(&queue->mutex);
-                wake = !queue->woken;
                 queue->woken = true;
             }
-            if (wake)
-                QCoreApplication::postEvent(this, new ChangesWaiting);
+            if (!d->resumePending) {
+                d->resumePending = true;
+                QTimer::singleShot(0, this, [this] {
+                    d->resumePending = false;
+                    applyWaitingChanges();
+                });
+            }
             break;
         }
     }
