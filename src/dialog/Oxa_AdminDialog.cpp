@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 namespace pelk::oxa::ui::dialog {
@@ -29,11 +30,20 @@ template <typename Work>
 void whileBusy(Work&& work)
 {
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    QEventLoop loop;
+    // The worker touches no Qt object: only the flag crosses threads, and the GUI thread looks at it.
+    std::atomic<bool> done{false};
     std::thread worker([&] {
         work();
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        done.store(true, std::memory_order_release);
     });
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done.load(std::memory_order_acquire))
+            loop.quit();
+    });
+    poll.start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker.join();
     QApplication::restoreOverrideCursor();
