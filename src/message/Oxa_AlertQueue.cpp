@@ -606,7 +606,7 @@ void Oxa_AlertQueue::deliver()
             // At most doubling the alerts since the last look, so that one slow receiver is soon seen.
             const qint64 perAlert = qMax<qint64>(1, elapsed / qint64(qMax<std::size_t>(delivered, 1)));
             const qint64 paced = (kDeliverySliceNs - elapsed) / perAlert / 2;
-            untilClock = std::size_t(qBound<qint64>(1, paced, qMin<qint64>(4096, qMax<qint64>(1, qint64(delivered)))));
+            untilClock = std::size_t(qBound<qint64>(1, paced, qMin<qint64>(256, qMax<qint64>(1, qint64(delivered)))));
             untilClock = qMax<std::size_t>(untilClock, 1);
         }
         if (!d->readyHead && !d->takeIncoming(slice))
