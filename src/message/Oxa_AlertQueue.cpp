@@ -116,6 +116,13 @@ void tellStandardError(const QString& line)
     std::fprintf(stderr, "%s\n", qUtf8Printable(line));
 }
 
+// While the process ends: no formatting that may need what is already gone.
+void tellDroppedAtExit(const Oxa_Alert& alert)
+{
+    std::fprintf(stderr, "Alert %u dropped: the process ended while it waited for the alert window (%s)\n",
+                 static_cast<unsigned>(alert.getMessageIndex()), alert.getTitle().toUtf8().constData());
+}
+
 } // namespace
 
 struct Oxa_AlertQueue::Impl
@@ -297,10 +304,7 @@ Room Oxa_AlertQueue::Impl::waitForRoom(const Oxa_Alert& alert)
     // Tells of the dropped alert; the count is the last touch of the queue, which may go once it is down.
     const auto leaveClosed = [&] {
         lock.unlock();
-        tellStandardError(QStringLiteral("Alert %1 dropped: the process ended while it waited for the alert "
-                                         "window (%2)")
-                              .arg(alert.getMessageIndex())
-                              .arg(alert.getTitle()));
+        tellDroppedAtExit(alert);
         waitingThreads.fetch_sub(1, std::memory_order_seq_cst);
         return Room::Closed;
     };
@@ -496,7 +500,7 @@ void Oxa_AlertQueue::endBurst()
 
 Oxa_AlertQueue Oxa_AlertQueue::s_messageQueue;
 
-Oxa_AlertQueue::Oxa_AlertQueue() : d(std::make_unique<Impl>())
+Oxa_AlertQueue::Oxa_AlertQueue() : d(new Impl)
 {
     qRegisterMetaType<Oxa_Alert>("pelk::oxa::ui::message::Oxa_Alert");
     base::EventFailureReporter::install(&GuardReporter::instance());
@@ -505,8 +509,11 @@ Oxa_AlertQueue::Oxa_AlertQueue() : d(std::make_unique<Impl>())
 Oxa_AlertQueue::~Oxa_AlertQueue()
 {
     base::EventFailureReporter::install(nullptr);
-    // A producer may still wait for room when the process ends: it must not wait on what goes now.
+    // A producer may still wait for room, or come to add, when the process ends: it is let go, and what
+    // it reads stays (kept reachable, so that it is no leak).
     d->releaseWaitingThreads();
+    static Impl* const kept = d;
+    Q_UNUSED(kept);
 }
 
 Oxa_AlertQueue& Oxa_AlertQueue::getInstance()
@@ -516,6 +523,10 @@ Oxa_AlertQueue& Oxa_AlertQueue::getInstance()
 
 void Oxa_AlertQueue::add(const Oxa_Alert& alert)
 {
+    if (d->closing.load(std::memory_order_seq_cst)) {
+        tellDroppedAtExit(alert);
+        return;
+    }
     const std::size_t bytes = Impl::weigh(alert);
     const Room room = d->reserve(bytes, this, alert);
     if (room == Room::Closed)

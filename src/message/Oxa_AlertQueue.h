@@ -90,7 +90,8 @@ private:
     void setSliceObserver(const void* owner, std::function<void()> observer);
 
     struct Impl;
-    std::unique_ptr<Impl> d;
+    // Never deleted: a producer thread may still be inside add() while the process ends.
+    Impl* d;
 
     static Oxa_AlertQueue s_messageQueue;
 };
