@@ -291,8 +291,10 @@ int main(int argc, char** argv)
         const std::string name = wayName.toStdString();
         const char* way = name.c_str();
         const auto& v = results[name];
-        std::printf("  %-6s %9.0f alerts/s (%3.0f%% of the floor)  lost=%.0f  worst lateness=%.0f ms\n", way,
-                    median(v, rateOf), 100 * median(v, rateOf) / floor, median(v, lostOf), median(v, latenessOf));
+        // Without a floor in the run there is no share of it to tell.
+        const QByteArray share = floor > 0 ? QByteArray(QByteArray::number(100 * median(v, rateOf) / floor, 'f', 0) + "%") : QByteArray("-");
+        std::printf("  %-6s %9.0f alerts/s (%s of the floor)  lost=%.0f  worst lateness=%.0f ms\n", way,
+                    median(v, rateOf), share.constData(), median(v, lostOf), median(v, latenessOf));
     }
     return allShown ? 0 : 1;
 }
