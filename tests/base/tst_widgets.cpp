@@ -6,6 +6,7 @@
 #include "message/Oxa_AlertListHeaderView.h"
 #include "util/Oxa_FlowLayout.h"
 #include "util/Oxa_Resource.h"
+#include "FocusFrameRecorder.h"
 
 #include <QAccessible>
 #include <QFrame>
@@ -15,7 +16,6 @@
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTemporaryDir>
-#include <QProxyStyle>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -47,21 +47,6 @@ QImage solid(QSize size, QColor colour)
     image.fill(colour);
     return image;
 }
-
-// Counts the focus frames the style is asked to draw for one widget.
-class FocusFrameRecorder : public QProxyStyle
-{
-public:
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override
-    {
-        if (element == PE_FrameFocusRect && widget == watched)
-            ++frames;
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-    const QWidget* watched = nullptr;
-    mutable int frames = 0;
-};
 
 } // namespace
 

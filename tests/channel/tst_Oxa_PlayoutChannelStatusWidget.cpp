@@ -8,6 +8,7 @@
 
 #include "java/lang/Throwable.h"
 #include "java/util/Iterator.h"
+#include "FocusFrameRecorder.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QProxyStyle>
 #include <QtTest>
 
 using namespace pelk::oxa::ui;
@@ -68,21 +68,6 @@ std::vector<Status> allStatuses()
         out.push_back(Status::dyna_cast(it.next()));
     return out;
 }
-
-// Counts the focus frames the style is asked to draw for one widget.
-class FocusFrameRecorder : public QProxyStyle
-{
-public:
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override
-    {
-        if (element == PE_FrameFocusRect && widget == watched)
-            ++frames;
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-    const QWidget* watched = nullptr;
-    mutable int frames = 0;
-};
 
 } // namespace
 
