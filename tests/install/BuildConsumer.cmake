@@ -10,6 +10,11 @@ function(run)
 endfunction()
 
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+# Every installed header lies under the package's own folder.
+file(GLOB include_entries RELATIVE ${prefix}/include ${prefix}/include/*)
+if(NOT include_entries STREQUAL "PelkOxaUiInfrastructure")
+    message(FATAL_ERROR "headers installed beside the package's folder: ${include_entries}")
+endif()
 run(${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${WORK_DIR}/build -G ${GENERATOR}
     -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release)
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)

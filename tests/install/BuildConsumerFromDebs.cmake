@@ -22,7 +22,7 @@ foreach(deb ${debs})
     execute_process(COMMAND dpkg-deb -f ${deb} Package Depends OUTPUT_VARIABLE fields)
     message(STATUS "${fields}")
 endforeach()
-foreach(expected usr/include/pelk_oxa_ui_infrastructure/base/Oxa_FlattenProxyModel.h
+foreach(expected usr/include/PelkOxaUiInfrastructure/base/Oxa_FlattenProxyModel.h
                  usr/lib/cmake/PelkOxaUiInfrastructure/PelkOxaUiInfrastructureConfig.cmake
                  usr/bin/oxa_workstation)
     if(NOT EXISTS ${root}/${expected})
