@@ -10,6 +10,8 @@
 
 #include <QAccessible>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -159,6 +161,71 @@ private Q_SLOTS:
         QCOMPARE(frame.maximumHeight(), 120);
         panel.setLabel("Media");
         QCOMPARE(panel.label(), QStringLiteral("Media"));
+    }
+
+    void shouldPutTheHeaderIntoAFramesOwnLayout_data()
+    {
+        QTest::addColumn<bool>("contentInLayout");
+        QTest::newRow("laid out with the content") << true;
+        QTest::newRow("laid out without the content") << false;
+    }
+
+    void shouldPutTheHeaderIntoAFramesOwnLayout()
+    {
+        QFETCH(bool, contentInLayout);
+        QTest::failOnWarning(QRegularExpression("QLayout"));
+        QFrame frame;
+        auto* layout = new QVBoxLayout(&frame); // what Designer's "Lay Out Vertically" gives
+        layout->setContentsMargins(9, 7, 9, 5);
+        auto* content = new QLabel("content", &frame);
+        if (contentInLayout)
+            layout->addWidget(content);
+        base::Oxa_ExpanderPanel panel(&frame, content);
+        QCOMPARE(frame.layout(), layout);
+        QCOMPARE(layout->count(), 2);
+        QCOMPARE(layout->itemAt(0)->widget(), panel.header());
+        QCOMPARE(layout->itemAt(1)->widget(), content);
+        QCOMPARE(frame.maximumHeight(), 30 + 7 + 5); // the header fits between the frame's margins
+
+        frame.resize(300, 200);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        panel.setExpanded(true);
+        QVERIFY(content->isVisible());
+        layout->activate();
+        QCOMPARE(panel.header()->geometry().top(), 7);
+        QVERIFY2(panel.header()->geometry().bottom() < content->geometry().top(), "the header covers the content");
+        QVERIFY(content->height() > 0);
+        panel.setExpanded(false);
+        QVERIFY(!content->isVisible());
+        QCOMPARE(frame.maximumHeight(), 30 + 7 + 5);
+    }
+
+    void shouldRefuseAFrameLaidOutAnotherWay_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("grid") << "grid";
+        QTest::newRow("horizontal box") << "hbox";
+    }
+
+    void shouldRefuseAFrameLaidOutAnotherWay()
+    {
+        QFETCH(QString, kind);
+        QFrame frame;
+        frame.setObjectName("detailsFrame");
+        auto* content = new QLabel("content", &frame);
+        if (kind == "grid")
+            (new QGridLayout(&frame))->addWidget(content, 0, 0);
+        else
+            (new QHBoxLayout(&frame))->addWidget(content);
+        try {
+            base::Oxa_ExpanderPanel panel(&frame, content);
+            QFAIL("a frame that cannot take the header was accepted");
+        } catch (const std::invalid_argument& e) {
+            QVERIFY2(QString::fromStdString(e.what()).contains("\"detailsFrame\""), e.what());
+        }
+        QVERIFY(!frame.findChild<base::Oxa_ExpanderWidget*>()); // nothing changed on the refused frame
+        QCOMPARE(frame.layout()->count(), 1);
     }
 
     void shouldSizeTheCloseButtonFromItsIcon()
