@@ -10,6 +10,7 @@ namespace pelk::oxa::ui::base {
 class OXA_UI_EXPORT Oxa_HeaderView : public QHeaderView
 {
 public:
+    /// As QHeaderView's constructor.
     Oxa_HeaderView(Qt::Orientation orientation, QWidget* parent = nullptr);
     ~Oxa_HeaderView() override;
 };

@@ -15,10 +15,13 @@ namespace pelk::oxa::ui::base {
 class OXA_UI_EXPORT Oxa_QEventObject : public QEvent
 {
 public:
+    /// An event of type QEvent::User holding a copy of the \a eventObject handle (which may be null).
     Oxa_QEventObject(java::util::EventObject eventObject, QString name);
     ~Oxa_QEventObject() override;
 
+    /// The framework's event, handled on the GUI thread by the receiver.
     const java::util::EventObject m_eventObject;
+    /// What the event is, for the guard's report when handling it throws.
     const QString m_name;
 };
 

@@ -15,12 +15,14 @@ class OXA_UI_EXPORT Oxa_Assert : public QObject
     Q_OBJECT
 
 public:
+    /// The process's reporter, made on first use and never deleted.
     static Oxa_Assert* instance();
 
     /// Shows the "Assertion Failure" box, emits assertionFailed once it is closed, then throws.
     [[noreturn]] void handleFailedAssert(const char* expression, const char* file, int line);
 
 Q_SIGNALS:
+    /// The text the box showed, after the operator closed it and before the throw.
     void assertionFailed(QString text);
 
 private:

@@ -11,8 +11,10 @@ namespace pelk::oxa::ui::util {
 class OXA_UI_EXPORT Oxa_AssertionException
 {
 public:
+    /// \a message is the text the assertion box showed.
     explicit Oxa_AssertionException(const QString& message) : m_message(message) {}
 
+    /// The failed check as reported: expression, file and line.
     const QString& getMessage() const { return m_message; }
 
 private:

@@ -18,11 +18,14 @@ namespace pelk::oxa::ui::util {
 class OXA_UI_EXPORT Oxa_IconMap
 {
 public:
+    /// A map of the icons in \a directory, a full path (usually the resource path plus a subdirectory).
     explicit Oxa_IconMap(const QString& directory);
     ~Oxa_IconMap();
     Oxa_IconMap(const Oxa_IconMap&) = delete;
     Oxa_IconMap& operator=(const Oxa_IconMap&) = delete;
 
+    /// The icon of the file \a name in the directory, or the library's compiled-in copy; a null icon when
+    /// neither exists.
     QIcon getIcon(const QString& name);
     /// The first name asked for under a number stays that number's icon.
     QIcon getIcon(int number, const QString& name);

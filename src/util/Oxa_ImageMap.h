@@ -14,11 +14,14 @@ namespace pelk::oxa::ui::util {
 class OXA_UI_EXPORT Oxa_ImageMap
 {
 public:
+    /// A map of the images in \a baseDirectory and its subdirectory named after the default locale.
     explicit Oxa_ImageMap(QString baseDirectory);
     ~Oxa_ImageMap();
     Oxa_ImageMap(const Oxa_ImageMap&) = delete;
     Oxa_ImageMap& operator=(const Oxa_ImageMap&) = delete;
 
+    /// The image \a name from the locale's subdirectory, else from the base directory; null when in
+    /// neither or unreadable.
     QImage getImage(QString name);
 
 private:

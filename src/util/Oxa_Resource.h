@@ -10,7 +10,11 @@
 class OXA_UI_EXPORT Oxa_Resource
 {
 public:
+    /// The directory the library's images are looked up in, as the host set it: empty until then. Widgets
+    /// append paths such as "pelk_oxa_ui_base/reveal", so it ends with a separator.
     static QString getResourcePath();
+    /// Sets the resource directory; \a path should end with a separator. Call it at start-up on the GUI
+    /// thread, before the first widget that draws an image (icon maps keep the directory they were made with).
     static void setResourcePath(const QString& path);
 
     /// The file to load for \a path, a path under the resource path: \a path itself when it is a file;

@@ -24,26 +24,28 @@ public:
     /// What a path names, as far as writing to it goes.
     struct Target
     {
-        bool allowed = false;
-        bool exists = false;  // the file (or the link's target) is there
-        QString filePath;     // the file to write: the path itself, or where its link leads
-        QString errorString;  // why it is refused (translated); empty when allowed
+        bool allowed = false; ///< the path may be written
+        bool exists = false;  ///< the file (or the link's target) is there
+        QString filePath;     ///< the file to write: the path itself, or where its link leads
+        QString errorString;  ///< why it is refused (translated); empty when allowed
     };
 
     /// Which files a read accepts.
     enum class Readers
     {
-        Anyone,   // any regular file the path may name
-        OwnerOnly // a file of the user's (or root's) that neither group nor others may write
+        Anyone,   ///< any regular file the path may name
+        OwnerOnly ///< a file of the user's (or root's) that neither group nor others may write
     };
 
     /// Whether a missing folder of the file is made.
     enum class Folder
     {
-        MakeMissing,
-        MustExist // the folder was there before: gone now, the write is refused rather than the folder remade
+        MakeMissing, ///< folders on the way are made
+        MustExist    ///< the folder was there before: gone now, the write is refused rather than the folder remade
     };
 
+    /// Whether \a path may be written and which file that would be. Looks only; for the decision of a
+    /// write, use the writing calls, which check what they opened.
     static Target checkTarget(const QString& path);
 
     /// Reads the whole regular file at path (a missing file reads as empty, with *exists false).
