@@ -24,15 +24,17 @@ namespace pelk::oxa::ui::message {
 class OXA_UI_EXPORT Oxa_Alert
 {
 public:
+    /** How serious an alert is; also names its icon ("warning.png") and its native log level. */
     enum MessageType : int
     {
-        NULL_TYPE = 0,
-        SUCCESS = 1,
-        INFORMATION = 2,
-        WARNING = 3,
-        CRITICAL = 4
+        NULL_TYPE = 0,   ///< no alert; logged as INFO
+        SUCCESS = 1,     ///< logged as INFO
+        INFORMATION = 2, ///< logged as INFO
+        WARNING = 3,     ///< logged as WARNING
+        CRITICAL = 4     ///< logged as SEVERE
     };
 
+    /** The empty alert described above; it takes no sequence number. */
     Oxa_Alert();
     /**
      * An alert shown as its level. Takes the next sequence number of the process and the current time; @p cause may
@@ -49,13 +51,17 @@ public:
     Oxa_Alert(MessageType level, const QString& title, const QString& text, const QString& englishText,
               const java::lang::Throwable& cause, MessageType displayType);
 
+    /** How serious the alert is: decides its native log level. */
     MessageType getLevel() const { return m_level; }
+    /** The type its icon shows; the level unless given apart. */
     MessageType getDisplayType() const { return m_displayType; }
     /** The level's name, as toString(). */
     QString getLevelAsString() const;
     /** The display type's name, as toString(). */
     QString getDisplayTypeAsString() const;
+    /** The translated one-line summary shown in the alert list. */
     QString getTitle() const { return m_title; }
+    /** The translated details; may be empty. */
     QString getText() const { return m_text; }
     /** The cause given at construction; null for none. */
     java::lang::Throwable getCause() const { return m_cause; }

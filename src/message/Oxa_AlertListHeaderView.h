@@ -8,6 +8,7 @@ namespace pelk::oxa::ui::message {
 class OXA_UI_EXPORT Oxa_AlertListHeaderView : public base::Oxa_HeaderView
 {
 public:
+    /** A horizontal header; set it on the alert list's view, which takes it over. */
     explicit Oxa_AlertListHeaderView(QWidget* parent = nullptr);
 
     /** Every section back to interactive resizing. */

@@ -21,14 +21,24 @@ class OXA_UI_EXPORT Oxa_AlertListModel : public QAbstractItemModel
     Q_OBJECT
 
 public:
+    /** Shows the queue's alerts kept so far and follows the queue from then on. */
     explicit Oxa_AlertListModel(QObject* parent = nullptr);
     ~Oxa_AlertListModel() override;
 
+    /** The alerts announced so far at the root; 0 below it. */
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    /** Three: level icon, time, title. */
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    /** A flat index; invalid below the root or out of range. */
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    /** Always invalid: the list has no tree. */
     QModelIndex parent(const QModelIndex& child) const override;
+    /**
+     * Column 0 the display type's icon, column 1 the local time (short format), column 2 the title, the same
+     * texts as tool tips; the newest row's background while emphasised.
+     */
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    /** "TIME" and "TITLE" (translated) over columns 1 and 2; nothing over the icon column. */
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     /** The alert shown in @p row; a default-constructed alert when out of range. */

@@ -36,6 +36,7 @@ public:
     {
     public:
         virtual ~IListener() = default;
+        /** The alert just kept, before inserted() is emitted. */
         virtual void alertInserted(const Oxa_Alert& alert) = 0;
     };
 
@@ -50,6 +51,7 @@ public:
      * room, for at most a second in which the queue's thread takes nothing.
      */
     void add(const Oxa_Alert& alert);
+    /** Delivers waiting alerts when its own wake-up event arrives; other events go to QObject. */
     bool event(QEvent* event) override;
 
     /** Any thread. How many alerts are kept now. */
@@ -70,6 +72,10 @@ public:
 Q_SIGNALS:
     /** On the queue's thread, after the alert was kept and the listeners were told; in arrival order. */
     void inserted(const pelk::oxa::ui::message::Oxa_Alert& alert);
+    /**
+     * The kept alerts were replaced wholesale; the alert list model resets on it. The queue itself never emits it
+     * (clear() is silent); whoever swaps the contents does.
+     */
     void contentsReset();
 
 private:

@@ -14,6 +14,7 @@ namespace pelk::oxa::ui::base::options {
 class OXA_UI_EXPORT Oxa_OptionsPanelProviderFactory
 {
 public:
+    /** Returns a new panel provider, owned by the caller. */
     using Creator = Oxa_AbstractOptionsPanelProvider* (*)();
 
     /** Registers @p creator under @p name, replacing any creator registered under it before; always true. */

@@ -10,10 +10,11 @@ namespace pelk::oxa::ui::base::options {
  */
 struct OXA_UI_EXPORT Oxa_OptionsPanelRegistrationInfo
 {
+    /** Returns a new parentless page, owned by the caller. */
     using Creator = Oxa_AbstractOptionsPanel* (*)();
 
-    QString pagePath;
-    Creator creator = nullptr;
+    QString pagePath;          ///< translated, levels separated by "/"; empty in a default entry
+    Creator creator = nullptr; ///< null in a default entry
 };
 
 } // namespace pelk::oxa::ui::base::options

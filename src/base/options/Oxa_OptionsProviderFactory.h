@@ -14,6 +14,7 @@ namespace pelk::oxa::ui::base::options {
 class OXA_UI_EXPORT Oxa_OptionsProviderFactory
 {
 public:
+    /** Returns the provider's singleton, not owned by the caller. */
     using Creator = Oxa_AbstractOptionsProvider* (*)();
 
     /**

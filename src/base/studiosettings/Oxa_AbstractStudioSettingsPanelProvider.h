@@ -13,6 +13,7 @@ class OXA_UI_EXPORT Oxa_AbstractStudioSettingsPanelProvider
 {
 public:
     virtual ~Oxa_AbstractStudioSettingsPanelProvider() = default;
+    /// The module's pages, in the order the host lists them; the host calls each creator when it shows a page.
     virtual QVector<Oxa_StudioSettingsPanelRegistrationInfo> registerStudioSettingsPanels() = 0;
 };
 

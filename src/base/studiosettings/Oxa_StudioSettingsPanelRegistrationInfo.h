@@ -11,13 +11,16 @@ namespace pelk::oxa::ui::base::studiosettings {
 /// host defines what a studio-settings page is; the library only carries the record. A plain value.
 struct OXA_UI_EXPORT Oxa_StudioSettingsPanelRegistrationInfo
 {
+    /// Returns a new parentless page widget, owned by the caller.
     using Creator = QWidget* (*)();
 
+    /// An empty (not null) path and no creator.
     Oxa_StudioSettingsPanelRegistrationInfo() : pagePath(QLatin1String("")) {}
+    /// The page at \a path, made by \a make.
     Oxa_StudioSettingsPanelRegistrationInfo(QString path, Creator make) : pagePath(std::move(path)), creator(make) {}
 
-    QString pagePath;
-    Creator creator = nullptr;
+    QString pagePath;          ///< levels separated by "/", as on the options pages
+    Creator creator = nullptr; ///< null in a default entry
 };
 
 } // namespace pelk::oxa::ui::base::studiosettings
