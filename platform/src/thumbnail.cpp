@@ -397,10 +397,17 @@ void ThumbnailClient::removeThumbnailClientListener(Listener* listener, xmog_loc
 {
     requireNonNull("removeThumbnailClientListener");
     auto* c = bodyAs<ClientBody>();
+    bool removed = false;
     {
         std::lock_guard<std::mutex> lock(c->mutex);
-        c->listeners.erase(std::remove(c->listeners.begin(), c->listeners.end(), listener), c->listeners.end());
+        const auto kept = std::remove(c->listeners.begin(), c->listeners.end(), listener);
+        removed = kept != c->listeners.end();
+        c->listeners.erase(kept, c->listeners.end());
     }
+    // An owner that removes its listener still enabled may be called after this returns: an answer
+    // that entered the gate before the removal runs on.
+    Journal::record("thumbnail", std::string(removed ? "listener removed" : "unknown listener not removed")
+                                     + (listener && listener->xmog_is_enabled() ? " while enabled" : ""));
     releaseIfIdle(*c);
 }
 

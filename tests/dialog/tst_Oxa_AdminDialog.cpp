@@ -12,6 +12,7 @@
 #include "util/Oxa_SafeFile.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QWindow>
 #include <QtTest>
 
 #include <optional>
@@ -191,9 +193,34 @@ private Q_SLOTS:
         QWidget parent;
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
-        ModalDriver driver(ModalDriver::clickButton(QStringLiteral("OK")));
+        // Another window has the focus, so the parent's activation is a change the window system reports.
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        other.activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), other.windowHandle());
+
+        // Named when seen: the box's window is gone by the time the test looks.
+        QStringList activated;
+        const auto watch = connect(qApp, &QGuiApplication::focusWindowChanged, this, [&](QWindow* window) {
+            activated.append(window == parent.windowHandle()  ? QStringLiteral("parent")
+                             : window == other.windowHandle() ? QStringLiteral("other")
+                                                              : QStringLiteral("another"));
+        });
+        QStringList beforeTheBox;
+        bool boxFocused = false;
+        ModalDriver driver([&](QWidget* modal) {
+            // Window system events come in order: once the box has the focus, any earlier request was seen.
+            boxFocused = QTest::qWaitFor([modal] { return QGuiApplication::focusWindow() == modal->windowHandle(); });
+            beforeTheBox = activated;
+            ModalDriver::clickButton(QStringLiteral("OK"))(modal);
+        });
         QVERIFY(Oxa_AdminDialog::showAdminDialog(&parent, QStringLiteral("t"), QStringLiteral("x"), 1));
+        disconnect(watch);
         QVERIFY(driver.handled());
+        QVERIFY(boxFocused);
+        // The parent was asked to come forward before the box opened over it.
+        QCOMPARE(beforeTheBox, QStringList({"parent", "another"}));
     }
 
     void cancelShouldAskTheFrameworkNothing()

@@ -312,7 +312,11 @@ private Q_SLOTS:
             for (int i = 0; i < 20; ++i)
                 client->requestThumbnail(media, m_group, 64, 36);
             QTest::qWait(round * 2);
+            pelk::sim::Journal::clear();
             client.reset(); // answers under way may neither reach nor outlive it
+            // The listener's gate is closed before the service lets it go, so no answer already
+            // under way can still run into it.
+            QCOMPARE(thumbnailJournal(), std::vector<std::string>({"listener removed"}));
         }
         QCoreApplication::sendPostedEvents();
     }

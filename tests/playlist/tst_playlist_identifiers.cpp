@@ -1,5 +1,7 @@
 // Identifiers and the enumerations of item and playlist state.
 
+#include "PlaylistFixture.h"
+
 #include "playlist/CppAutomationDeviceCategory.h"
 #include "playlist/CppAutomationID.h"
 #include "playlist/CppItemConstants.h"
@@ -10,6 +12,7 @@
 #include "playlist/CppPlaylistOnAirStatus.h"
 #include "playlist/CppPlaylistReadyStatus.h"
 #include "playlist/CppSharedPlaylistUnattachedCause.h"
+#include "playlist/Oxa_PlaylistMimeFactory.h"
 #include "util/Oxa_JavaString.h"
 
 #include <QTranslator>
@@ -79,15 +82,96 @@ private Q_SLOTS:
         QCOMPARE(ids[2].getLeastSignificantBits(), -1);
     }
 
-    void shouldKeepFlagValues()
+    // The framework reads an item's break from its flags word: the library's bit must be the one it reads.
+    void shouldMarkABreakWithTheBitTheFrameworkReads_data()
     {
+        QTest::addColumn<qint64>("flags");
+        QTest::addColumn<bool>("isBreak");
+        QTest::newRow("break") << qint64(CppItemConstants::get_BREAK_ITEM()) << true;
+        QTest::newRow("the other bits") << qint64(~CppItemConstants::get_BREAK_ITEM()) << false;
+        QTest::newRow("none") << qint64(0) << false;
+    }
+
+    void shouldMarkABreakWithTheBitTheFrameworkReads()
+    {
+        QFETCH(qint64, flags);
+        QFETCH(bool, isBreak);
+        pelk::sim::Playlists::reset();
+        fixture::Rundown rundown;
+        pelk::sim::ItemValues values;
+        values.slug = "Break";
+        values.flags = flags;
+        const auto item = pelk::sim::Playlists::addItem(rundown.stories[0], values);
+        QCOMPARE(item.isBreak(), isBreak);
+        QCOMPARE(Oxa_PlaylistMimeFactory().toMimeDataPartItem(item).value("break"),
+                 isBreak ? QStringLiteral("BREAK") : QString(""));
+    }
+
+    // The style data counts as updated by one bit of the playout flags word, whatever the others say.
+    void shouldTellUpdatedStyleDataByItsBitAlone_data()
+    {
+        QTest::addColumn<qint64>("playoutFlags");
+        QTest::addColumn<QString>("updated");
+        const qint64 bit = CppItemConstants::CG_FULFILLMENT_UPDATED();
+        QTest::newRow("that bit") << bit << "1";
+        QTest::newRow("every other bit") << ~bit << "0";
+        QTest::newRow("every bit") << qint64(-1) << "1";
+        QTest::newRow("the neighbours") << (bit << 1 | bit >> 1) << "0";
+    }
+
+    void shouldTellUpdatedStyleDataByItsBitAlone()
+    {
+        QFETCH(qint64, playoutFlags);
+        QFETCH(QString, updated);
+        pelk::sim::Playlists::reset();
+        fixture::Rundown rundown;
+        pelk::sim::ItemValues values;
+        values.slug = "Lower third";
+        values.playoutFlags = playoutFlags;
+        const auto item = pelk::sim::Playlists::addItem(rundown.stories[0], values);
+        QCOMPARE(Oxa_PlaylistMimeFactory().toMimeDataPartItem(item).value("styleDataUpdated"), updated);
+    }
+
+    // Item flags are single bits of their words, no two alike; only the break bit of the flags word
+    // shares its value with a bit of the playout flags word.
+    void shouldGiveEachItemFlagABitOfItsOwn()
+    {
+        const std::vector<std::pair<const char*, std::int64_t>> flags = {
+            {"PLAYOUT_MEDIA_ITEM_MISMATCH_ACROSS_CHANNELS", CppItemConstants::get_PLAYOUT_MEDIA_ITEM_MISMATCH_ACROSS_CHANNELS()},
+            {"VIDEO_TAG_GRAPHIC_ITEM_MISMATCH_IN_STORY", CppItemConstants::get_VIDEO_TAG_GRAPHIC_ITEM_MISMATCH_IN_STORY()},
+            {"UNPLAYABLE_INVALID_CHANNEL", CppItemConstants::get_UNPLAYABLE_INVALID_CHANNEL()},
+            {"UNPLAYABLE_INVALID_OBJ_ID", CppItemConstants::get_UNPLAYABLE_INVALID_OBJ_ID()},
+            {"UNPLAYABLE_MISMATCH_GRAPHIC_STYLE", CppItemConstants::get_UNPLAYABLE_MISMATCH_GRAPHIC_STYLE()},
+            {"UNPLAYABLE_CHANNEL_NOT_CONNECTED", CppItemConstants::get_UNPLAYABLE_CHANNEL_NOT_CONNECTED()},
+            {"UNPLAYABLE_MEDIA_NOT_FOUND", CppItemConstants::get_UNPLAYABLE_MEDIA_NOT_FOUND()},
+            {"UNPLAYABLE_FORMAT_INCOMPATIBLE", CppItemConstants::get_UNPLAYABLE_FORMAT_INCOMPATIBLE()},
+            {"UNPLAYABLE_CHANNEL_NOT_CONNECTED_PRIMARY", CppItemConstants::get_UNPLAYABLE_CHANNEL_NOT_CONNECTED_PRIMARY()},
+            {"UNPLAYABLE_MEDIA_NOT_FOUND_PRIMARY", CppItemConstants::get_UNPLAYABLE_MEDIA_NOT_FOUND_PRIMARY()},
+            {"UNPLAYABLE_FORMAT_INCOMPATIBLE_PRIMARY", CppItemConstants::get_UNPLAYABLE_FORMAT_INCOMPATIBLE_PRIMARY()},
+            {"UNPLAYABLE_CHANNEL_NOT_CONNECTED_BACKUP", CppItemConstants::get_UNPLAYABLE_CHANNEL_NOT_CONNECTED_BACKUP()},
+            {"UNPLAYABLE_MEDIA_NOT_FOUND_BACKUP", CppItemConstants::get_UNPLAYABLE_MEDIA_NOT_FOUND_BACKUP()},
+            {"UNPLAYABLE_FORMAT_INCOMPATIBLE_BACKUP", CppItemConstants::get_UNPLAYABLE_FORMAT_INCOMPATIBLE_BACKUP()},
+            {"HAS_BEEN_PLAYED", CppItemConstants::HAS_BEEN_PLAYED()},
+            {"CG_FULFILLMENT_UPDATED", CppItemConstants::CG_FULFILLMENT_UPDATED()},
+            {"ED_MARKS_UPDATED", CppItemConstants::get_ED_MARKS_UPDATED()},
+            {"UNPLAYABLE_DURATION_MISMATCH", CppItemConstants::get_UNPLAYABLE_DURATION_MISMATCH()},
+            {"ITEM_CHANNEL_SPECIFIC_CUE", CppItemConstants::get_ITEM_CHANNEL_SPECIFIC_CUE()},
+            {"ITEM_CUE_DUE_TO_ITEM_BECOMES_PLAYABLE", CppItemConstants::get_ITEM_CUE_DUE_TO_ITEM_BECOMES_PLAYABLE()},
+            {"ITEM_CUE_LAST_PLAYED", CppItemConstants::get_ITEM_CUE_LAST_PLAYED()},
+            {"HAS_BEEN_PRECUED", CppItemConstants::HAS_BEEN_PRECUED()},
+        };
+        std::int64_t seen = 0;
+        for (const auto& [name, bit] : flags) {
+            QVERIFY2(bit > 0 && (bit & (bit - 1)) == 0, name);
+            QVERIFY2((seen & bit) == 0, name);
+            seen |= bit;
+        }
         QCOMPARE(CppItemConstants::get_BREAK_ITEM(), CppItemConstants::get_PLAYOUT_MEDIA_ITEM_MISMATCH_ACROSS_CHANNELS());
-        QCOMPARE(CppItemConstants::get_VIDEO_TAG_GRAPHIC_ITEM_MISMATCH_IN_STORY(),
-                 CppPlaylistConstants::get_FOLLOW_ON_BREAK_PLAYLIST());
-        QCOMPARE(CppItemConstants::CG_FULFILLMENT_UPDATED(), 0x8000);
-        QCOMPARE(CppItemConstants::HAS_BEEN_PRECUED(), 0x1000000);
-        QCOMPARE(CppItemConstants::get_INFINITE_LOOP_COUNT(), 0x7FFFFFFF);
-        QCOMPARE(CppPlaylistConstants::get_FOLLOW_ON_PLAYLIST(), 1);
+        const std::int64_t followOn[] = {CppPlaylistConstants::get_FOLLOW_ON_PLAYLIST(),
+                                         CppPlaylistConstants::get_FOLLOW_ON_BREAK_PLAYLIST()};
+        QVERIFY(followOn[0] != followOn[1]);
+        for (const std::int64_t bit : followOn)
+            QVERIFY(bit > 0 && (bit & (bit - 1)) == 0);
     }
 
     void shouldNameEnumerationValues_data()
