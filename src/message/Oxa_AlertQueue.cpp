@@ -88,6 +88,15 @@ struct WaitingAlert
     Oxa_Alert alert;
 };
 
+void freeChain(WaitingAlert* chain)
+{
+    while (chain) {
+        WaitingAlert* next = chain->next;
+        delete chain;
+        chain = next;
+    }
+}
+
 // The next alert to deliver was written on another core: fetching it while this one is delivered
 // hides most of that wait.
 inline void prefetch(const WaitingAlert* node)
@@ -102,6 +111,7 @@ inline void prefetch(const WaitingAlert* node)
     Q_UNUSED(node);
 #endif
 }
+
 
 enum class Room
 {
@@ -129,13 +139,11 @@ struct Oxa_AlertQueue::Impl
 {
     ~Impl()
     {
-        for (WaitingAlert* chain : {incoming.exchange(nullptr), unturned, turnedHead, readyHead}) {
-            while (chain) {
-                WaitingAlert* next = chain->next;
-                delete chain;
-                chain = next;
-            }
-        }
+        for (WaitingAlert* chain : {incoming.exchange(nullptr), unturned, turnedHead, readyHead, retired,
+                                    graveyard.exchange(nullptr)})
+            freeChain(chain);
+        for (WaitingAlert* node : alerts)
+            delete node;
     }
 
     // Everything the alert holds: its texts and the messages of its cause chain.
@@ -154,6 +162,19 @@ struct Oxa_AlertQueue::Impl
             cause = cause.getCause();
         }
         return bytes + sizeof(char16_t) * chars;
+    }
+
+    // The heap blocks of an alert's texts (their reference counts are touched when the alert is copied).
+    static void prefetchTexts(const Oxa_Alert& alert)
+    {
+#if defined(__GNUC__)
+        for (const QString* text : {&alert.m_title, &alert.m_text, &alert.m_englishLogMessage, &alert.m_altLogMessage}) {
+            // The header with the count sits just before the characters.
+            __builtin_prefetch(reinterpret_cast<const char*>(text->constData()) - sizeof(QArrayData));
+        }
+#else
+        Q_UNUSED(alert);
+#endif
     }
 
     // Moves what waits into the ready list, oldest first, followed by the notice of any alerts dropped
@@ -204,7 +225,8 @@ struct Oxa_AlertQueue::Impl
     // standard one, not QRecursiveMutex: Qt's is locked inside Qt's own (uninstrumented) code, so the
     // thread sanitizer would not see it order the readers on other threads.
     mutable std::recursive_mutex mutex;
-    std::deque<Oxa_Alert> alerts;
+    // The kept alerts, oldest first: the delivered nodes themselves, so that keeping one copies nothing.
+    std::deque<WaitingAlert*> alerts;
     std::vector<boost::weak_ptr<IListener>> listeners;
     int maxSize = 128;
 
@@ -235,6 +257,24 @@ struct Oxa_AlertQueue::Impl
     WaitingAlert* turnedHead = nullptr;
     WaitingAlert* turnedTail = nullptr;
     std::size_t deliveredBytes = 0;
+
+    // Alerts the queue keeps no more, under the mutex (clear() may come from any thread). Their memory
+    // came from the threads that added them: freed on the queue's thread, each free would wait for the
+    // lock of that thread's allocator while it allocates the next alerts. So at a delivery's end, once
+    // no receiver holds a reference into them any more (and the views have let go of their copies),
+    // they go back to the threads that add, which free them on their next add. What those have not
+    // taken by the next delivery's end, or when a delivery burst ends, this thread frees itself.
+    WaitingAlert* retired = nullptr;
+    std::atomic<WaitingAlert*> graveyard{nullptr};
+    void retire(WaitingAlert* node)
+    {
+        node->next = retired;
+        retired = node;
+    }
+    // The queue's thread, outside any delivery.
+    void handBackRetired();
+    // Keeps @p node as the newest alert and tells the listeners; the queue's thread.
+    void keep(WaitingAlert* node);
 
     // The queue's thread only. Alerts inserted since the queue was made: the kept ones are numbered
     // [inserted - alerts.size(), inserted). Read by other threads under the mutex.
@@ -348,6 +388,43 @@ void Oxa_AlertQueue::Impl::releaseWaitingThreads()
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (waitingThreads.load(std::memory_order_seq_cst) > 0 && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::yield();
+}
+
+void Oxa_AlertQueue::Impl::handBackRetired()
+{
+    WaitingAlert* chain = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex);
+        chain = std::exchange(retired, nullptr);
+    }
+    if (!chain)
+        return;
+    // The adding threads took nothing since the last hand-back: they are not adding now (they ended, or
+    // wait for room), so no allocation is under way to wait for.
+    freeChain(graveyard.exchange(chain, std::memory_order_acq_rel));
+}
+
+void Oxa_AlertQueue::Impl::keep(WaitingAlert* node)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    {
+        std::unique_ptr<WaitingAlert> owned(node);
+        alerts.push_back(node);
+        owned.release();
+    }
+    ++inserted;
+    const std::size_t limit = maxSize > 0 ? static_cast<std::size_t>(maxSize) : 0;
+    while (alerts.size() > limit) {
+        retire(alerts.front());
+        alerts.pop_front();
+    }
+    // Index loop: a listener may register another listener on this thread.
+    for (std::size_t i = 0; i < listeners.size(); ++i) {
+        if (const boost::shared_ptr<IListener> listener = listeners[i].lock()) {
+            current.receiver = listener.get();
+            listener->alertInserted(node->alert);
+        }
+    }
 }
 
 bool Oxa_AlertQueue::Impl::takeIncoming(const QElapsedTimer& slice)
@@ -527,6 +604,9 @@ void Oxa_AlertQueue::add(const Oxa_Alert& alert)
         tellDroppedAtExit(alert);
         return;
     }
+    // Delivered alerts handed back by the queue's thread (see Impl::graveyard).
+    if (d->graveyard.load(std::memory_order_relaxed))
+        freeChain(d->graveyard.exchange(nullptr, std::memory_order_acquire));
     const std::size_t bytes = Impl::weigh(alert);
     const Room room = d->reserve(bytes, this, alert);
     if (room == Room::Closed)
@@ -583,6 +663,8 @@ void Oxa_AlertQueue::deliver()
             Impl& d = *queue->d;
             --d.depth;
             d.releaseDelivered();
+            if (d.depth == 0)
+                d.handBackRetired();
             const bool failed = std::uncaught_exceptions() > exceptions;
             if (failed) {
                 // Told to the guard's reporter, which runs next on this thread; the views hear of
@@ -598,8 +680,10 @@ void Oxa_AlertQueue::deliver()
             }
             if (failed || d.hasWork())
                 queue->wakeUp(Qt::LowEventPriority);
-            else if (d.depth == 0)
+            else if (d.depth == 0) {
+                freeChain(d.graveyard.exchange(nullptr, std::memory_order_acquire));
                 queue->endBurst();
+            }
         }
     } continuation{this};
 
@@ -622,8 +706,13 @@ void Oxa_AlertQueue::deliver()
         }
         if (!d->readyHead && !d->takeIncoming(slice))
             break;
-        const std::unique_ptr<WaitingAlert> next(d->popReady());
-        prefetch(d->readyHead);
+        WaitingAlert* const next = d->popReady();
+        // The next alert was fetched while this one's predecessor was delivered: now its texts, and
+        // the one after it.
+        if (const WaitingAlert* following = d->readyHead) {
+            prefetch(following->next);
+            Impl::prefetchTexts(following->alert);
+        }
         d->deliveredBytes += next->bytes;
         ++delivered;
         // A receiver may run a nested event loop (a modal box for a critical alert): the alerts after
@@ -632,29 +721,14 @@ void Oxa_AlertQueue::deliver()
         if (d->depth < kMaxDeliveryDepth && d->hasWork())
             wakeUp(Qt::LowEventPriority);
         d->current.kind = next->kind;
-        insert(next->alert);
+        // Kept from here on; should a receiver drop it (clear(), a smaller maximum), it stays until
+        // the outermost delivery ends.
+        d->keep(next);
         d->current.receiver = nullptr;
         Q_EMIT inserted(next->alert);
     }
     if (delivered || d->announcePending)
         d->announceSlice();
-}
-
-void Oxa_AlertQueue::insert(const Oxa_Alert& alert)
-{
-    std::lock_guard<std::recursive_mutex> lock(d->mutex);
-    d->alerts.push_back(alert);
-    ++d->inserted;
-    const std::size_t limit = d->maxSize > 0 ? static_cast<std::size_t>(d->maxSize) : 0;
-    while (d->alerts.size() > limit)
-        d->alerts.pop_front();
-    // Index loop: a listener may register another listener on this thread.
-    for (std::size_t i = 0; i < d->listeners.size(); ++i) {
-        if (const boost::shared_ptr<IListener> listener = d->listeners[i].lock()) {
-            d->current.receiver = listener.get();
-            listener->alertInserted(alert);
-        }
-    }
 }
 
 void Oxa_AlertQueue::keptSequence(quint64* first, quint64* end) const
@@ -670,7 +744,7 @@ Oxa_Alert Oxa_AlertQueue::getAlertBySequence(quint64 sequence) const
     const quint64 first = d->inserted - d->alerts.size();
     if (sequence < first || sequence >= d->inserted)
         return Oxa_Alert();
-    return d->alerts[static_cast<std::size_t>(sequence - first)];
+    return d->alerts[static_cast<std::size_t>(sequence - first)]->alert;
 }
 
 void Oxa_AlertQueue::setSliceObserver(const void* owner, std::function<void()> observer)
@@ -694,13 +768,17 @@ Oxa_Alert Oxa_AlertQueue::getAlertByIndex(int index) const
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
     if (index < 0 || static_cast<std::size_t>(index) >= d->alerts.size())
         return Oxa_Alert();
-    return d->alerts[static_cast<std::size_t>(index)];
+    return d->alerts[static_cast<std::size_t>(index)]->alert;
 }
 
 QList<Oxa_Alert> Oxa_AlertQueue::getAlerts() const
 {
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
-    return QList<Oxa_Alert>(d->alerts.begin(), d->alerts.end());
+    QList<Oxa_Alert> alerts;
+    alerts.reserve(qsizetype(d->alerts.size()));
+    for (const WaitingAlert* node : d->alerts)
+        alerts.append(node->alert);
+    return alerts;
 }
 
 int Oxa_AlertQueue::maxSize() const
@@ -712,6 +790,8 @@ int Oxa_AlertQueue::maxSize() const
 void Oxa_AlertQueue::clear()
 {
     std::lock_guard<std::recursive_mutex> lock(d->mutex);
+    for (WaitingAlert* node : d->alerts)
+        d->retire(node);
     d->alerts.clear();
 }
 

@@ -84,7 +84,6 @@ private:
 
     Oxa_AlertQueue();
     void deliver();
-    void insert(const Oxa_Alert& alert);
     void wakeUp(Qt::EventPriority priority);
     void endBurst();
 

@@ -605,6 +605,29 @@ private Q_SLOTS:
         QCOMPARE(titles(queue().getAlerts()), QStringLiteral("modal,next,meanwhile"));
     }
 
+    void shouldKeepAnAlertWhileItsReceiverRunsAndDropsIt()
+    {
+        // The receiver drops the alert it is given from the queue and lets two more deliveries run in
+        // nested loops; the alert it was given stays whole until it returns.
+        QString textAfterwards;
+        const auto connection = connect(&queue(), &Oxa_AlertQueue::inserted, this, [&](const Oxa_Alert& alert) {
+            if (alert.getTitle() != QStringLiteral("outer"))
+                return;
+            for (const char* inner : {"inner 1", "inner 2", "inner 3"}) {
+                queue().clear();
+                queue().add(makeAlert(inner));
+                QCoreApplication::processEvents();
+            }
+            textAfterwards = alert.getText();
+        });
+        queue().add(Oxa_Alert(Oxa_Alert::INFORMATION, QStringLiteral("outer"), QString(300, QLatin1Char('o')),
+                              java::lang::Throwable()));
+        QCoreApplication::processEvents();
+        disconnect(connection);
+        QCOMPARE(textAfterwards, QString(300, QLatin1Char('o')));
+        QCOMPARE(titles(queue().getAlerts()), QStringLiteral("inner 3"));
+    }
+
     void shouldNestDeliveriesOnlySoDeepAndLoseNothing()
     {
         // Every receiver call runs an event loop (as a modal box per alert would): the next alerts are
