@@ -224,7 +224,7 @@
 <context>
     <name>ColumnFitter</name>
     <message>
-        <location filename="../apps/workstation/ColumnFitter.cpp" line="144"/>
+        <location filename="../apps/workstation/ColumnFitter.cpp" line="146"/>
         <source>Column %1</source>
         <translation>Spalte %1</translation>
     </message>
@@ -297,6 +297,159 @@
     </message>
 </context>
 <context>
+    <name>ModuleFolder</name>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="50"/>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="70"/>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="52"/>
+        <source>is a symbolic link</source>
+        <translation>ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="54"/>
+        <source>is not a folder</source>
+        <translation>ist kein Ordner</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="54"/>
+        <source>is not a regular file</source>
+        <translation>ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="56"/>
+        <source>belongs to another user</source>
+        <translation>gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="59"/>
+        <source>may be written by others than its owner</source>
+        <translation>darf von anderen als dem Eigentümer geschrieben werden</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="90"/>
+        <source>Java exception: %1</source>
+        <translation>Java-Ausnahme: %1</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="94"/>
+        <source>an exception of unknown type</source>
+        <translation>eine Ausnahme unbekannten Typs</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="120"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="122"/>
+        <source>Module not loaded</source>
+        <translation>Modul nicht geladen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="177"/>
+        <source>no such folder</source>
+        <translation>Ordner nicht vorhanden</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="183"/>
+        <source>; no module of %1 is loaded</source>
+        <translation>; kein Modul aus %1 wird geladen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="210"/>
+        <source>not a Qt plugin</source>
+        <translation>kein Qt-Plugin</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="217"/>
+        <source>made for version %1 of the module interface; this workstation takes version %2</source>
+        <translation>für Version %1 der Modulschnittstelle gebaut; diese Workstation nimmt Version %2</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="220"/>
+        <source>not a workstation module (its plugin interface is &quot;%1&quot;)</source>
+        <translation>kein Workstation-Modul (seine Plugin-Schnittstelle ist „%1“)</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="230"/>
+        <source>its plugin object is no module loader</source>
+        <translation>sein Plugin-Objekt ist kein Modullader</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="239"/>
+        <source>load() failed: %1</source>
+        <translation>load() fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="248"/>
+        <source>takeViews() failed: %1</source>
+        <translation>takeViews() fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="261"/>
+        <source>%1 from %2</source>
+        <translation>%1 aus %2</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="262"/>
+        <source>%1 from %2, showing %3</source>
+        <translation>%1 aus %2, zeigt %3</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="265"/>
+        <source>Module loaded</source>
+        <translation>Modul geladen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="275"/>
+        <source>Unloading modules</source>
+        <translation>Module werden entladen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="284"/>
+        <source>%1: unload() failed: %2</source>
+        <translation>%1: unload() fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="287"/>
+        <source>Module not unloaded</source>
+        <translation>Modul nicht entladen</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleUnloadProgress</name>
+    <message>
+        <location filename="../apps/workstation/ModuleUnloadProgress.cpp" line="48"/>
+        <source>Unloading %1</source>
+        <translation>%1 wird entladen</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleUnloadProgress.cpp" line="48"/>
+        <location filename="../apps/workstation/ModuleUnloadProgress.cpp" line="89"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleUnloadProgress.cpp" line="49"/>
+        <source>%1: step %2 of %3</source>
+        <translation>%1: Schritt %2 von %3</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleUnloadProgress.cpp" line="50"/>
+        <source>%1: step %2 of %3: %4</source>
+        <translation>%1: Schritt %2 von %3: %4</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleUnloadProgress.cpp" line="89"/>
+        <source>Module warning</source>
+        <translation>Modulwarnung</translation>
+    </message>
+</context>
+<context>
     <name>PasteProgress</name>
     <message>
         <location filename="../apps/workstation/PasteProgress.cpp" line="21"/>
@@ -366,27 +519,27 @@
 <context>
     <name>PlaylistTreeModel</name>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="289"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="387"/>
         <source>Break</source>
         <translation>Unterbrechung</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="350"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="458"/>
         <source>Slug</source>
         <translation>Slug</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="352"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="460"/>
         <source>Channel</source>
         <translation>Kanal</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="354"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="462"/>
         <source>Duration</source>
         <translation>Dauer</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="356"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="464"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -518,12 +671,12 @@
 <context>
     <name>StationSidePanel</name>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="61"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="62"/>
         <source>Channels</source>
         <translation>Kanäle</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="68"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="69"/>
         <source>Check All Playlists</source>
         <translation>Alle Playlists prüfen</translation>
     </message>
@@ -533,27 +686,27 @@
         <translation>Aufgaben</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="113"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="117"/>
         <source>Checking playlists</source>
         <translation>Playlists werden geprüft</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="119"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="123"/>
         <source>Checking %1</source>
         <translation>%1 wird geprüft</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="137"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="141"/>
         <source>%1 checked</source>
         <translation>%1 geprüft</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="139"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="143"/>
         <source>%1 items checked, %2 skipped</source>
         <translation>%1 Elemente geprüft, %2 übersprungen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/StationSidePanel.cpp" line="141"/>
+        <location filename="../apps/workstation/StationSidePanel.cpp" line="145"/>
         <source>Playlist check</source>
         <translation>Playlist-Prüfung</translation>
     </message>
@@ -788,112 +941,112 @@
 <context>
     <name>WorkstationWindow</name>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="142"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="143"/>
         <source>Newsroom Automation Workstation</source>
         <translation>Newsroom-Automation-Arbeitsplatz</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="183"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="184"/>
         <source>First view of %1 opened</source>
         <translation>Erste Ansicht von %1 geöffnet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="184"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="185"/>
         <source>Last view of %1 closed</source>
         <translation>Letzte Ansicht von %1 geschlossen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="187"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="188"/>
         <source>Playlist A</source>
         <translation>Playlist A</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="188"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="189"/>
         <source>Playlist B</source>
         <translation>Playlist B</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="261"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="262"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="262"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="263"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="266"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="267"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="267"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="268"/>
         <source>&amp;Diagnostics</source>
         <translation>D&amp;iagnose</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="271"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="272"/>
         <source>&amp;Playout</source>
         <translation>A&amp;usspielung</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="274"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="275"/>
         <source>Diagnostic actions hidden</source>
         <translation>Diagnoseaktionen ausgeblendet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="284"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="285"/>
         <source>Playout clock</source>
         <translation>Sendeuhr</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="286"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="287"/>
         <source>Station: %1</source>
         <translation>Station: %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="292"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="293"/>
         <source>%1  elapsed %2  remaining %3  show %4</source>
         <translation>%1  gelaufen %2  Rest %3  Sendung %4</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="293"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="294"/>
         <source>(no channel)</source>
         <translation>(kein Kanal)</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="314"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="315"/>
         <source>The clock follows the channel that played last</source>
         <translation>Die Uhr folgt dem zuletzt gespielten Kanal</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="315"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="316"/>
         <source>The clock follows %1</source>
         <translation>Die Uhr folgt %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="325"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="326"/>
         <source>Inventory</source>
         <translation>Inventar</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="351"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="352"/>
         <source>&amp;Inventory</source>
         <translation>In&amp;ventar</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="375"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="376"/>
         <source>About the Workstation</source>
         <translation>Über den Arbeitsplatz</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="376"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="377"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="383"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="384"/>
         <source>Newsroom Automation Workstation %1
 Built with Qt %2, running on Qt %3
 Station: %4</source>
@@ -902,12 +1055,12 @@ Erstellt mit Qt %2, läuft auf Qt %3
 Station: %4</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="393"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="394"/>
         <source>Item</source>
         <translation>Element</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="167"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="168"/>
         <source>Alert %1: %2</source>
         <translation>Meldung %1: %2</translation>
     </message>
@@ -915,32 +1068,32 @@ Station: %4</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="63"/>
+        <location filename="../apps/workstation/main.cpp" line="64"/>
         <source>the window could not be rendered as PNG</source>
         <translation>das Fenster konnte nicht als PNG gezeichnet werden</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="65"/>
+        <location filename="../apps/workstation/main.cpp" line="66"/>
         <source>unknown error</source>
         <translation>unbekannter Fehler</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="68"/>
+        <location filename="../apps/workstation/main.cpp" line="69"/>
         <source>Cannot write the screenshot %1: %2</source>
         <translation>Das Bildschirmfoto %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="79"/>
+        <location filename="../apps/workstation/main.cpp" line="80"/>
         <source>Log file not used: %1 Logging to standard error.</source>
         <translation>Protokolldatei nicht verwendet: %1 Protokolliert wird auf die Standardfehlerausgabe.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="138"/>
+        <location filename="../apps/workstation/main.cpp" line="142"/>
         <source>No display: the workstation runs on the offscreen platform.</source>
         <translation>Keine Anzeige: der Arbeitsplatz läuft auf der Offscreen-Plattform.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="175"/>
+        <location filename="../apps/workstation/main.cpp" line="183"/>
         <source>The options were not saved: %1</source>
         <translation>Die Optionen wurden nicht gespeichert: %1</translation>
     </message>

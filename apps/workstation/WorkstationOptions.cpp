@@ -38,6 +38,11 @@ QString WorkstationOptions::defaultTranslationDir(const QString& programDir)
     return dataDir(programDir, "translations");
 }
 
+QString WorkstationOptions::defaultModuleDir(const QString& programDir)
+{
+    return QDir::cleanPath(QDir(programDir).filePath(QStringLiteral(OXA_MODULE_DIR_FROM_PROGRAM)));
+}
+
 WorkstationOptions::Parsed WorkstationOptions::parse(const QStringList& arguments)
 {
     Parsed parsed;
@@ -89,7 +94,12 @@ WorkstationOptions::Parsed WorkstationOptions::parse(const QStringList& argument
         QStringLiteral("Fill each of the station's running orders up to this many nodes (stories and items), to "
                        "try the program at scale (at most 5000000)."),
         QStringLiteral("nodes"));
-    parser.addOptions({stationSettings, setAdminPassword, playlistSize});
+    const QCommandLineOption modules(
+        QStringLiteral("modules"),
+        QStringLiteral("Load the workstation's modules (plugin libraries) from this folder instead of the installed "
+                       "module folder."),
+        QStringLiteral("dir"));
+    parser.addOptions({stationSettings, setAdminPassword, playlistSize, modules});
     parser.addOptions({resources, translations, language, screenshot, quitAfter, log, fault, demo});
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
@@ -110,6 +120,11 @@ WorkstationOptions::Parsed WorkstationOptions::parse(const QStringList& argument
     options.stationSettingsFile = parser.isSet(stationSettings) ? parser.value(stationSettings)
                                                                 : SimulatedStation::defaultStationSettingsFile();
     options.setAdminPassword = parser.isSet(setAdminPassword);
+    options.moduleDirChosen = parser.isSet(modules);
+    if (options.moduleDirChosen && parser.value(modules).isEmpty())
+        return refuse(QStringLiteral("--modules takes a folder"));
+    options.moduleDir = options.moduleDirChosen ? QDir(parser.value(modules)).absolutePath()
+                                                : defaultModuleDir(QCoreApplication::applicationDirPath());
     for (const QString& step : parser.values(demo)) {
         if (!findDemoStep(step)) {
             QStringList known;

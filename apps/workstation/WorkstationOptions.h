@@ -14,6 +14,8 @@ struct WorkstationOptions
     QString logFile;        // native log lines; empty: standard error
     QString optionsFile;    // the INI file of the operator's options
     QString stationSettingsFile; // the simulated station's own settings (its administrator password)
+    QString moduleDir;      // the plugins to load at start-up
+    bool moduleDirChosen = false; // moduleDir came from --modules, so a missing folder is told
     bool setAdminPassword = false; // read a new administrator password from standard input, then exit
     int quitAfterMs = -1;   // quit after this long; -1: run until closed
     QStringList faults;     // faults to inject after start-up: "cpp", "java"
@@ -31,6 +33,8 @@ struct WorkstationOptions
     // else the installed data directory beside the program's bin directory.
     static QString defaultResourceDir(const QString& programDir);
     static QString defaultTranslationDir(const QString& programDir);
+    // The installed module folder, beside the program's bin directory.
+    static QString defaultModuleDir(const QString& programDir);
 };
 
 struct WorkstationOptions::Parsed

@@ -28,6 +28,7 @@
 #include "inventory/Oxa_InventoryModel.h"
 #include "inventory/explorer/Oxa_InventoryExplorerOptionsProvider.h"
 #include "message/Oxa_AlertListModel.h"
+#include "module/Oxa_IModuleViewProvider.h"
 #include "playlist/Oxa_IPlaylistViewTabManager.h"
 #include "playlist/Oxa_PlaylistViewTabManagerRegistry.h"
 #include "util/Oxa_JavaString.h"
@@ -532,6 +533,25 @@ void WorkstationWindow::captureOptions()
     options.setOption(QStringLiteral("workstation/splittersizes"), CaptureSplitterSizes(d->central));
     options.setOption(QStringLiteral("workstation/playlistsplitter"), CaptureSplitterSizes(d->playlists));
     captureWindowLayout();
+}
+
+void WorkstationWindow::addModuleView(const module::Oxa_ModuleView& view)
+{
+    if (!view.widget)
+        return;
+    auto* dock = new QDockWidget(view.title, this);
+    dock->setObjectName(view.objectName);
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    dock->setWidget(view.widget);
+    QDockWidget* inventory = findChild<QDockWidget*>(QStringLiteral("m_inventoryDock"), Qt::FindDirectChildrenOnly);
+    if (view.placement == module::Oxa_ModuleView::Tab && inventory) {
+        addDockWidget(dockWidgetArea(inventory), dock);
+        tabifyDockWidget(inventory, dock);
+    } else {
+        addDockWidget(Qt::RightDockWidgetArea, dock);
+    }
+    // The layout was restored before the modules' docks existed.
+    restoreDockWidget(dock);
 }
 
 void WorkstationWindow::injectFault(const QString& kind)

@@ -7,6 +7,9 @@
 namespace pelk::oxa::ui::message {
 class Oxa_Alert;
 }
+namespace pelk::oxa::ui::module {
+struct Oxa_ModuleView;
+}
 
 // The workstation's main window: two flat playlist panes, the side panels, the alert window, the
 // inventory explorer, the station's status and the menus.
@@ -42,6 +45,10 @@ public:
 
     // What Help > About says: the program's and Qt's versions and the station.
     QString aboutText() const;
+
+    // Shows a loaded module's view in a dock of its own, or as a tab beside the inventory; the window
+    // takes the widget. The dock's place is the one the operator left it in, when there is one.
+    void addModuleView(const pelk::oxa::ui::module::Oxa_ModuleView& view);
 
     // The layout options: apply them to the window, or capture the window's layout into them.
     void applyOptions();

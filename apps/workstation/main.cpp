@@ -3,6 +3,7 @@
 #include "AdminPasswordSetup.h"
 #include "ChannelGroupsWindow.h"
 #include "DemoSteps.h"
+#include "ModuleFolder.h"
 #include "QuitSignals.h"
 #include "SimulatedStation.h"
 #include "WorkstationActions.h"
@@ -131,12 +132,17 @@ int main(int argc, char** argv)
     station.announce();
     WorkstationActions::registerAll();
     WorkstationStartup::loadModules();
+    // The module folder's plugins register theirs beside the built-in ones, before the options are read.
+    ModuleFolder modules(options.moduleDir, options.moduleDirChosen);
+    modules.load();
     WorkstationStartup::applyStoredOptions();
     station.startPlayout();
 
     if (offscreen)
         tell(QCoreApplication::translate("main", "No display: the workstation runs on the offscreen platform."));
     WorkstationWindow window(station);
+    for (const auto& view : modules.takeViews())
+        window.addModuleView(view);
     base::Oxa_ApplicationBase::setPrimaryWindow(&window);
     window.show();
 
@@ -169,6 +175,8 @@ int main(int argc, char** argv)
         });
 
     int result = app.exec();
+    // The modules wind down first, while the window and their views are alive; their options are saved after.
+    modules.unload(&window);
     // Saved here, while everything is alive, and checked: a static destructor could tell no one.
     QString saveError;
     if (!WorkstationStartup::saveOptions(&saveError)) {

@@ -4,6 +4,7 @@
 #include "DemoSteps.h"
 #include "WorkstationOptions.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -34,6 +35,7 @@ private Q_SLOTS:
         QTest::newRow("unknown option") << QStringList{"--no-such-option"} << "no-such-option";
         QTest::newRow("missing value") << QStringList{"--log"} << "log";
         QTest::newRow("stray argument") << QStringList{"stray"} << "Unexpected argument: stray";
+        QTest::newRow("empty module folder") << QStringList{"--modules", ""} << "--modules takes a folder";
     }
 
     void shouldRefuseABadCommandLine()
@@ -67,6 +69,19 @@ private Q_SLOTS:
         QVERIFY2(parsed.run, qPrintable(parsed.text));
         QCOMPARE(parsed.options.demos, names);
         QCOMPARE(parsed.options.quitAfterMs, 5);
+    }
+
+    void shouldTakeTheModuleFolderAskedForElseTheInstalledOne()
+    {
+        const auto asked = parse({QStringLiteral("--modules"), QStringLiteral("relative/modules")});
+        QVERIFY(asked.run);
+        QCOMPARE(asked.options.moduleDir, QDir::current().absoluteFilePath(QStringLiteral("relative/modules")));
+        QVERIFY(asked.options.moduleDirChosen);
+        const auto installed = parse({});
+        QVERIFY(installed.run);
+        QCOMPARE(installed.options.moduleDir,
+                 WorkstationOptions::defaultModuleDir(QCoreApplication::applicationDirPath()));
+        QVERIFY(!installed.options.moduleDirChosen);
     }
 
     void helpShouldDescribeEveryStep()

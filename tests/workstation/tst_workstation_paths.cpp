@@ -22,6 +22,9 @@ private Q_SLOTS:
                  prefix.filePath(QStringLiteral("share/pelk_oxa_ui_infrastructure/resources")));
         QCOMPARE(WorkstationOptions::defaultTranslationDir(bin),
                  prefix.filePath(QStringLiteral("share/pelk_oxa_ui_infrastructure/translations")));
+        QVERIFY2(WorkstationOptions::defaultModuleDir(bin).startsWith(prefix.filePath(QStringLiteral("lib"))),
+                 qPrintable(WorkstationOptions::defaultModuleDir(bin)));
+        QVERIFY(WorkstationOptions::defaultModuleDir(bin).endsWith(QLatin1String("/oxa_workstation/modules")));
     }
 
     void shouldFollowThePathsFileBesideTheProgram()

@@ -1,0 +1,22 @@
+// A module whose load() throws a C++ exception.
+#include "module/Oxa_IModuleLoader.h"
+#include "module/Oxa_IModuleUnloadProgress.h"
+#include "module/Oxa_IModuleViewProvider.h"
+
+#include <QObject>
+#include <stdexcept>
+
+using namespace pelk::oxa::ui::module;
+
+class ThrowingModule : public QObject, public Oxa_IModuleLoader
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID OXA_MODULE_LOADER_IID)
+    Q_INTERFACES(pelk::oxa::ui::module::Oxa_IModuleLoader)
+
+public:
+    void load() override { throw std::runtime_error("the notes server is away"); }
+    void unload(Oxa_IModuleUnloadProgress*) override {}
+};
+
+#include "throwing_module.moc"
