@@ -6,6 +6,7 @@
 #include <QStandardItemModel>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <tuple>
 #include <utility>
@@ -19,11 +20,48 @@ struct Kids;
 // One listed source node. The proxy holds no index of the source per node (Qt would update each one on
 // every insertion and removal of the source): it mirrors the listed tree and the size of every subtree,
 // so a flat row is found by descending the sizes and a node by its path of rows from the root.
-struct Node
+// A node is one word, its listed children with a flag in the low bit: a row costs eight bytes here.
+class Node
 {
-    int size = 1;      // the node and its listed descendants
-    bool open = false; // its children are listed: the source said it had children when they were read
-    std::unique_ptr<Kids> kids; // the listed children; null while there are none
+public:
+    Node() = default;
+    Node(Node&& other) noexcept : bits(std::exchange(other.bits, 0)) {}
+    Node& operator=(Node&& other) noexcept
+    {
+        if (this != &other) {
+            release();
+            bits = std::exchange(other.bits, 0);
+        }
+        return *this;
+    }
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    ~Node() { release(); }
+
+    // The listed children; null while there are none.
+    Kids* kids() const { return reinterpret_cast<Kids*>(bits & ~kOpen); }
+    void setKids(std::unique_ptr<Kids> kids)
+    {
+        const std::uintptr_t open = bits & kOpen;
+        release();
+        bits = reinterpret_cast<std::uintptr_t>(kids.release()) | open;
+    }
+    std::unique_ptr<Kids> takeKids()
+    {
+        std::unique_ptr<Kids> kids(this->kids());
+        bits &= kOpen;
+        return kids;
+    }
+    // Its children are listed: the source said it had children when they were read.
+    bool open() const { return (bits & kOpen) != 0; }
+    void setOpen(bool open) { bits = open ? bits | kOpen : bits & ~kOpen; }
+    // The node and its listed descendants.
+    inline int size() const;
+
+private:
+    inline void release();
+    static constexpr std::uintptr_t kOpen = 1;
+    std::uintptr_t bits = 0;
 };
 
 // The order in which a parent's children are listed, where it is no longer the source's: after a source
@@ -52,10 +90,11 @@ struct Order
 };
 
 // The listed children of one node, with the running sums of their subtree sizes. The children are kept
-// in blocks of at most kSplit, each with its sums once a scan of its sizes costs more, and sums of the
-// blocks' counts and sizes: an edit costs a block plus the list of blocks, not every child, so that a
-// parent of a million children (a flat list, a running order's top level) edits in microseconds. An
-// only child (every level of a chain) is held in place, so that each node of a chain costs one small block.
+// in blocks of at most kSplit, each with its sums once a scan of its sizes costs more (none where every
+// child is a leaf: the sizes are the positions), and sums of the blocks' counts and sizes: an edit costs
+// a block plus the list of blocks, not every child, so that a parent of a million children (a flat list,
+// a running order's top level) edits in microseconds. An only child (every level of a chain) is held in
+// place, so that each node of a chain costs one small block.
 struct Kids
 {
     static constexpr int kScanned = 16;
@@ -64,19 +103,25 @@ struct Kids
     struct Block
     {
         std::vector<Node> child;
-        std::vector<int> sums; // sums[i]: sizes of child[0, i); empty while a scan is cheaper
+        std::unique_ptr<int[]> sums; // sums[i]: sizes of child[0, i], i up to the count; null when not kept
         int size = 0;
+    };
+
+    // Children and their sizes in the blocks before one.
+    struct Mark
+    {
+        int count;
+        int size;
     };
 
     struct More
     {
         std::vector<Block> blocks;    // in listed order, none empty
-        std::vector<int> counts;      // counts[b]: children in blocks [0, b); size blocks + 1, empty for one block
-        std::vector<int> sizes;       // sizes[b]: their sizes
+        std::vector<Mark> marks;      // marks[b]: before block b; size blocks + 1, empty for one block
         std::unique_ptr<Order> order; // null while listed order is source order
     };
 
-    Kids() { one.size = 0; }
+    Kids() = default;
     Kids(const Kids&) = delete;
     Kids& operator=(const Kids&) = delete;
     // Deep chains are released without recursion: each level hands its children's children to a list.
@@ -85,14 +130,14 @@ struct Kids
         std::vector<std::unique_ptr<Kids>> pending;
         const auto release = [&pending](Kids& kids) {
             if (!kids.more) {
-                if (kids.one.kids)
-                    pending.push_back(std::move(kids.one.kids));
+                if (kids.one.kids())
+                    pending.push_back(kids.one.takeKids());
                 return;
             }
             for (Block& block : kids.more->blocks) {
                 for (Node& node : block.child) {
-                    if (node.kids)
-                        pending.push_back(std::move(node.kids));
+                    if (node.kids())
+                        pending.push_back(node.takeKids());
                 }
             }
         };
@@ -104,7 +149,9 @@ struct Kids
         }
     }
 
-    int count() const { return more ? totalCount() : one.size > 0 ? 1 : 0; }
+    int count() const { return more ? totalCount() : oneSize > 0 ? 1 : 0; }
+    // The sizes of all the children.
+    int total() const { return more ? totalSize() : oneSize; }
     Node& at(int j)
     {
         if (!more)
@@ -123,11 +170,12 @@ struct Kids
         more->order = std::move(order);
     }
 
-    // m default children, where there were none; their sizes are set before reindex().
+    // m default children, where there were none; their subtrees are set before reindex().
     void resize(int m)
     {
         if (m == 1 && !more) {
             one = Node();
+            oneSize = 1;
             return;
         }
         spill();
@@ -203,139 +251,186 @@ struct Kids
     int prefix(int j) const
     {
         if (!more)
-            return j > 0 ? one.size : 0;
+            return j > 0 ? oneSize : 0;
         if (j >= count())
             return totalSize();
         const auto [b, i] = blockOf(j);
-        return (more->sizes.empty() ? 0 : more->sizes[b]) + within(more->blocks[b], i);
+        return (more->marks.empty() ? 0 : more->marks[b].size) + within(more->blocks[b], i);
     }
 
-    // The size of the child at j has grown by delta (the child itself is already updated).
+    // The subtree of the child at j has grown by delta (the child itself is already updated).
     void add(int j, int delta)
     {
-        if (!more)
+        if (!more) {
+            oneSize += delta;
             return;
+        }
         const auto [b, i] = blockOf(j);
         Block& block = more->blocks[b];
         block.size += delta;
-        if (!block.sums.empty()) {
-            for (std::size_t k = static_cast<std::size_t>(i) + 1; k < block.sums.size(); ++k)
+        if (block.sums) {
+            for (std::size_t k = static_cast<std::size_t>(i) + 1; k <= block.child.size(); ++k)
                 block.sums[k] += delta;
+        } else if (needsSums(block)) {
+            refresh(block);
         }
-        for (std::size_t k = b + 1; k < more->sizes.size(); ++k)
-            more->sizes[k] += delta;
+        for (std::size_t k = b + 1; k < more->marks.size(); ++k)
+            more->marks[k].size += delta;
     }
 
-    // After the children's sizes were set without add().
+    // After the children's subtrees were set without add().
     void reindex()
     {
-        if (!more)
+        if (!more) {
+            if (oneSize > 0)
+                oneSize = one.size();
             return;
+        }
         for (Block& block : more->blocks)
             refresh(block);
         sumBlocks();
+    }
+
+    // Whether every sum kept agrees with the children's sizes (for debug builds' checks).
+    bool consistent() const
+    {
+        if (!more)
+            return oneSize == (oneSize > 0 ? one.size() : 0);
+        int c = 0;
+        int z = 0;
+        for (std::size_t b = 0; b < more->blocks.size(); ++b) {
+            const Block& block = more->blocks[b];
+            if (!more->marks.empty() && (more->marks[b].count != c || more->marks[b].size != z))
+                return false;
+            int s = 0;
+            for (std::size_t k = 0; k < block.child.size(); ++k) {
+                if (block.sums && block.sums[k] != s)
+                    return false;
+                s += block.child[k].size();
+            }
+            if (s != block.size || (block.sums && block.sums[block.child.size()] != s) || (!block.sums && needsSums(block)))
+                return false;
+            c += static_cast<int>(block.child.size());
+            z += s;
+        }
+        return more->marks.empty() ? more->blocks.size() <= 1
+                                   : more->marks.back().count == c && more->marks.back().size == z;
     }
 
     // The child whose subtree holds the offset-th row below this node, and the offset within it.
     std::pair<int, int> find(int offset) const
     {
         if (!more) {
-            if (one.size > 0 && offset < one.size)
+            if (oneSize > 0 && offset < oneSize)
                 return {0, offset};
-            return {count(), offset - (one.size > 0 ? one.size : 0)};
+            return {count(), offset - oneSize};
         }
-        const std::vector<int>& sizes = more->sizes;
+        const std::vector<Mark>& marks = more->marks;
         const int whole = totalSize();
         if (offset >= whole)
             return {count(), offset - whole};
         // The last block starting at or before the offset.
-        const auto b = sizes.empty() ? std::size_t(0)
-                                     : static_cast<std::size_t>(std::upper_bound(sizes.begin(), sizes.end(), offset)
-                                                                - sizes.begin() - 1);
+        const auto b = marks.empty() ? std::size_t(0)
+                                     : static_cast<std::size_t>(
+                                           std::upper_bound(marks.begin(), marks.end(), offset,
+                                                            [](int o, const Mark& m) { return o < m.size; })
+                                           - marks.begin() - 1);
         const Block& block = more->blocks[b];
-        int rest = offset - (sizes.empty() ? 0 : sizes[b]);
+        int rest = offset - (marks.empty() ? 0 : marks[b].size);
         int i = 0;
-        if (block.sums.empty()) {
-            while (rest >= block.child[static_cast<std::size_t>(i)].size)
-                rest -= block.child[static_cast<std::size_t>(i++)].size;
+        if (block.sums) {
+            const int* sums = block.sums.get();
+            i = static_cast<int>(std::upper_bound(sums, sums + block.child.size() + 1, rest) - sums - 1);
+            rest -= sums[i];
+        } else if (block.size == static_cast<int>(block.child.size())) {
+            i = rest; // leaves only
+            rest = 0;
         } else {
-            i = static_cast<int>(std::upper_bound(block.sums.begin(), block.sums.end(), rest) - block.sums.begin() - 1);
-            rest -= block.sums[static_cast<std::size_t>(i)];
+            while (rest >= block.child[static_cast<std::size_t>(i)].size())
+                rest -= block.child[static_cast<std::size_t>(i++)].size();
         }
-        return {(more->counts.empty() ? 0 : more->counts[b]) + i, rest};
+        return {(marks.empty() ? 0 : marks[b].count) + i, rest};
     }
 
 private:
     // The block holding position j (below the count), and j's place in it.
     std::pair<std::size_t, int> blockOf(int j) const
     {
-        const std::vector<int>& counts = more->counts;
-        if (counts.empty())
+        const std::vector<Mark>& marks = more->marks;
+        if (marks.empty())
             return {0, j};
-        const auto b = static_cast<std::size_t>(std::upper_bound(counts.begin(), counts.end(), j) - counts.begin() - 1);
-        return {b, j - counts[b]};
+        const auto b = static_cast<std::size_t>(
+            std::upper_bound(marks.begin(), marks.end(), j, [](int p, const Mark& m) { return p < m.count; })
+            - marks.begin() - 1);
+        return {b, j - marks[b].count};
+    }
+
+    // Sums pay where a scan would be long, except over leaves only, whose sizes are their positions.
+    static bool needsSums(const Block& block)
+    {
+        return block.child.size() > static_cast<std::size_t>(kScanned)
+               && block.size != static_cast<int>(block.child.size());
     }
 
     static int within(const Block& block, int i)
     {
-        if (!block.sums.empty())
+        if (block.sums)
             return block.sums[static_cast<std::size_t>(i)];
+        if (block.size == static_cast<int>(block.child.size()))
+            return i;
         int s = 0;
         for (int k = 0; k < i; ++k)
-            s += block.child[static_cast<std::size_t>(k)].size;
+            s += block.child[static_cast<std::size_t>(k)].size();
         return s;
     }
 
     static void refresh(Block& block)
     {
         const std::size_t m = block.child.size();
-        block.sums.clear();
         int s = 0;
-        if (m > kScanned) {
-            block.sums.resize(m + 1);
-            for (std::size_t k = 0; k < m; ++k) {
-                block.sums[k] = s;
-                s += block.child[k].size;
-            }
-            block.sums[m] = s;
-        } else {
-            for (const Node& node : block.child)
-                s += node.size;
-        }
+        for (const Node& node : block.child)
+            s += node.size();
         block.size = s;
+        if (!needsSums(block)) {
+            block.sums.reset();
+            return;
+        }
+        block.sums = std::make_unique<int[]>(m + 1);
+        s = 0;
+        for (std::size_t k = 0; k < m; ++k) {
+            block.sums[k] = s;
+            s += block.child[k].size();
+        }
+        block.sums[m] = s;
     }
 
     // One block needs no sums over blocks: it is most parents, and they cost no more than its block.
     int totalSize() const
     {
-        return more->sizes.empty() ? (more->blocks.empty() ? 0 : more->blocks.front().size) : more->sizes.back();
+        return more->marks.empty() ? (more->blocks.empty() ? 0 : more->blocks.front().size) : more->marks.back().size;
     }
     int totalCount() const
     {
-        return more->counts.empty() ? (more->blocks.empty() ? 0 : static_cast<int>(more->blocks.front().child.size()))
-                                    : more->counts.back();
+        return more->marks.empty() ? (more->blocks.empty() ? 0 : static_cast<int>(more->blocks.front().child.size()))
+                                   : more->marks.back().count;
     }
 
     void sumBlocks()
     {
         const std::vector<Block>& blocks = more->blocks;
         if (blocks.size() <= 1) {
-            std::vector<int>().swap(more->counts);
-            std::vector<int>().swap(more->sizes);
+            std::vector<Mark>().swap(more->marks);
             return;
         }
-        more->counts.resize(blocks.size() + 1);
-        more->sizes.resize(blocks.size() + 1);
+        more->marks.resize(blocks.size() + 1);
         int c = 0;
         int z = 0;
         for (std::size_t b = 0; b < blocks.size(); ++b) {
-            more->counts[b] = c;
-            more->sizes[b] = z;
+            more->marks[b] = {c, z};
             c += static_cast<int>(blocks[b].child.size());
             z += blocks[b].size;
         }
-        more->counts[blocks.size()] = c;
-        more->sizes[blocks.size()] = z;
+        more->marks[blocks.size()] = {c, z};
     }
 
     // To the general form, which every change of the children takes.
@@ -344,19 +439,32 @@ private:
         if (more)
             return;
         more = std::make_unique<More>();
-        if (one.size > 0) {
+        if (oneSize > 0) {
             more->blocks.emplace_back();
             more->blocks.back().child.push_back(std::move(one));
             refresh(more->blocks.back());
         }
         sumBlocks();
         one = Node();
-        one.size = 0;
+        oneSize = 0;
     }
 
     std::unique_ptr<More> more; // null while there is at most one child, listed in source order
-    Node one;                   // that child; size 0 while there is none
+    Node one;                   // that child
+    int oneSize = 0;            // its size; 0 while there is none
 };
+
+int Node::size() const
+{
+    const Kids* k = kids();
+    return k ? 1 + k->total() : 1;
+}
+
+void Node::release()
+{
+    delete kids();
+    bits = 0;
+}
 
 // A source change in flight under one parent: while the source has inserted rows the mirror does not
 // hold yet, or the mirror has dropped rows the source still holds, source rows from `first` on are
@@ -436,12 +544,12 @@ public:
         Node* at = depth < 0 ? const_cast<Node*>(&root) : kept.back().node;
         int flat = depth < 0 ? -1 : kept.back().flat;
         for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
-            const Kids* kids = at->kids.get();
+            const Kids* kids = at->kids();
             const int p = kids ? position(kids, it->row()) : -1;
             if (p < 0)
                 return false;
             flat += 1 + kids->prefix(p);
-            kept.push_back({*it, at, p, &at->kids->at(p), flat});
+            kept.push_back({*it, at, p, &at->kids()->at(p), flat});
             if (kept.size() > kLinear)
                 onPath.insert(*it, static_cast<int>(kept.size()) - 1);
             at = kept.back().node;
@@ -459,13 +567,13 @@ public:
         Node* at = const_cast<Node*>(&root);
         int flat = -1;
         for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
-            const Kids* kids = at->kids.get();
+            const Kids* kids = at->kids();
             const int p = kids ? position(kids, it->row()) : -1;
             if (p < 0)
                 return false;
             flat += 1 + kids->prefix(p);
             path->push_back({at, p});
-            at = &at->kids->at(p);
+            at = &at->kids()->at(p);
         }
         *node = at;
         *flatRow = flat;
@@ -486,24 +594,19 @@ public:
         return onPath.value(index, -1);
     }
 
-    // A node's subtree grew by delta; its ancestors are on the path.
+    // A node's subtree grew by delta (its own children are already changed); its ancestors are on the path.
     static void grow(Node* node, const std::vector<Step>& path, int delta)
     {
-        node->size += delta;
-        for (auto it = path.rbegin(); it != path.rend(); ++it) {
-            it->parent->kids->add(it->position, delta);
-            it->parent->size += delta;
-        }
+        for (auto it = path.rbegin(); it != path.rend(); ++it)
+            it->parent->kids()->add(it->position, delta);
         assertSizes(node, path);
     }
 
-    // Every size on the path is its node plus its listed children's (debug builds).
+    // Every sum on the path agrees with the sizes below it (debug builds).
     static void assertSizes(const Node* node, const std::vector<Step>& path)
     {
 #ifndef QT_NO_DEBUG
-        const auto whole = [](const Node* n) {
-            return !n->kids || n->size == 1 + n->kids->prefix(n->kids->count());
-        };
+        const auto whole = [](const Node* n) { return !n->kids() || n->kids()->consistent(); };
         Q_ASSERT(whole(node));
         for (const Step& step : path)
             Q_ASSERT(whole(step.parent));
@@ -527,24 +630,23 @@ public:
         };
         std::vector<Pending> pending;
         const auto open = [&](Node* node, const QModelIndex& at) {
-            node->open = isRoot || source->hasChildren(at);
+            node->setOpen(isRoot || source->hasChildren(at));
             isRoot = false;
-            if (!node->open)
+            if (!node->open())
                 return;
             const int m = source->rowCount(at);
             if (m <= 0)
                 return;
-            node->kids = std::make_unique<Kids>();
-            node->kids->resize(m);
+            node->setKids(std::make_unique<Kids>());
+            node->kids()->resize(m);
             pending.push_back({node, at, 0});
         };
         open(&top, index);
         while (!pending.empty()) {
             Pending& p = pending.back();
-            Kids& kids = *p.node->kids;
+            Kids& kids = *p.node->kids();
             if (p.next == kids.count()) {
                 kids.reindex();
-                p.node->size = 1 + kids.prefix(kids.count());
                 pending.pop_back();
                 continue;
             }
@@ -567,12 +669,10 @@ public:
         shift = Shift();
         tracked.clear(); // the views' rows went with the reset
         heldRows.clear();
-        // The walk makes every row's source index: it is kept for the reads that follow.
-        int row = 0;
-        root = read(QModelIndex(), true, [&](const QModelIndex& index) { remember(row++, index); });
+        root = read(QModelIndex(), true, [](const QModelIndex&) {});
     }
 
-    int count() const { return root.size - 1; }
+    int count() const { return root.size() - 1; }
 
     // Before and after every structural change: source indexes and node addresses no longer hold.
     void dropCursor() const
@@ -582,11 +682,15 @@ public:
         kept.clear();
         onPath.clear();
         known.clear();
+        knownBlocks = 0;
     }
 
-    // The source index of every flat row read since the last structural change, in blocks of rows
-    // made when first needed. Between changes a row maps to its source index without asking the source.
+    // The source index of flat rows read since the last structural change, in blocks of rows made when
+    // first needed: between changes a row a view shows again maps to its source index without asking the
+    // source. Views read a few screens of rows; whoever reads more, reads in order, which the cursor
+    // serves: at most kKnownBlocks are kept, so that the list costs no index per row.
     static constexpr int kBlock = 512;
+    static constexpr int kKnownBlocks = 16;
     using Block = std::unique_ptr<QModelIndex[]>;
 
     const QModelIndex* remembered(int row) const
@@ -603,8 +707,15 @@ public:
         const auto b = static_cast<std::size_t>(row / kBlock);
         if (b >= known.size())
             known.resize(b + 1);
-        if (!known[b])
+        if (!known[b]) {
+            if (knownBlocks == kKnownBlocks) {
+                known.clear();
+                known.resize(b + 1);
+                knownBlocks = 0;
+            }
             known[b] = std::make_unique<QModelIndex[]>(kBlock);
+            ++knownBlocks;
+        }
         known[b][static_cast<std::size_t>(row % kBlock)] = index;
     }
 
@@ -641,7 +752,7 @@ public:
     void descend(int row) const
     {
         cursor.clear();
-        const Kids* kids = root.kids.get();
+        const Kids* kids = root.kids();
         QModelIndex parent;
         int offset = row;
         for (;;) {
@@ -650,7 +761,7 @@ public:
             cursor.push_back({kids, p, index});
             if (within == 0)
                 break;
-            kids = kids->at(p).kids.get();
+            kids = kids->at(p).kids();
             offset = within - 1;
             parent = index;
         }
@@ -661,7 +772,7 @@ public:
     bool advance() const
     {
         const Frame& at = cursor.back();
-        const Kids* below = at.kids->at(at.position).kids.get();
+        const Kids* below = at.kids->at(at.position).kids();
         if (below && below->count() > 0) {
             const QModelIndex parent = at.index;
             cursor.push_back({below, 0, source->index(sourceRow(below, 0), 0, parent)});
@@ -689,8 +800,8 @@ public:
     {
         Node* node = nullptr;
         int flat = -1;
-        return start == 0 && !resetPending && locate(parent, &node, &flat, nullptr) && node->kids
-               && node->kids->count() > 0;
+        return start == 0 && !resetPending && locate(parent, &node, &flat, nullptr) && node->kids()
+               && node->kids()->count() > 0;
     }
 
     // Whether a sort has reordered the listed children of a source node.
@@ -698,7 +809,7 @@ public:
     {
         Node* node = nullptr;
         int flat = -1;
-        return locate(parent, &node, &flat, nullptr) && node->kids && node->kids->order();
+        return locate(parent, &node, &flat, nullptr) && node->kids() && node->kids()->order();
     }
 
     // The node shown at a flat row, with its source index.
@@ -775,7 +886,7 @@ public:
             sorted = QPersistentModelIndex();
             sortedTop(&top, &topFlat, &topItem);
         }
-        items.reserve(static_cast<std::size_t>(top->size - 1));
+        items.reserve(static_cast<std::size_t>(top->size() - 1));
         struct Pending
         {
             const Kids* kids;
@@ -783,8 +894,8 @@ public:
             int next;
         };
         std::vector<Pending> pending;
-        if (top->kids && top->kids->count() > 0)
-            pending.push_back({top->kids.get(), topItem, 0});
+        if (top->kids() && top->kids()->count() > 0)
+            pending.push_back({top->kids(), topItem, 0});
         while (!pending.empty()) {
             Pending& p = pending.back();
             if (p.next == p.kids->count()) {
@@ -798,7 +909,7 @@ public:
                 return false;
             }
             items.push_back(item);
-            const Kids* below = p.kids->at(position).kids.get();
+            const Kids* below = p.kids->at(position).kids();
             if (below && below->count() > 0)
                 pending.push_back({below, item, 0}); // p is not used after
         }
@@ -828,12 +939,12 @@ public:
         int topFlat = -1;
         const QStandardItem* topItem = nullptr;
         // Rows the source inserted or removed while it sorted left the noted items out of step.
-        if (!sortedTop(&top, &topFlat, &topItem) || items.size() != static_cast<std::size_t>(top->size - 1))
+        if (!sortedTop(&top, &topFlat, &topItem) || items.size() != static_cast<std::size_t>(top->size() - 1))
             return false;
         const int base = topFlat + 1; // the flat row of items.front()
         std::vector<Pending> pending;
-        if (top->kids && top->kids->count() > 0)
-            pending.push_back({top->kids.get(), topItem, topFlat});
+        if (top->kids() && top->kids()->count() > 0)
+            pending.push_back({top->kids(), topItem, topFlat});
         std::vector<std::pair<const QStandardItem*, int>> byAddress; // a parent's items, by address
         while (!pending.empty()) {
             const Pending p = pending.back();
@@ -848,9 +959,9 @@ public:
                 const Node& child = kids.at(position);
                 const QStandardItem* item = items[static_cast<std::size_t>(flat - base)];
                 byAddress.emplace_back(item, position);
-                if (child.kids && child.kids->count() > 0)
-                    pending.push_back({child.kids.get(), item, flat});
-                flat += child.size;
+                if (child.kids() && child.kids()->count() > 0)
+                    pending.push_back({child.kids(), item, flat});
+                flat += child.size();
             }
             if (m == 1) {
                 if (p.item->child(0, 0) != byAddress.front().first)
@@ -898,7 +1009,7 @@ public:
         std::size_t t = 0;
         std::vector<Pending> pending;
         const auto enter = [&](Node* node, const QModelIndex& index) -> bool {
-            const int listed = node->kids ? node->kids->count() : 0;
+            const int listed = node->kids() ? node->kids()->count() : 0;
             if (sorting) {
                 if (listed > 0)
                     pending.push_back({node, index, 0, {}});
@@ -907,7 +1018,7 @@ public:
             const bool shows = node == &root || source->hasChildren(index);
             if ((shows ? source->rowCount(index) : 0) != listed)
                 return false;
-            node->open = shows;
+            node->setOpen(shows);
             if (listed > 0)
                 pending.push_back({node, index, 0, {}});
             return true;
@@ -916,7 +1027,7 @@ public:
             return false;
         while (!pending.empty()) {
             Pending& p = pending.back();
-            Kids& kids = *p.node->kids;
+            Kids& kids = *p.node->kids();
             if (p.next == kids.count()) {
                 std::unique_ptr<Order> order = std::make_unique<Order>();
                 order->sourceRow = std::move(p.rows);
@@ -1010,7 +1121,7 @@ public:
         Node* at = &root;
         for (int p : positions) {
             path->push_back({at, p});
-            at = &at->kids->at(p);
+            at = &at->kids()->at(p);
         }
         return at;
     }
@@ -1045,9 +1156,9 @@ public:
         int fromFlat = -1;
         int toFlat = -1;
         const bool listed = locate(from, &f, &fromFlat, &fromPath) && locate(to, &t, &toFlat, &toPath);
-        const bool inStep = listed && f->kids && !f->kids->order() && f->kids->count() == source->rowCount(from)
-                            && last < f->kids->count()
-                            && (t->kids ? t->open && !t->kids->order() && t->kids->count() == source->rowCount(to)
+        const bool inStep = listed && f->kids() && !f->kids()->order() && f->kids()->count() == source->rowCount(from)
+                            && last < f->kids()->count()
+                            && (t->kids() ? t->open() && !t->kids()->order() && t->kids()->count() == source->rowCount(to)
                                         : source->rowCount(to) == 0)
                             && destination >= 0 && destination <= source->rowCount(to);
         if (!inStep) {
@@ -1064,9 +1175,9 @@ public:
         move.first = first;
         move.last = last;
         move.destination = destination;
-        const int s = fromFlat + 1 + f->kids->prefix(first);
-        const int n = f->kids->prefix(last + 1) - f->kids->prefix(first);
-        const int d = toFlat + 1 + (t->kids ? t->kids->prefix(destination) : 0);
+        const int s = fromFlat + 1 + f->kids()->prefix(first);
+        const int n = f->kids()->prefix(last + 1) - f->kids()->prefix(first);
+        const int d = toFlat + 1 + (t->kids() ? t->kids()->prefix(destination) : 0);
         move.flatMove = d < s || d > s + n;
         if (move.flatMove)
             q->beginMoveRows(QModelIndex(), s, s + n - 1, QModelIndex(), d);
@@ -1091,7 +1202,7 @@ public:
         }
         std::vector<Step> path;
         Node* f = walk(move.from, &path);
-        Kids& fromKids = *f->kids;
+        Kids& fromKids = *f->kids();
         const int k = move.last - move.first + 1;
         const int n = fromKids.prefix(move.last + 1) - fromKids.prefix(move.first);
         std::vector<Node> taken = fromKids.take(move.first, move.last + 1);
@@ -1107,12 +1218,12 @@ public:
         if (sameParent && destination > move.last)
             destination -= k;
         Node* t = walk(move.to, &path);
-        if (!t->kids)
-            t->kids = std::make_unique<Kids>();
-        t->open = true;
-        t->kids->insert(destination, std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end()));
+        if (!t->kids())
+            t->setKids(std::make_unique<Kids>());
+        t->setOpen(true);
+        t->kids()->insert(destination, std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end()));
         grow(t, path, n);
-        Q_ASSERT(t->kids->count() == source->rowCount(to));
+        Q_ASSERT(t->kids()->count() == source->rowCount(to));
         const bool flatMove = move.flatMove;
         move = Move();
         if (flatMove)
@@ -1122,11 +1233,11 @@ public:
             int flat = -1;
             Node* node = nullptr;
             std::vector<Step> steps;
-            if (locate(to, &node, &flat, &steps) && node->kids && node->kids->count() > 0) {
-                const int size = node->size - 1;
+            if (locate(to, &node, &flat, &steps) && node->kids() && node->kids()->count() > 0) {
+                const int size = node->size() - 1;
                 q->beginRemoveRows(QModelIndex(), flat + 1, flat + size);
-                node->kids.reset();
-                node->open = false;
+                node->setKids(nullptr);
+                node->setOpen(false);
                 grow(node, steps, -size);
                 dropCursor();
                 q->endRemoveRows();
@@ -1151,6 +1262,7 @@ public:
     mutable std::vector<Frame> cursor;
     mutable int cursorRow = -1;
     mutable std::vector<Block> known; // by row / kBlock
+    mutable int knownBlocks = 0;      // made in it
     struct Kept
     {
         QModelIndex index;
@@ -1337,7 +1449,7 @@ bool Oxa_FlattenProxyModel::dropMimeData(const QMimeData* data, Qt::DropAction a
     QModelIndex cur;
     const Node* node = &d->nodeOfRow(0, &cur);
     for (;;) {
-        const int n = node->size;
+        const int n = node->size();
         int c = 0;
         if (pos + n >= row) {
             c = d->source->rowCount(cur) + 1;
@@ -1355,8 +1467,8 @@ bool Oxa_FlattenProxyModel::dropMimeData(const QMimeData* data, Qt::DropAction a
     // new rows are listed after their source predecessor, so the drop goes right after the source row
     // of the child listed before it (source row 0 when it goes first).
     int childRow = row - pos - 1;
-    if (node->kids && childRow > 0 && childRow <= node->kids->count())
-        childRow = d->sourceRow(node->kids.get(), childRow - 1) + 1;
+    if (node->kids() && childRow > 0 && childRow <= node->kids()->count())
+        childRow = d->sourceRow(node->kids(), childRow - 1) + 1;
     return d->source->dropMimeData(data, action, childRow, column, cur);
 }
 
@@ -1491,12 +1603,12 @@ void Oxa_FlattenProxyModel::handleSourceRowsInserted(const QModelIndex& parent, 
         return; // below a closed node: nothing of it is listed
     int from = first;
     int to = last;
-    const int listed = node->kids ? node->kids->count() : 0;
-    if (!node->open) {
+    const int listed = node->kids() ? node->kids()->count() : 0;
+    if (!node->open()) {
         if (!d->source->hasChildren(parent))
             return;
         // Opened by the insertion: every child is listed now, the ones held back before included.
-        node->open = true;
+        node->setOpen(true);
         from = 0;
         to = d->source->rowCount(parent) - 1;
         if (listed != 0) {
@@ -1513,11 +1625,11 @@ void Oxa_FlattenProxyModel::handleSourceRowsInserted(const QModelIndex& parent, 
     int n = 0;
     for (int r = from; r <= to; ++r) {
         added.push_back(d->read(d->source->index(r, 0, parent)));
-        n += added.back().size;
+        n += added.back().size();
     }
-    if (!node->kids)
-        node->kids = std::make_unique<Kids>();
-    Kids& kids = *node->kids;
+    if (!node->kids())
+        node->setKids(std::make_unique<Kids>());
+    Kids& kids = *node->kids();
     // After a sort, new children are listed after the one that precedes them in the source.
     const int at = !kids.order() ? from : from == 0 ? 0 : kids.order()->position[static_cast<std::size_t>(from - 1)] + 1;
     const int s = flat + 1 + kids.prefix(at);
@@ -1556,9 +1668,9 @@ void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeRemoved(const QModelIndex& 
     std::vector<Impl::Step> path;
     Node* node = nullptr;
     int flat = -1;
-    if (!d->locate(parent, &node, &flat, &path) || !node->kids)
+    if (!d->locate(parent, &node, &flat, &path) || !node->kids())
         return; // nothing below parent is listed
-    Kids& kids = *node->kids;
+    Kids& kids = *node->kids();
     if (kids.count() != d->source->rowCount(parent) || last >= kids.count()) {
         // Nothing to compute positions from: start a reset the removal will complete.
         beginResetModel();

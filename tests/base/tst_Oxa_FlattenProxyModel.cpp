@@ -444,6 +444,35 @@ private Q_SLOTS:
         }
     }
 
+    // A list longer than the rows the proxy remembers between changes, read in order, backwards and at
+    // random: every row maps to the node shown there, and back.
+    void shouldMapRowsInAnyOrderInALongList()
+    {
+        auto source = boost::make_shared<QStandardItemModel>();
+        for (int s = 0; s < 1500; ++s) {
+            QStandardItem* story = node(QString("S%1").arg(s));
+            for (int i = 0; i < s % 13; ++i)
+                story->appendRow(node(QString("S%1.%2").arg(s).arg(i)));
+            source->appendRow(story);
+        }
+        Oxa_FlattenProxyModel proxy(source);
+        QStringList walk;
+        preOrder(*source, QModelIndex(), walk);
+        QCOMPARE(proxy.rowCount(), walk.size());
+        QVERIFY(walk.size() > 10000);
+        QRandomGenerator random(7);
+        int wrong = 0;
+        for (int pass = 0; pass < 3; ++pass) {
+            for (int k = 0; k < walk.size(); ++k) {
+                const int r = pass == 0 ? k : pass == 1 ? walk.size() - 1 - k : random.bounded(walk.size());
+                const QModelIndex s = proxy.mapToSource(proxy.index(r, 0));
+                if (s.data().toString() != walk[r] || proxy.mapFromSource(s).row() != r)
+                    ++wrong;
+            }
+        }
+        QCOMPARE(wrong, 0);
+    }
+
     // Something connected to the source ahead of the proxy reads the list while the source's reset
     // is ending: the rows it reads are those of before, but none reaches a node the reset destroyed.
     void shouldKeepNoIndexOfTheSourceThroughItsReset()
