@@ -1,7 +1,6 @@
 // Registering a module's actions once, under stable identifiers, and building menus from lists of
 // those identifiers. Diagnostic actions stay hidden until diagnostics are shown.
 #include "action/Oxa_Action.h"
-#include "action/Oxa_ActionData.h"
 #include "action/Oxa_ActionMenuFactory.h"
 #include "action/Oxa_ActionOptionsEphemeral.h"
 #include "action/Oxa_ActionStore.h"

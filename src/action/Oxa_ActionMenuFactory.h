@@ -16,12 +16,19 @@ namespace pelk::oxa::ui::action {
 class OXA_UI_EXPORT Oxa_ActionMenuFactory
 {
 public:
+    /// "separator": the ID that adds a separator.
     static const char SEPARATOR[];
+    /// "separator_diagnostics": the ID of a separator shown only with the diagnostic actions.
     static const char DIAGNOSTICS_SEPARATOR[];
 
+    /// Adds the stored action \a id to \a target (a tool bar, say); a separator ID adds a new separator action
+    /// parented to \a target; an unknown or destroyed action adds nothing.
     void addAction(QWidget* target, const std::string& id);
+    /// As above, for a menu.
     void addAction(QMenu* target, const std::string& id);
+    /// addAction() for each of \a ids, in order.
     void addActions(QWidget* target, const std::vector<std::string>& ids);
+    /// addAction() for each of \a ids, in order.
     void addActions(QMenu* target, const std::vector<std::string>& ids);
 };
 

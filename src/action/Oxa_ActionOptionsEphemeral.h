@@ -15,16 +15,20 @@ class OXA_UI_EXPORT Oxa_ActionOptionsEphemeral : public QObject
     Q_OBJECT
 
 public:
+    /// The process's switch, made on first use on the GUI thread and never deleted.
     static Oxa_ActionOptionsEphemeral* instance();
 
+    /// Whether diagnostic actions are shown now; false at start.
     bool shouldShowDiagnosticActions() const;
     /// Shows them now and hides them after the interval; a second call restarts the interval.
     void showDiagnosticActions(long milliseconds);
 
 public Q_SLOTS:
+    /// Hides them now (also when the interval ends), updates every stored action, then emits hideDiagnostics().
     void hideDiagnosticActions();
 
 Q_SIGNALS:
+    /// Diagnostic actions were hidden; emitted on every hideDiagnosticActions(), shown or not.
     void hideDiagnostics();
 
 private:

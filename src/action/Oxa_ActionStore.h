@@ -19,6 +19,7 @@ namespace pelk::oxa::ui::action {
 class OXA_UI_EXPORT Oxa_ActionStore
 {
 public:
+    /// The process's store, made on first use and never deleted.
     static Oxa_ActionStore* getInstance();
 
     /// Throws std::invalid_argument for an action without a valid record or with an identifier
@@ -27,8 +28,11 @@ public:
     /// Gives the action a fresh diagnostic separator record, hides it and enters it.
     void addDiagnosticSeparator(QAction* action);
 
+    /// The action stored under \a id; null for an unknown ID or a destroyed action.
     QAction* getAction(std::string id) const;
+    /// Every stored ID, destroyed actions' included, in ascending order.
     std::list<std::string> getActionIDs() const;
+    /// Every entry in ID order; a destroyed action's pointer is null.
     QList<QPointer<QAction>> getActions() const;
     /// GUI thread: refreshes visibility (and enabled state) of every live action, in ID order.
     void updateActions() const;

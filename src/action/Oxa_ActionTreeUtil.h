@@ -22,17 +22,20 @@ class OXA_UI_EXPORT Oxa_ActionTreeUtil : public QObject
     Q_OBJECT
 
 public:
+    /// What setupTree() puts in the tree; or-ed together.
     enum SetupFlag : long
     {
-        ExpandAll = 1,
-        IncludeGpi = 2,        // GPI actions, without the tally ones
-        IncludeAllGpi = 4      // GPI actions, tally ones too
+        ExpandAll = 1,         ///< every branch open
+        IncludeGpi = 2,        ///< GPI actions, without the tally ones
+        IncludeAllGpi = 4      ///< GPI actions, tally ones too
     };
 
+    /// A filler with no tree yet.
     Oxa_ActionTreeUtil();
 
     /// Adds to the tree (it is not cleared); expandPaths name branches to open ("Playlist.Edit").
     void setupTree(QTreeWidget* tree, const QStringList& expandPaths, long flags);
+    /// The leaf of the action \a actionId from the last setupTree(); null when it was not added.
     QTreeWidgetItem* findNode(const QString& actionId) const;
 
 private:

@@ -17,20 +17,28 @@ class OXA_UI_EXPORT Oxa_ClockDispatcher : public QObject
     Q_OBJECT
 
 public:
+    /// The hub, made on first use and never deleted.
     static Oxa_ClockDispatcher* getInstance();
 
+    /// Any thread. From now on only the clocks of \a source get through, under \a channelName; emits nothing.
+    /// Both are null until the first call.
     void setMostRecentlyPlayed(QString source, QString channelName);
     /// Each passes the time on under the stored channel name when source is the stored one (a null
     /// and an empty source are the same), and drops it otherwise.
     void emitElapsedInClip(QString source, QTime time);
+    /// Emits remainingInClip(), as emitElapsedInClip().
     void emitRemainingInClip(QString source, QTime time);
+    /// Emits remainingInShow(), as emitElapsedInClip().
     void emitRemainingInShow(QString source, QTime time);
     /// Sends all three clocks at zero under the stored channel name.
     void emitCurrentState();
 
 Q_SIGNALS:
+    /// Time into the playing clip of the channel named \a channelName.
     void elapsedInClip(QTime time, QString channelName);
+    /// Time left of the playing clip.
     void remainingInClip(QTime time, QString channelName);
+    /// Time left of the show.
     void remainingInShow(QTime time, QString channelName);
 
 private:
