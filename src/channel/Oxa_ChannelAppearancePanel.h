@@ -18,13 +18,19 @@ public:
     ~Oxa_ChannelAppearancePanel() override;
 
     QString getModuleName() override;
+    /// The background colour shown on the page, not yet stored before toStore().
     QColor backgroundColor() const;
+    /// The text colour shown on the page, not yet stored before toStore().
     QColor textColor() const;
 
 public Q_SLOTS:
+    /// Shows the channel options' colours ("tally/bgcolor", "tally/textcolor").
     void fromStore() override;
+    /// Writes the shown colours into the channel options; applyUpdatedOptions() is the coordinator's.
     void toStore() override;
+    /// Asks for a background colour; a cancelled dialog keeps the shown one.
     void onBGColorClick();
+    /// Asks for a text colour; a cancelled dialog keeps the shown one.
     void onTextColorClick();
 
 private:

@@ -9,6 +9,7 @@ namespace pelk::oxa::ui::channel {
 class OXA_UI_EXPORT Oxa_ChannelModuleLoader : public module::Oxa_IModuleLoader
 {
 public:
+    /// The loader, made on first use and never deleted.
     static Oxa_ChannelModuleLoader* instance();
 
     ~Oxa_ChannelModuleLoader() override;

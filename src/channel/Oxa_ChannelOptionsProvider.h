@@ -13,10 +13,14 @@ class OXA_UI_EXPORT Oxa_ChannelOptionsProvider : public base::options::Oxa_Pract
     Q_OBJECT
 
 public:
+    /// Light green (192, 223, 155): "tally/bgcolor" until the operator picks another.
     static const QColor DEFAULT_TALLY_BACKGROUND;
+    /// Black: "tally/textcolor" until the operator picks another.
     static const QColor DEFAULT_TALLY_TEXT;
 
+    /// The provider, a function-local static that lives until the process ends.
     static Oxa_ChannelOptionsProvider& instance();
+    /// instance(), as the options provider registry's creator; not owned by the caller.
     static base::options::Oxa_AbstractOptionsProvider* create();
 
     QString providerName() override;

@@ -10,6 +10,7 @@ class OXA_UI_EXPORT Oxa_ChannelPanelProvider : public base::options::Oxa_Abstrac
 {
 public:
     QVector<base::options::Oxa_OptionsPanelRegistrationInfo> registerPanels() override;
+    /// A new provider, owned by the caller (the panel provider registry's creator).
     static base::options::Oxa_AbstractOptionsPanelProvider* create();
 };
 

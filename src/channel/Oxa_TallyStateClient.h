@@ -25,6 +25,7 @@ public:
     /// The single client, created (and registered with the framework) on the first call; never null.
     static Oxa_TallyStateClient* getInstance();
 
+    /// Emits the tally events carried by its own posted event; other events go to QObject.
     bool event(QEvent* event) override;
 
 Q_SIGNALS:

@@ -21,11 +21,14 @@ class OXA_UI_EXPORT Oxa_AdminDialog : public QObject
     Q_OBJECT
 
 public:
+    /// How showAdminDialog() asks.
     enum Flag
     {
-        ConfirmOnly = 0x1 // bit 0: confirmation instead of the password prompt
+        ConfirmOnly = 0x1 ///< bit 0: confirmation instead of the password prompt
     };
 
+    /// Asks as \a flags say, modal over \a parent (may be null); true once confirmed or the password is
+    /// accepted, false when cancelled. \a title and \a text are shown as given (translate them).
     static bool showAdminDialog(QWidget* parent, const QString& title, const QString& text, long flags);
 
     /// The wait, in milliseconds, before the prompt comes back after that many wrong answers in a row: none

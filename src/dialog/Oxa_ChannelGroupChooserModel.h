@@ -11,6 +11,7 @@ namespace pelk::oxa::ui::dialog {
 class OXA_UI_EXPORT Oxa_ChannelGroupChooserModel : public Oxa_ChannelGroupItemModel
 {
 public:
+    /// Empty until the chooser gives it a list.
     explicit Oxa_ChannelGroupChooserModel(QObject* parent = nullptr);
     ~Oxa_ChannelGroupChooserModel() override;
 };

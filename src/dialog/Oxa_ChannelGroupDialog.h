@@ -33,43 +33,71 @@ public:
         /// One channel of the group. A plain value.
         struct ChannelEntry
         {
-            com::pelk::automation::news::framework::channel::ChannelType type;
-            com::pelk::automation::news::framework::channel::IChannelDeviceInfo channelDevice;
-            com::pelk::automation::news::framework::channel::IChannelDeviceInfo mirrorDevice;  // null: none
-            com::pelk::automation::news::framework::channel::IChannelDeviceInfo previewDevice; // null: none
-            QString rippleGroup;
-            QString gpoCued;
-            QString gpoPlaying;
-            QString gpoRemote;
+            com::pelk::automation::news::framework::channel::ChannelType type; ///< the framework's type object
+            com::pelk::automation::news::framework::channel::IChannelDeviceInfo channelDevice; ///< the primary device
+            com::pelk::automation::news::framework::channel::IChannelDeviceInfo mirrorDevice;  ///< null: none
+            com::pelk::automation::news::framework::channel::IChannelDeviceInfo previewDevice; ///< null: none
+            QString rippleGroup; ///< empty: in no ripple group
+            QString gpoCued;     ///< the GPO fired when the channel cues; empty: none
+            QString gpoPlaying;  ///< the GPO fired when it plays; empty: none
+            QString gpoRemote;   ///< the GPO fired on remote control; empty: none
 
             /// Same type object, same devices by identifier (or both absent), same texts.
             bool operator==(const ChannelEntry& other) const;
+            /// Not operator==().
             bool operator!=(const ChannelEntry& other) const { return !(*this == other); }
         };
 
+        /// A new group: empty texts, no channels or aliases, switches off, a fresh automation identifier.
         ChannelGroupData();
+        /// A deep copy: later edits of either leave the other alone (handles still name the same framework
+        /// objects).
         ChannelGroupData(const ChannelGroupData& other);
+        /// A deep copy, as the copy constructor.
         ChannelGroupData& operator=(const ChannelGroupData& other);
         ~ChannelGroupData();
 
-        QString getName() const;
-        void setName(const QString& name);
-        QString getNote() const;
-        void setNote(const QString& note);
-        QString getAutomationID() const;
-        void setAutomationID(com::pelk::automation::news::framework::AutomationID& id);
-        bool getAutocueDisabled() const;
-        void setAutocueDisabled(bool disabled);
-        QString getPlayGPO() const;
-        void setPlayGPO(const QString& gpo);
-        QString getEjectGPO() const;
-        void setEjectGPO(const QString& gpo);
-        int getEjectGPODelay() const;
-        void setEjectGPODelay(int delay);
-        bool getRestricWS() const;
-        void setRestricWS(bool restricted);
+        /// \name The group's settings
+        /// Plain accessors of the copy: nothing reaches the framework before a write operation.
+        ///@{
 
+        /// The group's name; the editor refuses an empty one.
+        QString getName() const;
+        /// Sets the name.
+        void setName(const QString& name);
+        /// The operator's note on the group; may be empty.
+        QString getNote() const;
+        /// Sets the note.
+        void setNote(const QString& note);
+        /// The text form of the group's identifier.
+        QString getAutomationID() const;
+        /// Stores the identifier's text; a null text becomes empty.
+        void setAutomationID(com::pelk::automation::news::framework::AutomationID& id);
+        /// True when the group's autocue is switched off.
+        bool getAutocueDisabled() const;
+        /// Switches the autocue off (true) or on.
+        void setAutocueDisabled(bool disabled);
+        /// The name of the group's Play GPO; empty: none.
+        QString getPlayGPO() const;
+        /// Sets the Play GPO's name.
+        void setPlayGPO(const QString& gpo);
+        /// The name of the group's Eject GPO; empty: none.
+        QString getEjectGPO() const;
+        /// Sets the Eject GPO's name.
+        void setEjectGPO(const QString& gpo);
+        /// Milliseconds between the Eject GPO and the eject.
+        int getEjectGPODelay() const;
+        /// Sets the eject delay in milliseconds.
+        void setEjectGPODelay(int delay);
+        /// True when only the workstationAliases may lock and unlock the group.
+        bool getRestricWS() const;
+        /// Restricts locking to the workstationAliases (true) or lets any workstation lock.
+        void setRestricWS(bool restricted);
+        ///@}
+
+        /// Every setting, the aliases and the channels (ChannelEntry::operator==()), in order, are equal.
         bool operator==(const ChannelGroupData& other) const;
+        /// Not operator==().
         bool operator!=(const ChannelGroupData& other) const;
 
         /// Fills this (freshly constructed) object from the group: scalars are overwritten, aliases and
@@ -88,6 +116,7 @@ public:
 
         /// Ordered by QString's operator<, without duplicates.
         std::set<QString> workstationAliases;
+        /// The channels in the group's order.
         QList<ChannelEntry> channels;
 
     private:
@@ -101,7 +130,9 @@ public:
         bool m_restrictWS = false;
     };
 
+    /// The editor of a new group (a default ChannelGroupData).
     explicit Oxa_ChannelGroupDialog(QWidget* parent);
+    /// The editor of a copy of \a data; asks the framework for the devices and GPO names to offer.
     Oxa_ChannelGroupDialog(const ChannelGroupData& data, QWidget* parent);
     ~Oxa_ChannelGroupDialog() override;
 
@@ -109,6 +140,8 @@ public:
     ChannelGroupData getResult();
 
 public Q_SLOTS:
+    /// Closes as accepted unless the name is empty, or lock restriction is on with no workstation listed:
+    /// then a "Validation failed" warning says so and the editor stays open.
     void accept() override;
 
 private Q_SLOTS:

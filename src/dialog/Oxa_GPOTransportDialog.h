@@ -19,11 +19,12 @@ public:
     /// The three GPO transport names of a channel. A plain value; a null name means none is chosen.
     struct GPOTransportData
     {
-        QString gpoCued;
-        QString gpoPlaying;
-        QString gpoRemote;
+        QString gpoCued;    ///< fired when the channel cues
+        QString gpoPlaying; ///< fired while it plays (released when it stops)
+        QString gpoRemote;  ///< fired on remote control
     };
 
+    /// Shows \a data's names selected among the station's GPO names; asks the framework for those names.
     Oxa_GPOTransportDialog(const GPOTransportData& data, QWidget* parent);
     ~Oxa_GPOTransportDialog() override;
 
@@ -31,6 +32,7 @@ public:
     GPOTransportData getResult();
 
 public Q_SLOTS:
+    /// Closes as accepted; getResult() reads the boxes.
     void accept() override;
 
 private:

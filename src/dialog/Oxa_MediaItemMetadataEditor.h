@@ -19,12 +19,17 @@ class OXA_UI_EXPORT Oxa_MediaItemMetadataEditor : public QDialog
     Q_OBJECT
 
 public:
+    /// An editor with empty fields under the window title \a title (translate it).
     Oxa_MediaItemMetadataEditor(QString title, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~Oxa_MediaItemMetadataEditor() override;
 
+    /// Shows \a id in the ID field.
     void setID(QString id);
+    /// Shows \a slug in the slug field.
     void setSlug(QString slug);
+    /// Enables the slug field, or disables it so the slug stays as set.
     void supportRenameSlug(bool support);
+    /// The ID field's text, trimmed.
     QString getID() const;
     /// Empty (spaces only included) means the default slug.
     QString getSlug() const;

@@ -59,7 +59,9 @@ public:
     /// shows far less, and laying out millions of characters would hold up every repaint.
     static constexpr int kMaxDisplayLength = 1024;
 
+    /// A channel group's identifier.
     using AutomationID = com::pelk::automation::news::framework::AutomationID;
+    /// One media item of a device's inventory.
     using MediaItem = com::pelk::automation::framework::device::IAutomationDeviceMediaItem;
 
     /// Posted to the model when the inventory manager has changes waiting; carries nothing. Posted from a
@@ -73,6 +75,8 @@ public:
     /// sources: what the inventory manager's model lists, passed to it unchanged. The model is empty
     /// until initialize().
     Oxa_InventoryModel(const QString& source, Oxa_InventoryModelListener* listener, QObject* parent = nullptr);
+    /// As above, for several sources. \a listener (not owned, may be null) hears the manager's
+    /// notifications on the framework's thread and must outlive the model.
     Oxa_InventoryModel(const QVector<QString>& sources, Oxa_InventoryModelListener* listener,
                        QObject* parent = nullptr);
     ~Oxa_InventoryModel() override;
@@ -80,26 +84,42 @@ public:
     /// Creates and starts the inventory manager's model. Call once, before the model is shown.
     void initialize();
 
+    /// A flat index; invalid below the root or out of range.
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    /// Always invalid: the table has no tree.
     QModelIndex parent(const QModelIndex& index) const override;
+    /// The manager's rows at the root (0 before initialize()); 0 below it.
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    /// ColumnCount at the root; 0 below it.
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    /// Texts (cut to kMaxDisplayLength for display), icons for status and protection, and the Role values.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    /// The translated column titles; the status column's is blank, room for its icons.
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    /// The inventory record MIME type only.
     QStringList mimeTypes() const override;
     /// The records of the rows of the column-0 indexes, under the inventory MIME type; null for no indexes.
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    /// Every row can be dragged; the space outside the rows cannot.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     /// Null handles, or -1 for the protection, before initialize().
     MediaItem getMediaItem(int row) const;
+    /// The channel group whose inventory \a row belongs to.
     AutomationID getChannelGroupID(int row) const;
     /// Positive: fully protected; 0: partially; negative: unprotected.
     int getCompositeProtection(int row) const;
+    /// The row of the media \a objectId of the channel group; -1 when not listed (or before initialize()).
     int getModelIndex(const QString& objectId, const AutomationID& channelGroupId) const;
+    /// Descending for status, protection, duration and last modified (the notable first); else ascending.
     static Qt::SortOrder getDefaultSortOrder(int column);
 
-    /// Passed to the inventory manager unchanged; nothing happens before initialize().
+    /// \name Commands to the inventory manager
+    /// The lists pair each object ID with its channel group's ID, position by position.
+    ///@{
+
+    /// Passed to the inventory manager unchanged; nothing happens before initialize(). The rows change when
+    /// the manager reports its changes, not at the call.
     void setSearchString(const QString& text, int field);
     void renameItem(const QString& objectId, const QString& newObjectId, const QString& newSlug,
                     const AutomationID& channelGroupId);
@@ -108,21 +128,29 @@ public:
     void deleteProtectItems(java::util::ArrayList& objectIds, java::util::ArrayList& channelGroupIds, bool protect);
     void setTransferStatus(java::util::ArrayList& objectIds, java::util::ArrayList& channelGroupIds,
                            bool transferring);
+    ///@}
 
+    /// \name What the channel group's devices allow
+    ///@{
+
+    /// As the inventory manager answers for the group; false before initialize().
     bool supportsDelete(AutomationID channelGroupId) const;
     bool supportsDeleteProtect(AutomationID channelGroupId) const;
     bool supportsRename(AutomationID channelGroupId) const;
     bool supportsRenameSlug(AutomationID channelGroupId) const;
     bool supportsSetTransferStatus(AutomationID channelGroupId) const;
+    ///@}
     /// Whether the group drives video disk servers; false for a group the provider does not know.
     bool supportsRefreshMetadata(AutomationID channelGroupId) const;
 
     /// Whether a partly available media shows the warning icon (true) or the plain one, for every model.
     /// The inventory explorer's options set it; true until then.
     static void setShowWarnings(bool show);
+    /// The setting of setShowWarnings().
     static bool isShowWarnings();
 
 protected:
+    /// Applies the manager's waiting changes on a ChangesPendingQEvent, announcing the rows exactly.
     void customEvent(QEvent* event) override;
 
 private:

@@ -21,6 +21,7 @@ public:
 
     /// Appends \a item and takes it over.
     void addItem(QLayoutItem* item) override;
+    /// The number of items.
     int count() const override;
     /// The item at \a index; null out of range.
     QLayoutItem* itemAt(int index) const override;

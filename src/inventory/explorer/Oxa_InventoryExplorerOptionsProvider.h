@@ -13,6 +13,7 @@ class OXA_UI_EXPORT Oxa_InventoryExplorerOptionsProvider : public base::options:
     Q_OBJECT
 
 public:
+    /// The provider, a function-local static that lives until the process ends.
     static Oxa_InventoryExplorerOptionsProvider& instance();
     /// The creator to register with the options-provider factory.
     static base::options::Oxa_AbstractOptionsProvider* create();
@@ -21,7 +22,9 @@ public:
     void restoreDefaults() override;
     void setOption(QString key, QVariant value) override;
 
+    /// The media table's columns, stored in this provider's options.
     base::options::Oxa_ColumnHelper columnHelper;
+    /// The detail table's columns, stored in this provider's options.
     base::options::Oxa_ColumnHelper detailColumnHelper;
 
 protected:

@@ -20,8 +20,11 @@ public:
     QString getModuleName() override;
 
 public Q_SLOTS:
+    /// Shows the explorer options' font and warning switch.
     void fromStore() override;
+    /// Writes the shown font and warning switch into the explorer options.
     void toStore() override;
+    /// Asks for a font; a cancelled dialog keeps the shown one.
     void onFontClick();
 
 private:
