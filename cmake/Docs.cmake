@@ -10,4 +10,6 @@ if(DOXYGEN_FOUND)
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         COMMENT "API reference in ${OXA_DOCS_OUTPUT}/html/index.html"
         VERBATIM)
+    # The reference belongs to the "docs" component (the -doc package); it is there once `docs` has run.
+    install(DIRECTORY ${OXA_DOCS_OUTPUT}/html/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/html COMPONENT docs OPTIONAL)
 endif()
