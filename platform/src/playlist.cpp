@@ -35,6 +35,78 @@ void preOrder(const std::shared_ptr<NodeBody>& node, std::vector<std::shared_ptr
         preOrder(c, out);
 }
 
+// Each item from `from` on starts when the one before it ends. Stamped a run of top-level nodes per
+// hold of the model lock, so that readers on other threads wait for a run, not for the whole running
+// order; a time that stays the same is not stamped again (no change, no event).
+void stampTimesOfDay(const std::shared_ptr<NodeBody>& root, const std::shared_ptr<ItemBody>& from, long long start)
+{
+    constexpr std::size_t kRun = 64;
+    std::vector<std::shared_ptr<NodeBody>> top;
+    {
+        const ModelLock lock;
+        top = root->children;
+    }
+    const String key = String::fromUtf8("playout.time.ofday");
+    auto time = static_cast<std::time_t>(start);
+    bool reached = false;
+    std::vector<std::shared_ptr<NodeBody>> nodes;
+    for (std::size_t first = 0; first < top.size(); first += kRun) {
+        const ModelLock lock;
+        nodes.clear();
+        for (std::size_t i = first; i < std::min(top.size(), first + kRun); ++i) {
+            if (top[i]->parent.lock() == root) // still there
+                preOrder(top[i], nodes);
+        }
+        for (const auto& node : nodes) {
+            auto item = std::dynamic_pointer_cast<ItemBody>(node);
+            if (!item)
+                continue;
+            reached = reached || item == from;
+            if (!reached)
+                continue;
+            const String text = String::fromUtf8(timeOfDayText(time));
+            auto& data = item->userData;
+            const auto entry = std::find_if(data.begin(), data.end(), [&key](const auto& e) { return e.first.equals(key); });
+            if (entry == data.end() || !entry->second.equals(text))
+                IPlaylistNode(adopt, item).setTransientUserData(key, text);
+            const auto& dur = item->values.edDur;
+            if (dur != xmog_null) {
+                const long long rate = std::stoll(dur.getFrameRate().toUtf8());
+                time += static_cast<std::time_t>(dur.getFrames() / (rate > 0 ? rate : 25));
+            }
+        }
+    }
+}
+
+// What the latest request asked for, on a framework thread; requests made meanwhile wait for the next
+// round.
+void stampTimesOfDay(const std::shared_ptr<PlaylistBody>& playlist)
+{
+    const auto request = playlist->timesOfDay;
+    for (;;) {
+        std::shared_ptr<ItemBody> from;
+        long long start = 0;
+        {
+            std::lock_guard<std::mutex> lock(request->mutex);
+            if (!request->from) {
+                request->scheduled = false;
+                return;
+            }
+            from = std::move(request->from);
+            request->from.reset();
+            start = request->start;
+        }
+        try {
+            stampTimesOfDay(playlist, from, start);
+        } catch (...) {
+            // The next request is scheduled afresh; the failure goes to the framework's log.
+            std::lock_guard<std::mutex> lock(request->mutex);
+            request->scheduled = false;
+            throw;
+        }
+    }
+}
+
 } // namespace
 
 XMOG_PROXY_IMPL(IPlaylistNode, NodeBody)
@@ -620,28 +692,26 @@ void PlaylistTraverser::traverse(const IPlaylistNode& root, const TimeOfDayUpdat
     auto* updater = bodyOf<TimeOfDayUpdaterBody>(visitor);
     if (!rootBody || !updater)
         throwNullPointer("traverse");
-    const ModelLock lock;
-    Journal::record("traverse", "time of day from " + describe(toJava(updater->item->values.slug)));
-    // From the playing item on, each item starts when the previous one ends.
-    std::vector<std::shared_ptr<NodeBody>> nodes;
-    preOrder(rootBody, nodes);
-    std::time_t start = std::time(nullptr);
-    bool reached = false;
-    for (const auto& node : nodes) {
-        auto item = std::dynamic_pointer_cast<ItemBody>(node);
-        if (!item)
-            continue;
-        reached = reached || item == updater->item;
-        if (!reached)
-            continue;
-        IPlaylistNode(adopt, item).setTransientUserData(String::fromUtf8("playout.time.ofday"),
-                                                         String::fromUtf8(timeOfDayText(start)));
-        const auto& dur = item->values.edDur;
-        if (dur != xmog_null) {
-            const long long rate = std::stoll(dur.getFrameRate().toUtf8());
-            start += static_cast<std::time_t>(dur.getFrames() / (rate > 0 ? rate : 25));
-        }
+    const auto start = static_cast<long long>(std::time(nullptr));
+    {
+        const ModelLock lock;
+        Journal::record("traverse", "time of day from " + describe(toJava(updater->item->values.slug)));
     }
+    // A playlist's times of day are the framework's to recompute, on its own threads: the caller (a
+    // view, when an item starts playing) does not wait for a walk of the whole running order.
+    if (auto playlist = std::dynamic_pointer_cast<PlaylistBody>(rootBody)) {
+        const auto request = playlist->timesOfDay;
+        std::lock_guard<std::mutex> lock(request->mutex);
+        request->from = updater->item;
+        request->start = start;
+        if (request->scheduled)
+            return;
+        request->scheduled = ::pelk::sim::FrameworkThreads::post([playlist] { stampTimesOfDay(playlist); });
+        if (request->scheduled)
+            return;
+        request->from.reset();
+    }
+    stampTimesOfDay(rootBody, updater->item, start);
 }
 
 XMOG_PROXY_IMPL(ModelChangeEvent, EventBody)
@@ -739,11 +809,20 @@ java::lang::Integer PlaylistNodeLocalIndex::getKey(const IPlaylistNode& node, xm
     if (!nodeBody)
         return java::lang::Integer();
     auto* index = bodyAs<IndexBody>();
+    {
+        // A node keyed before is still in the playlist (a node that leaves loses its key): the
+        // model lock, which the station's threads hold for their changes, is needed only for a
+        // node seen the first time.
+        std::lock_guard<std::mutex> lock(index->mutex);
+        if (const auto known = index->keyOf.find(nodeBody.get()); known != index->keyOf.end() && index->holds(known->second, nodeBody))
+            return java::lang::Integer(known->second);
+    }
     if (rootOf(nodeBody) != index->playlist)
         return java::lang::Integer(NULL_KEY);
     std::lock_guard<std::mutex> lock(index->mutex);
     auto& key = index->keyOf[nodeBody.get()];
-    if (key == 0) {
+    // A key left by a node gone from memory whose address this one now has is not this node's.
+    if (key == 0 || !index->holds(key, nodeBody)) {
         key = index->nextKey++;
         index->nodeOf[key] = nodeBody;
     }

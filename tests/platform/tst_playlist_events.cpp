@@ -5,6 +5,7 @@
 #include "PlaylistFixture.h"
 
 #include "com/pelk/automation/news/framework/playlist/ModelChangeEvents.h"
+#include "com/pelk/automation/news/framework/playlist/PlaylistHelpers.h"
 #include "com/pelk/automation/news/framework/playlist/rules/OperatorFactory.h"
 #include "java/lang/Throwable.h"
 #include "java/util/ArrayList.h"
@@ -15,6 +16,8 @@
 #include <QtTest>
 
 #include <atomic>
+#include <ctime>
+#include <future>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -228,6 +231,50 @@ private Q_SLOTS:
         QCOMPARE(recorder.lines(), QStringList({"insert playlist at 1", "insert New story at 0", "insert Story 0 at 0",
                                                 "delete Story 1 at 1", "item Item 0.0 key playout.time.remaining",
                                                 "delete playlist at 1"}));
+    }
+
+    void shouldRecomputeTimesOfDayOnAFrameworkThreadFromTheLatestRequest()
+    {
+        fixture::Rundown rundown;
+        for (const auto& item : rundown.items)
+            Playlists::updateItem(item, [](auto& v) { v.edDur = fixture::tc("00:00:10:00"); });
+        Recorder recorder(rundown.playlist);
+        const String key = text("playout.time.ofday");
+
+        // Every framework thread busy: the caller gets its answer at once, the stamps come later,
+        // and of two requests made meanwhile the later one counts.
+        constexpr int kThreads = 4;
+        std::promise<void> release;
+        const std::shared_future<void> released = release.get_future().share();
+        std::atomic<int> busy{0};
+        for (int i = 0; i < kThreads; ++i) {
+            QVERIFY(FrameworkThreads::post([&busy, released] {
+                ++busy;
+                released.wait();
+            }));
+        }
+        QTRY_COMPARE(busy.load(), kThreads);
+        pl::PlaylistTraverser::traverse(rundown.playlist, pl::TimeOfDayUpdater(rundown.items[1]));
+        pl::PlaylistTraverser::traverse(rundown.playlist, pl::TimeOfDayUpdater(rundown.items[2]));
+        QVERIFY(!rundown.items[3].containsTransientUserDataKey(key));
+        release.set_value();
+        QCOMPARE(recorder.lines(), QStringList({"item Item 1.0 key playout.time.ofday", "item Item 1.1 key playout.time.ofday"}));
+        QVERIFY(!rundown.items[1].containsTransientUserDataKey(key));
+        QCOMPARE(int(pelk::sim::Journal::entries("traverse").size()), 2);
+
+        // Asked again within the same second, nothing changes and nothing is told.
+        for (int attempt = 0;; ++attempt) {
+            const std::time_t before = std::time(nullptr);
+            pl::PlaylistTraverser::traverse(rundown.playlist, pl::TimeOfDayUpdater(rundown.items[2]));
+            const int heard = int(recorder.lines().size());
+            pl::PlaylistTraverser::traverse(rundown.playlist, pl::TimeOfDayUpdater(rundown.items[2]));
+            const int heardAgain = int(recorder.lines().size());
+            if (std::time(nullptr) == before) {
+                QCOMPARE(heardAgain, heard);
+                break;
+            }
+            QVERIFY2(attempt < 5, "the clock kept turning to the next second");
+        }
     }
 
     void shouldTellOnlyThePlaylistsOwnListeners()

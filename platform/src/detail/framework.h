@@ -26,6 +26,7 @@
 #include <random>
 #include <string>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace xmog_detail {
@@ -89,6 +90,16 @@ public:
     pelk::sim::ItemValues values;
 };
 
+// A recompute of a playlist's times of day that waits for a framework thread: a newer request
+// replaces the one not yet started.
+struct TimesOfDayRequest
+{
+    std::mutex mutex;
+    std::shared_ptr<ItemBody> from; // null: nothing waits
+    long long start = 0;            // seconds since the epoch at which `from` started
+    bool scheduled = false;
+};
+
 class StoryBody final : public NodeBody
 {
 public:
@@ -114,6 +125,7 @@ public:
     const char* javaClassName() const override { return "com.pelk.automation.news.framework.playlist.Playlist"; }
     pelk::sim::PlaylistValues values;
     const std::shared_ptr<ModelEvents> events = std::make_shared<ModelEvents>();
+    const std::shared_ptr<TimesOfDayRequest> timesOfDay = std::make_shared<TimesOfDayRequest>();
 };
 
 class PlaylistInfoBody final : public Body
@@ -338,10 +350,17 @@ public:
             static_cast<IndexListener*>(call.callback())->keysInvalidated(keys.data(), static_cast<int>(keys.size()));
     }
 
+    // Whether key names node (under mutex).
+    bool holds(int key, const std::shared_ptr<NodeBody>& node) const
+    {
+        const auto it = nodeOf.find(key);
+        return it != nodeOf.end() && it->second.lock() == node;
+    }
+
     const std::shared_ptr<PlaylistBody> playlist;
     std::mutex mutex;
-    std::map<const NodeBody*, int> keyOf;
-    std::map<int, std::weak_ptr<NodeBody>> nodeOf;
+    std::unordered_map<const NodeBody*, int> keyOf;
+    std::unordered_map<int, std::weak_ptr<NodeBody>> nodeOf;
     int nextKey = 1;
     std::vector<IndexListener*> listeners;
 };
