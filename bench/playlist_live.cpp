@@ -8,6 +8,7 @@
 
 #include "LatenessProbe.h"
 
+#include "PlaylistPane.h"
 #include "PlaylistTreeModel.h"
 #include "SimulatedStation.h"
 
@@ -22,6 +23,8 @@
 #include <QTimer>
 #include <QSignalSpy>
 #include <QTreeView>
+
+#include <memory>
 
 #include <boost/make_shared.hpp>
 
@@ -53,30 +56,24 @@ long residentMegabytes()
     return -1;
 }
 
+// A pane as the window has it: chooser, tree model, flatten proxy and view.
 struct Pane
 {
-    boost::shared_ptr<PlaylistTreeModel> tree;
-    std::unique_ptr<pelk::oxa::ui::base::Oxa_FlattenProxyModel> flat;
-    std::unique_ptr<QTreeView> view;
+    std::unique_ptr<PlaylistPane> pane;
+    PlaylistTreeModel* tree;
+    pelk::oxa::ui::base::Oxa_FlattenProxyModel* flat;
     std::unique_ptr<QSignalSpy> resets;
     std::unique_ptr<QSignalSpy> flatResets;
 
-    Pane(Station& station, const pl::IPlaylist& playlist)
+    Pane(Station& station, const char* title)
+        : pane(std::make_unique<PlaylistPane>(station, QString::fromLatin1(title), 0))
+        , tree(pane->model())
+        , flat(pane->flatModel())
     {
-        tree = boost::make_shared<PlaylistTreeModel>(station);
-        tree->setPlaylist(playlist);
-        flat = std::make_unique<pelk::oxa::ui::base::Oxa_FlattenProxyModel>(tree);
-        view = std::make_unique<QTreeView>();
-        view->setUniformRowHeights(true);
-        view->setModel(flat.get());
-        view->resize(800, 600);
-        // Without the view (OXA_BENCH_NO_VIEW set), what the models alone cost.
-        if (qEnvironmentVariableIsEmpty("OXA_BENCH_NO_VIEW"))
-            view->show();
-        else
-            view->setModel(nullptr);
-        resets = std::make_unique<QSignalSpy>(tree.get(), &QAbstractItemModel::modelReset);
-        flatResets = std::make_unique<QSignalSpy>(flat.get(), &QAbstractItemModel::modelReset);
+        pane->resize(800, 600);
+        pane->show();
+        resets = std::make_unique<QSignalSpy>(tree, &QAbstractItemModel::modelReset);
+        flatResets = std::make_unique<QSignalSpy>(flat, &QAbstractItemModel::modelReset);
     }
     int resetCount() const { return int(resets->count() + flatResets->count()); }
 };
@@ -139,8 +136,8 @@ int main(int argc, char** argv)
     }
     const qint64 buildMs = clock.restart();
     const long rssStation = residentMegabytes();
-    Pane a(station, playlist);
-    Pane b(station, playlist);
+    Pane a(station, "A");
+    Pane b(station, "B");
     QCoreApplication::processEvents();
     const qint64 panesMs = clock.restart();
     const long rssPanes = residentMegabytes();
@@ -151,14 +148,10 @@ int main(int argc, char** argv)
 
     // A selected row in each pane, far down the list.
     const int selectedRow = a.flat->rowCount() * 2 / 3;
-    QItemSelectionModel selectionA(a.flat.get());
-    QItemSelectionModel selectionB(b.flat.get());
+    QItemSelectionModel& selectionA = *a.pane->view()->selectionModel();
+    QItemSelectionModel& selectionB = *b.pane->view()->selectionModel();
     selectionA.setCurrentIndex(a.flat->index(selectedRow, 0), QItemSelectionModel::ClearAndSelect);
     selectionB.setCurrentIndex(b.flat->index(selectedRow, 0), QItemSelectionModel::ClearAndSelect);
-    if (a.view->model()) {
-        a.view->setSelectionModel(&selectionA);
-        b.view->setSelectionModel(&selectionB);
-    }
     const QString selectedText = a.flat->index(selectedRow, 0).data().toString();
 
     station.startPlayout();
@@ -206,7 +199,9 @@ int main(int argc, char** argv)
             const QString framework = pelk::oxa::ui::util::toQString(items[std::size_t(i)].getItemData().getItemSlug());
             for (Pane* pane : {&a, &b}) {
                 const QModelIndex story = pane->tree->index(i / kItemsPerStory, 0);
-                const QString shown = pane->tree->index(i % kItemsPerStory, 0, story).data().toString().trimmed();
+                // Read as the view reads it: through the flat list.
+                const QModelIndex cell = pane->flat->mapFromSource(pane->tree->index(i % kItemsPerStory, 0, story));
+                const QString shown = cell.data().toString().trimmed();
                 if (shown != framework)
                     ++wrong;
             }

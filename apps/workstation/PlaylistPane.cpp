@@ -20,6 +20,7 @@
 #include "java/lang/Throwable.h"
 #include "java/util/LinkedList.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QAction>
@@ -32,7 +33,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeView>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using pelk::oxa::ui::playlist::Oxa_PlaylistMimeFactory;
 namespace pl = com::pelk::automation::news::framework::playlist;
@@ -80,8 +84,59 @@ protected:
         }
     }
 
+    // A changed row off screen needs no repaint, but QTreeView would search its list of rows for it
+    // (a walk through up to all of them per change) to find that out: in the flat list of uniform
+    // rows the rows on screen follow from the scroll position, so only those are passed on.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override
+    {
+        int first = 0;
+        int last = 0;
+        if (topLeft.isValid() && !topLeft.parent().isValid() && shownRows(&first, &last)) {
+            first = std::max(first, topLeft.row());
+            last = std::min(last, bottomRight.row());
+            if (first > last)
+                return;
+            QTreeView::dataChanged(topLeft.siblingAtRow(first), bottomRight.siblingAtRow(last), roles);
+            return;
+        }
+        QTreeView::dataChanged(topLeft, bottomRight, roles);
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_rowHeight = 0;
+        QTreeView::changeEvent(event);
+    }
+
+    void reset() override
+    {
+        m_rowHeight = 0;
+        QTreeView::reset();
+    }
+
 private:
+    // The top-level rows the viewport may show, a row more on either side; false when they cannot be
+    // told that way (rows of their own heights, children shown, an editor or assistive technology
+    // that follows every row).
+    bool shownRows(int* first, int* last)
+    {
+        if (!uniformRowHeights() || rootIsDecorated() || rootIndex().isValid() || state() == EditingState
+            || QAccessible::isActive() || !model() || model()->rowCount() == 0)
+            return false;
+        if (m_rowHeight <= 0)
+            m_rowHeight = indexRowSizeHint(model()->index(0, 0));
+        if (m_rowHeight <= 0)
+            return false;
+        const int offset = verticalScrollBar()->value();
+        const int top = verticalScrollMode() == ScrollPerItem ? offset : offset / m_rowHeight;
+        *first = top - 1;
+        *last = top + viewport()->height() / m_rowHeight + 1;
+        return true;
+    }
+
     PlaylistPane* const m_pane;
+    int m_rowHeight = 0;
 };
 
 } // namespace

@@ -24,6 +24,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <algorithm>
 #include <deque>
 #include <iterator>
 #include <optional>
@@ -93,6 +94,10 @@ struct PlaylistTreeModel::Impl
         // The Channel column on every repaint: the wrapper computes it with framework calls, so the row
         // keeps it until the node's next change.
         mutable std::optional<QString> effectiveChannel;
+        // Whether the row's wrapper has been asked for: a wrapper not made yet has nothing to refresh,
+        // it reads the node afresh when first shown.
+        mutable bool wrapped = false;
+        bool story = false; // a node's type never changes: asked once, not on every layout of a view
         std::vector<quintptr> children;
     };
 
@@ -153,6 +158,7 @@ struct PlaylistTreeModel::Impl
     {
         const quintptr id = addRow(node, key, parent);
         if (node.getPlaylistNodeTypeValue() == CppPlaylistNodeType::STORY) {
+            rows[id].story = true;
             std::vector<quintptr> children;
             walk(node, id, children);
             rows[id].children = std::move(children);
@@ -232,45 +238,66 @@ void PlaylistTreeModel::applyWaitingChanges()
 {
     const std::shared_ptr<ChangeQueue> queue = d->changes;
     std::deque<pl::ModelChangeEvent>& batch = d->taken;
-    {
-        QMutexLocker lock(&queue->mutex);
-        if (batch.empty())
-            batch.swap(queue->events);
-        else
-            std::move(queue->events.begin(), queue->events.end(), std::back_inserter(batch));
-        queue->events.clear();
-        queue->woken = false;
-    }
-    // Rows changed several times in the batch repaint once; their announcements go out before any
-    // insert or delete, which renumbers rows.
+    // Rows changed several times repaint once, as runs of neighbouring rows; their announcements go
+    // out before any insert or delete, which renumbers rows.
     std::vector<quintptr> dirty;
     std::unordered_set<quintptr> seen;
     const auto flush = [&] {
+        std::vector<std::pair<quintptr, int>> rows; // (parent, row) of each changed row still shown
+        rows.reserve(dirty.size());
         for (const quintptr id : dirty) {
-            if (d->rows[id].node == xmog_null)
-                continue; // gone since
-            const QModelIndex first = createIndex(d->rows[id].rowInParent, 0, id);
-            Q_EMIT dataChanged(first, first.siblingAtColumn(ColumnCount - 1));
+            if (d->rows[id].node != xmog_null) // else gone since
+                rows.emplace_back(d->rows[id].parent, d->rows[id].rowInParent);
+        }
+        std::sort(rows.begin(), rows.end());
+        for (std::size_t first = 0; first < rows.size();) {
+            std::size_t last = first;
+            while (last + 1 < rows.size() && rows[last + 1].first == rows[first].first
+                   && rows[last + 1].second == rows[last].second + 1)
+                ++last;
+            const std::vector<quintptr>& siblings = d->siblingsOf(rows[first].first);
+            const int top = rows[first].second;
+            const int bottom = rows[last].second;
+            Q_EMIT dataChanged(createIndex(top, 0, siblings[std::size_t(top)]),
+                               createIndex(bottom, ColumnCount - 1, siblings[std::size_t(bottom)]));
+            first = last + 1;
         }
         dirty.clear();
         seen.clear();
     };
+    // A slice, announcements included, stays well inside a frame; what is left waits for a zero
+    // timer, ahead of what arrives meanwhile: a posted event could be sent in the same round of
+    // posted events and starve the timers, a timer waits its turn among them.
+    constexpr std::size_t kFlushEvery = 512;
     QElapsedTimer slice;
     slice.start();
-    while (!batch.empty()) {
+    for (;;) {
+        if (batch.empty()) {
+            QMutexLocker lock(&queue->mutex);
+            batch.swap(queue->events);
+            queue->woken = false;
+        }
+        if (batch.empty())
+            break;
         const pl::ModelChangeEvent event = std::move(batch.front());
         batch.pop_front();
         if (pl::ModelInsertChange::dyna_cast(event) != xmog_null || pl::ModelDeleteChange::dyna_cast(event) != xmog_null) {
             flush();
             applyModelChangeEvent(event);
-        } else if (const quintptr id = applyFieldChange(event); id != ~quintptr(0) && seen.insert(id).second) {
+        } else if (const quintptr id = applyFieldChange(event); id != kNoRow && seen.insert(id).second) {
             dirty.push_back(id);
+            if (dirty.size() >= kFlushEvery)
+                flush();
         }
-        if (!batch.empty() && slice.nsecsElapsed() >= kChangeSliceNanoseconds) {
-            // The rest waits here, ahead of what arrives meanwhile, for a zero timer: a posted event
-            // could be sent in the same round of posted events and starve the timers, a timer waits
-            // its turn among them. Until then the framework's threads need not wake the model.
+        if (slice.nsecsElapsed() >= kChangeSliceNanoseconds) {
+            flush();
+            if (batch.empty()) {
+                QMutexLocker lock(&queue->mutex);
+                if (queue->events.empty())
+                    break;
+            }
             {
+                // Until the timer comes, the framework's threads need not wake the model.
                 QMutexLocker lock(&queue->mutex);
                 queue->woken = true;
             }
@@ -378,7 +405,9 @@ QVariant PlaylistTreeModel::data(const QModelIndex& index, int role) const
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
-    const auto node = d->cache->getCppPlaylistNode(d->rows[index.internalId()].key);
+    const Impl::Row& row = d->rows[index.internalId()];
+    const auto node = d->cache->getCppPlaylistNode(row.key);
+    row.wrapped = true;
     if (const auto story = boost::dynamic_pointer_cast<CppPlaylistStory>(node)) {
         switch (index.column()) {
         case SlugColumn:
@@ -393,12 +422,10 @@ QVariant PlaylistTreeModel::data(const QModelIndex& index, int role) const
         switch (index.column()) {
         case SlugColumn:
             return QString(QLatin1String("    ") + item->getItemSlug());
-        case ChannelColumn: {
-            const Impl::Row& row = d->rows[index.internalId()];
+        case ChannelColumn:
             if (!row.effectiveChannel)
                 row.effectiveChannel = item->getEffectiveChannelAsString();
             return *row.effectiveChannel;
-        }
         case DurationColumn:
             return item->getItemEdDurAsString();
         case StatusColumn:
@@ -443,9 +470,17 @@ quintptr PlaylistTreeModel::applyFieldChange(const pl::ModelChangeEvent& event)
     const auto found = d->rowOfKey.find(key.intValue());
     if (found == d->rowOfKey.end())
         return kNoRow;
-    if (const auto wrapper = d->cache->getCppPlaylistNode(key.intValue()))
-        wrapper->applyModelChangeEvent(event);
-    d->rows[found->second].effectiveChannel.reset();
+    Impl::Row& row = d->rows[found->second];
+    if (row.wrapped) {
+        if (const auto wrapper = d->cache->getCppPlaylistNode(key.intValue()))
+            wrapper->applyModelChangeEvent(event);
+    } else if (const auto field = pl::ModelItemFieldChange::dyna_cast(event);
+               field != xmog_null && field.getItemFieldValue() == pl::ModelItemFieldChange::TRANSPORT_STATUS) {
+        // A wrapper that sees its item start playing has the framework recompute the running
+        // order's times of day: made now, it reads the status with all the rest.
+        row.wrapped = d->cache->getCppPlaylistNode(key.intValue()) != nullptr;
+    }
+    row.effectiveChannel.reset();
     return found->second;
 }
 
@@ -473,7 +508,7 @@ Qt::ItemFlags PlaylistTreeModel::flags(const QModelIndex& index) const
     if (!index.isValid())
         return Qt::ItemIsDropEnabled;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
-    if (d->rows[index.internalId()].node.getPlaylistNodeTypeValue() == CppPlaylistNodeType::STORY)
+    if (d->rows[index.internalId()].story)
         f |= Qt::ItemIsDropEnabled;
     return f;
 }

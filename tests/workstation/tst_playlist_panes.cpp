@@ -3,6 +3,7 @@
 
 #include "PlaylistFixture.h"
 
+#include "PlaylistPane.h"
 #include "PlaylistTreeModel.h"
 #include "SimulatedStation.h"
 
@@ -12,9 +13,14 @@
 #include "playlist/Oxa_RecordListCodec.h"
 
 #include "com/pelk/automation/news/framework/playlist/ModelChangeEvents.h"
+#include "pelk/sim/FrameworkThreads.h"
+#include "pelk/sim/Journal.h"
 
 #include <QAbstractItemModelTester>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QScopeGuard>
+#include <QTreeView>
 #include <QtTest>
 
 #include <boost/make_shared.hpp>
@@ -32,6 +38,20 @@ QString flat(const QAbstractItemModel& model)
         out << model.index(r, 0).data().toString().trimmed();
     return out.join(',');
 }
+
+// The region of the widget's paint events since it was made.
+class PaintRecorder : public QObject
+{
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion region;
+};
 
 } // namespace
 
@@ -146,6 +166,111 @@ private Q_SLOTS:
         QCOMPARE(late0.data().toString().trimmed(), QStringLiteral("In late"));
         QCOMPARE(resets.count(), 0);
         QCOMPARE(flatResets.count(), 0);
+    }
+
+    void shouldRepaintChangedRowsAsRunsAndRefreshOnlyRowsShown()
+    {
+        // Story 0 of six items; only its first three have been shown.
+        fixture::Rundown rundown;
+        for (int i = 2; i < 6; ++i) {
+            pelk::sim::ItemValues item;
+            item.slug = "Item 0." + std::to_string(i);
+            rundown.items.insert(rundown.items.begin() + i, Playlists::addItem(rundown.stories[0], item));
+        }
+        pelk::sim::FrameworkThreads::start(2); // the framework reports changes from its threads
+        const auto stop = qScopeGuard([] { pelk::sim::FrameworkThreads::stop(); });
+        auto tree = boost::make_shared<PlaylistTreeModel>(m_station);
+        QAbstractItemModelTester treeTester(tree.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        tree->setPlaylist(rundown.playlist);
+        Oxa_FlattenProxyModel proxy(tree);
+        const QModelIndex story = tree->index(0, 0);
+        for (int row = 0; row < 3; ++row)
+            QVERIFY(!tree->index(row, 0, story).data().toString().isEmpty());
+
+        // A row not shown yet has no wrapper to refresh: its change asks the framework less than a
+        // shown row's does (a wrapper made for it would read all its fields).
+        const auto callsFor = [&](int item) {
+            const long long before = pelk::sim::Journal::callCount();
+            tree->applyModelChangeEvent(pl::ModelItemFieldChange(rundown.items[std::size_t(item)], pl::ModelItemFieldChange::ITEM_SLUG));
+            return pelk::sim::Journal::callCount() - before;
+        };
+        const long long shown = callsFor(1);
+        QVERIFY2(callsFor(4) < shown, "a row not shown got a wrapper of its own");
+
+        // Changes the framework reports together repaint as runs of neighbouring rows, once each.
+        QSignalSpy changed(tree.get(), &QAbstractItemModel::dataChanged);
+        QSignalSpy flatChanged(&proxy, &QAbstractItemModel::dataChanged);
+        for (int item : {2, 0, 1, 4, 1}) {
+            Playlists::changeItem(rundown.items[std::size_t(item)], pl::ModelItemFieldChange::ITEM_SLUG,
+                                  [item](pelk::sim::ItemValues& v) { v.slug = "Changed " + std::to_string(item); });
+        }
+        pelk::sim::FrameworkThreads::drain();
+        QTRY_VERIFY(!tree->hasWaitingChanges());
+        const auto rows = [](const QSignalSpy& spy) {
+            QStringList out;
+            for (const auto& args : spy)
+                out << QStringLiteral("%1-%2").arg(args.at(0).value<QModelIndex>().row()).arg(args.at(1).value<QModelIndex>().row());
+            return out.join(',');
+        };
+        QCOMPARE(rows(changed), QStringLiteral("0-2,4-4"));
+        QCOMPARE(rows(flatChanged), QStringLiteral("1-3,5-5"));
+        QCOMPARE(tree->index(4, 0, story).data().toString().trimmed(), QStringLiteral("Changed 4"));
+
+        // A row not shown that starts playing still has the framework recompute the times of day.
+        Playlists::changeItem(rundown.items[5], pl::ModelItemFieldChange::TRANSPORT_STATUS,
+                              [](pelk::sim::ItemValues& v) { v.transportStatus = 6; });
+        pelk::sim::FrameworkThreads::drain();
+        QTRY_COMPARE(int(pelk::sim::Journal::entries("traverse").size()), 1);
+    }
+
+    void shouldRepaintAChangedRowOnScreen_data()
+    {
+        QTest::addColumn<int>("scrollTo"); // the flat row scrolled to the top
+        QTest::addColumn<bool>("lastShown"); // the row changed: the last one on screen, else the first
+        QTest::newRow("top, first row") << 0 << false;
+        QTest::newRow("top, last row on screen") << 0 << true;
+        QTest::newRow("scrolled, first row") << 120 << false;
+        QTest::newRow("scrolled, last row on screen") << 120 << true;
+        QTest::newRow("end, last row") << 299 << true;
+    }
+
+    void shouldRepaintAChangedRowOnScreen()
+    {
+        QFETCH(int, scrollTo);
+        QFETCH(bool, lastShown);
+        pelk::sim::PlaylistValues values;
+        values.roSlug = "Long";
+        const auto playlist = Playlists::createPlaylist(values);
+        pelk::sim::StoryValues storyValues;
+        storyValues.slug = "All";
+        const auto story = Playlists::addStory(playlist, storyValues);
+        std::vector<pl::IItem> items;
+        for (int i = 0; i < 299; ++i) {
+            pelk::sim::ItemValues item;
+            item.slug = "Row " + std::to_string(i + 1);
+            items.push_back(Playlists::addItem(story, item));
+        }
+        PlaylistPane pane(m_station, QStringLiteral("A"), 0);
+        pane.resize(400, 300);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QTreeView* view = pane.view();
+        view->scrollTo(pane.flatModel()->index(scrollTo, 0), QAbstractItemView::PositionAtTop);
+        QCoreApplication::processEvents();
+        int row = std::max(1, view->indexAt(QPoint(1, 1)).row()); // row 0 is the story
+        if (lastShown) {
+            const QModelIndex bottom = view->indexAt(QPoint(1, view->viewport()->height() - 2));
+            row = bottom.isValid() ? bottom.row() : pane.flatModel()->rowCount() - 1;
+        }
+        QVERIFY(row >= 1);
+        const QRect rect = view->visualRect(pane.flatModel()->index(row, 0));
+        QVERIFY(view->viewport()->rect().intersects(rect));
+
+        PaintRecorder painted(view->viewport());
+        Playlists::updateItem(items[std::size_t(row - 1)], [](pelk::sim::ItemValues& v) { v.slug = "Changed"; });
+        pane.model()->applyModelChangeEvent(pl::ModelItemFieldChange(items[std::size_t(row - 1)], pl::ModelItemFieldChange::ITEM_SLUG));
+        QTRY_VERIFY(painted.region.intersects(rect));
+        QCOMPARE(pane.flatModel()->index(row, 0).data().toString().trimmed(), QStringLiteral("Changed"));
     }
 
     void shouldDropACopyWhereTheFlatRowSays()
