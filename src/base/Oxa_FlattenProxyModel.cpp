@@ -794,14 +794,53 @@ public:
         return false;
     }
 
-    // Whether a column change under parent from column `start` on changes which nodes its listed children
-    // are: the first column holds the nodes (and a node without columns has no children).
-    bool regroups(const QModelIndex& parent, int start) const
+    // A column change under a listed parent from the first column on: the first column holds the nodes,
+    // so the parent's children are other nodes after it (a node without columns has none). Their rows
+    // leave the list before the change and the children the source then holds come in after it: the
+    // views keep every other row.
+    void unlistChildren(const QModelIndex& parent, int start)
     {
+        regrouping = false;
+        if (start != 0 || resetPending || !holds(parent))
+            return;
+        dropCursor();
+        std::vector<Step> path;
         Node* node = nullptr;
         int flat = -1;
-        return start == 0 && !resetPending && locate(parent, &node, &flat, nullptr) && node->kids()
-               && node->kids()->count() > 0;
+        if (!locate(parent, &node, &flat, &path))
+            return; // below a closed node: nothing of it is listed, before or after
+        regrouping = true;
+        regroupAt = parent;
+        const int size = node->size() - 1;
+        if (size == 0)
+            return;
+        q->beginRemoveRows(QModelIndex(), flat + 1, flat + size);
+        node->setKids(nullptr);
+        grow(node, path, -size);
+        dropCursor();
+        q->endRemoveRows();
+    }
+
+    void relistChildren()
+    {
+        if (!std::exchange(regrouping, false))
+            return;
+        dropCursor();
+        std::vector<Step> path;
+        Node* node = nullptr;
+        int flat = -1;
+        if (!locate(regroupAt, &node, &flat, &path))
+            return;
+        Node fresh = read(regroupAt, node == &root, [](const QModelIndex&) {});
+        node->setOpen(fresh.open());
+        const int size = fresh.size() - 1;
+        if (size == 0)
+            return;
+        q->beginInsertRows(QModelIndex(), flat + 1, flat + size);
+        node->setKids(fresh.takeKids());
+        grow(node, path, size);
+        dropCursor();
+        q->endInsertRows();
     }
 
     // Whether a sort has reordered the listed children of a source node.
@@ -1258,6 +1297,8 @@ public:
     QPersistentModelIndex sorted;                 // the top of the subtree it sorts; invalid for all of it
     bool sorting = false; // the layout change is a sort
     bool resetPending = false; // a reset begun before a source change and ended after it
+    bool regrouping = false;   // a column change in flight regroups the children of regroupAt
+    QModelIndex regroupAt;     // the change is among its children: its own index holds
     bool moveIgnored = false;  // the source's move in flight is not followed
     mutable std::vector<Frame> cursor;
     mutable int cursorRow = -1;
@@ -1481,44 +1522,28 @@ void Oxa_FlattenProxyModel::reset()
 
 void Oxa_FlattenProxyModel::handleSourceColumnsAboutToBeInserted(const QModelIndex& parent, int start, int end)
 {
-    if (d->regroups(parent, start)) {
-        beginResetModel();
-        d->resetPending = true;
-        return;
-    }
+    d->unlistChildren(parent, start);
     beginInsertColumns(mapFromSource(parent), start, end);
 }
 
 void Oxa_FlattenProxyModel::handleSourceColumnsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
 {
-    if (d->regroups(parent, start)) {
-        beginResetModel();
-        d->resetPending = true;
-        return;
-    }
+    d->unlistChildren(parent, start);
     beginRemoveColumns(mapFromSource(parent), start, end);
 }
 
 void Oxa_FlattenProxyModel::handleSourceColumnsInserted(const QModelIndex&, int, int)
 {
     d->dropCursor();
-    if (std::exchange(d->resetPending, false)) {
-        d->rebuild();
-        endResetModel();
-        return;
-    }
     endInsertColumns();
+    d->relistChildren();
 }
 
 void Oxa_FlattenProxyModel::handleSourceColumnsRemoved(const QModelIndex&, int, int)
 {
     d->dropCursor();
-    if (std::exchange(d->resetPending, false)) {
-        d->rebuild();
-        endResetModel();
-        return;
-    }
     endRemoveColumns();
+    d->relistChildren();
 }
 
 void Oxa_FlattenProxyModel::handleSourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)

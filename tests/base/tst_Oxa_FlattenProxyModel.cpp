@@ -1102,20 +1102,26 @@ private Q_SLOTS:
             QVERIFY(!proxy.mapFromSource(c->child(r)->index()).isValid());
     }
 
-    void shouldReadTheListAgainWhenTheFirstColumnChanges_data()
+    void shouldAnnounceAFirstColumnChangeAsRowChanges_data()
     {
         QTest::addColumn<QString>("change");
-        QTest::newRow("first column removed under A") << "remove under A";
-        QTest::newRow("first column inserted under A") << "insert under A";
-        QTest::newRow("every column removed under A") << "none under A";
-        QTest::newRow("first column removed at the top level") << "remove at the top";
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("othersKept"); // A and B are still the nodes they were
+        QTest::newRow("first column removed under A") << "remove under A" << "A,A1 second,A1 second a,A1 second b,B" << true;
+        QTest::newRow("first column inserted under A") << "insert under A" << "A,A0,A0a,A0b,B" << true;
+        QTest::newRow("every column removed under A") << "none under A" << "A,B" << true;
+        QTest::newRow("second column removed under A") << "second under A" << "A,A1,A1a,B" << true;
+        QTest::newRow("first column removed at the top level") << "remove at the top" << "A second,A second a,B second" << false;
     }
 
     // The first column holds the nodes: where it changes under a listed parent, the parent's children
-    // (and their subtrees) are others, so the list is read again.
-    void shouldReadTheListAgainWhenTheFirstColumnChanges()
+    // (and their subtrees) are others. Their rows go and the new ones come, without a reset: the views
+    // keep the rows of every other node.
+    void shouldAnnounceAFirstColumnChangeAsRowChanges()
     {
         QFETCH(QString, change);
+        QFETCH(QString, after);
+        QFETCH(bool, othersKept);
         auto source = boost::make_shared<QStandardItemModel>();
         QStandardItem* a = node("A");
         a->appendRow({node("A1", {node("A1a")}), node("A1 second", {node("A1 second a"), node("A1 second b")})});
@@ -1124,16 +1130,29 @@ private Q_SLOTS:
         Oxa_FlattenProxyModel proxy(source);
         QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(flat(proxy), QStringLiteral("A,A1,A1a,B"));
+        QSignalSpy resets(&proxy, &QAbstractItemModel::modelAboutToBeReset);
+        const QPersistentModelIndex heldA(proxy.index(0, 0));
+        const QPersistentModelIndex heldB(proxy.index(3, 0));
         if (change == "remove under A")
             a->removeColumn(0);
         else if (change == "insert under A")
             a->insertColumn(0, {node("A0", {node("A0a"), node("A0b")})});
         else if (change == "none under A")
             a->setColumnCount(0);
+        else if (change == "second under A")
+            a->removeColumn(1);
         else if (change == "remove at the top")
             source->removeColumn(0);
         QCOMPARE(misplaced(proxy), QString());
         QCOMPARE(flat(proxy), expected(*source));
+        QCOMPARE(flat(proxy), after);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(heldA.isValid() && heldB.isValid(), othersKept);
+        if (othersKept) {
+            QCOMPARE(heldA.data().toString(), QStringLiteral("A"));
+            QCOMPARE(heldB.data().toString(), QStringLiteral("B"));
+            QCOMPARE(heldB.row(), proxy.rowCount() - 1);
+        }
     }
 
     void shouldLandDropsWhereDroppedAfterASort_data()
