@@ -14,6 +14,9 @@
 #include <cstdio>
 #include <string>
 
+#include <poll.h>
+#include <pthread.h>
+#include <sys/signalfd.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -45,7 +48,9 @@ extern "C" void restoreTerminalAndDie(int signal)
     std::raise(signal);
 }
 
-// Echo off for its lifetime, and back on however the program leaves.
+// Echo off for its lifetime, and back on however the program leaves. The reading thread takes the
+// ending signals through a descriptor, as ordinary input, and restores the terminal before it ends by
+// the same signal; a handler does the same for a signal that another thread is given.
 class QuietTerminal
 {
 public:
@@ -56,8 +61,16 @@ public:
         struct sigaction action{};
         action.sa_handler = restoreTerminalAndDie;
         sigemptyset(&action.sa_mask);
-        for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+        sigset_t ending;
+        sigemptyset(&ending);
+        for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
             ::sigaction(kEndingSignals[i], &action, &m_previous[i]);
+            sigaddset(&ending, kEndingSignals[i]);
+        }
+        if (::pthread_sigmask(SIG_BLOCK, &ending, &m_previousMask) == 0) {
+            m_masked = true;
+            m_signals = ::signalfd(-1, &ending, SFD_CLOEXEC);
+        }
         termios quiet = g_saved;
         quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         quiet.c_lflag |= ECHONL;
@@ -71,14 +84,58 @@ public:
             return;
         ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved);
         g_echoOff = 0;
+        if (m_signals >= 0)
+            ::close(m_signals);
+        // A signal that came after the last look is still pending: it arrives once unmasked, with the
+        // terminal already restored.
+        if (m_masked)
+            ::pthread_sigmask(SIG_SETMASK, &m_previousMask, nullptr);
         for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
             ::sigaction(kEndingSignals[i], &m_previous[i], nullptr);
     }
     QuietTerminal(const QuietTerminal&) = delete;
     QuietTerminal& operator=(const QuietTerminal&) = delete;
 
+    // Waits until standard input has a byte to read; an ending signal meanwhile ends the program.
+    void waitForInput() const
+    {
+        if (m_signals < 0)
+            return;
+        for (;;) {
+            pollfd waits[] = {{STDIN_FILENO, POLLIN, 0}, {m_signals, POLLIN, 0}};
+            if (::poll(waits, 2, -1) < 0) {
+                if (errno == EINTR)
+                    continue;
+                return;
+            }
+            if (waits[1].revents & POLLIN) {
+                signalfd_siginfo info{};
+                if (::read(m_signals, &info, sizeof info) == ssize_t(sizeof info))
+                    endBy(int(info.ssi_signo));
+            }
+            if (waits[0].revents != 0)
+                return;
+        }
+    }
+
 private:
+    [[noreturn]] void endBy(int signal) const
+    {
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &g_saved);
+        g_echoOff = 0;
+        std::signal(signal, SIG_DFL);
+        sigset_t only;
+        sigemptyset(&only);
+        sigaddset(&only, signal);
+        std::raise(signal); // pending while masked, taken as soon as the mask lets it through
+        ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+        ::_exit(128 + signal); // not reached: the default action of an ending signal ends the program
+    }
+
     bool m_active = false;
+    bool m_masked = false;
+    int m_signals = -1;
+    sigset_t m_previousMask{};
     struct sigaction m_previous[std::size(kEndingSignals)]{};
 };
 
@@ -106,6 +163,8 @@ AdminPasswordSetup::LineRead AdminPasswordSetup::readLineWithoutEcho(const char*
         // Byte by byte from the descriptor, so nothing past the line (or past the limit) is read.
         char c = 0;
         for (;;) {
+            if (quiet)
+                quiet->waitForInput();
             const ssize_t got = ::read(STDIN_FILENO, &c, 1);
             if (got < 0 && errno == EINTR)
                 continue;

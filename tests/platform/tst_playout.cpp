@@ -29,6 +29,10 @@ struct Watch
     std::vector<int> thirdPlayability;      // the third item's playability at each clip start
     std::function<void()> atFirstTick;
 
+    // Every tick calls into the watch, so the playout stops (waiting for a tick under way) before the
+    // watch goes; the test's cleanup would come too late, after the test's locals are gone.
+    ~Watch() { Playout::stop(); }
+
     void see(const std::vector<pl::IItem>& items, const pelk::sim::PlayoutTick& tick)
     {
         std::lock_guard<std::mutex> lock(mutex);
