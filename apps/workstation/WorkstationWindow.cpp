@@ -550,8 +550,9 @@ void WorkstationWindow::addModuleView(const module::Oxa_ModuleView& view)
     } else {
         addDockWidget(Qt::RightDockWidgetArea, dock);
     }
-    // The layout was restored before the modules' docks existed.
-    restoreDockWidget(dock);
+    // The layout the operator left was restored before the modules' docks existed; restored again, it puts
+    // them where they were left too, and leaves a dock it does not know where it was just added.
+    restoreState(WorkstationOptionsProvider::instance().getOption(kStateKey, QByteArray()).toByteArray());
 }
 
 void WorkstationWindow::injectFault(const QString& kind)

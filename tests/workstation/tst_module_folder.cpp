@@ -18,6 +18,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -106,9 +107,46 @@ private Q_SLOTS:
         QCOMPARE(notesDock->widget(), notes);
         QCOMPARE(notesDock->windowTitle(), QStringLiteral("Notes"));
         QCOMPARE(window.dockWidgetArea(notesDock), Qt::RightDockWidgetArea);
-        QVERIFY(notes->isVisible());
+        // Laid out in the window, not only parented to it.
+        QTRY_VERIFY(notes->isVisible());
+        QVERIFY(!notesDock->geometry().isEmpty());
+        QVERIFY(window.rect().contains(notesDock->geometry()));
+        QVERIFY(!notesDock->geometry().intersects(window.centralWidget()->geometry()));
+        QVERIFY(!notesDock->geometry().intersects(window.menuBar()->geometry()));
         QCOMPARE(clipsDock->widget(), clips);
         QVERIFY(window.tabifiedDockWidgets(inventory).contains(clipsDock));
+    }
+
+    void shouldPutAModulesDockWhereTheOperatorLeftIt()
+    {
+        SimulatedStation station;
+        {
+            WorkstationWindow window(station);
+            window.addModuleView({QStringLiteral("notes.view"), QStringLiteral("Notes"), new QLabel(QStringLiteral("notes")),
+                                  module::Oxa_ModuleView::Dock});
+            auto* dock = window.findChild<QDockWidget*>(QStringLiteral("notes.view"));
+            QVERIFY(dock);
+            window.addDockWidget(Qt::LeftDockWidgetArea, dock); // the operator drags it to the left
+            // Maximised, the restored layout waits for the window's final size before it is applied.
+            window.showMaximized();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.captureOptions();
+        }
+        WorkstationWindow window(station); // the next session restores the layout before the modules' docks exist
+        auto* notes = new QLabel(QStringLiteral("notes"));
+        window.addModuleView({QStringLiteral("notes.view"), QStringLiteral("Notes"), notes, module::Oxa_ModuleView::Dock});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.isMaximized());
+        auto* dock = window.findChild<QDockWidget*>(QStringLiteral("notes.view"));
+        QVERIFY(dock);
+        QCOMPARE(window.dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+        QTRY_VERIFY(notes->isVisible());
+        QVERIFY(window.rect().contains(dock->geometry()) && !dock->geometry().isEmpty());
+        // In the window's layout, not a child drawn over it.
+        QVERIFY(!dock->geometry().intersects(window.centralWidget()->geometry()));
+        QVERIFY(!dock->geometry().intersects(window.menuBar()->geometry()));
+        QVERIFY(dock->geometry().right() < window.centralWidget()->geometry().left());
     }
 
     void shouldLoadAWorkingModuleAndHandOverItsViews()
