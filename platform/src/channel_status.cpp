@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 
 namespace ch = com::pelk::automation::news::framework::channel;
 using java::lang::Object;
@@ -97,25 +98,27 @@ const char* roleName(DeviceRole role)
     return "?";
 }
 
-// One playout channel's devices; its lock keeps the store and the report of one change together, so
-// that the listeners hear a channel's changes in the order they were made.
+// One playout channel's devices; its report lock keeps the store and the report of one change
+// together, so that the listeners hear a channel's changes in the order they were made. Channels are
+// locked one by one: framework threads that report on different channels do not wait for each other.
 struct ChannelDevices
 {
-    pelk::sim::PlayoutChannel spec;
+    pelk::sim::PlayoutChannel spec; // as defined, never changed
     std::mutex reportMutex;
+    std::mutex stateMutex; // guards the statuses; a reader takes only this one
     std::array<ch::DeviceChannelStatus, 3> statuses; // null where the channel has no such device
 };
 
 struct StatusService
 {
     ListenerSet<StatusListener> listeners;
-    std::mutex mutex; // guards the map and the entries' statuses
+    std::shared_mutex mutex; // guards the map and the order; shared for lookups
     std::map<std::string, std::shared_ptr<ChannelDevices>> channels;
     std::vector<std::string> order; // channel names as defined
 
     std::shared_ptr<ChannelDevices> find(const std::string& name)
     {
-        std::lock_guard<std::mutex> lock(mutex);
+        std::shared_lock<std::shared_mutex> lock(mutex);
         const auto it = channels.find(name);
         return it == channels.end() ? nullptr : it->second;
     }
@@ -162,7 +165,7 @@ void defineStatusChannel(const pelk::sim::PlayoutChannel& channel)
     }
     auto& s = service();
     {
-        std::lock_guard<std::mutex> lock(s.mutex);
+        std::lock_guard<std::shared_mutex> lock(s.mutex);
         if (!s.channels.count(channel.name))
             s.order.push_back(channel.name);
         s.channels[channel.name] = entry;
@@ -173,7 +176,7 @@ void defineStatusChannel(const pelk::sim::PlayoutChannel& channel)
 std::vector<pelk::sim::PlayoutChannel> statusChannels()
 {
     auto& s = service();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    std::shared_lock<std::shared_mutex> lock(s.mutex);
     std::vector<pelk::sim::PlayoutChannel> out;
     for (const auto& name : s.order)
         out.push_back(s.channels.at(name)->spec);
@@ -195,7 +198,7 @@ bool reportDeviceStatus(const std::string& channel, DeviceRole role, const ch::D
     std::lock_guard<std::mutex> report(entry->reportMutex);
     ch::DeviceChannelStatusEvent event;
     {
-        std::lock_guard<std::mutex> lock(s.mutex);
+        std::lock_guard<std::mutex> lock(entry->stateMutex);
         ch::DeviceChannelStatus& current = entry->statuses[slot];
         if (current == xmog_null)
             return false;
@@ -215,7 +218,7 @@ std::size_t statusListenerCount()
 void resetStatusChannels()
 {
     auto& s = service();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    std::lock_guard<std::shared_mutex> lock(s.mutex);
     s.channels.clear();
     s.order.clear();
 }
@@ -344,7 +347,7 @@ DeviceChannelStatusEvent DeviceChannelStatusClient::getChannelStatus(const Strin
     const auto entry = s.find(channelName.toUtf8());
     if (!entry)
         return DeviceChannelStatusEvent();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    std::lock_guard<std::mutex> lock(entry->stateMutex);
     return makeEvent(*entry);
 }
 

@@ -11,28 +11,77 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace pelk::sim {
 namespace {
 
+// Each thread records into a ring of its own, so that framework threads reporting hundreds of
+// thousands of changes a second never meet on one lock, nor free each other's lines. Each line is
+// numbered as it is recorded; a reader takes every thread's lines in under their locks and merges them
+// by number, so it sees the lines in the order they were recorded and every line recorded before it
+// asked, the newest up to the capacity.
+struct JournalLine
+{
+    unsigned long long number;
+    std::string text;
+};
+
+struct JournalRing
+{
+    std::mutex mutex; // taken after the journal's own
+    std::deque<JournalLine> lines; // in order
+    long long dropped = 0;
+};
+
 struct JournalState
 {
     std::mutex mutex;
-    std::deque<std::string> entries;
-    std::size_t capacity = Journal::DefaultCapacity;
+    std::deque<JournalLine> entries; // taken in from the threads, in order
+    std::atomic<std::size_t> capacity{Journal::DefaultCapacity};
     long long dropped = 0;
     std::atomic<long long> calls{0};
+    std::atomic<unsigned long long> nextNumber{0};
+    std::vector<std::shared_ptr<JournalRing>> rings; // one per thread that records now
 
+    static bool before(const JournalLine& a, const JournalLine& b) { return a.number < b.number; }
+
+    // With the journal's lock held: the ring's lines join the taken-in ones in order.
+    void takeIn(JournalRing& ring)
+    {
+        std::lock_guard<std::mutex> lock(ring.mutex);
+        dropped += std::exchange(ring.dropped, 0);
+        if (ring.lines.empty())
+            return;
+        const auto newer = std::upper_bound(entries.begin(), entries.end(), ring.lines.front(), before);
+        std::vector<JournalLine> tail(std::make_move_iterator(newer), std::make_move_iterator(entries.end()));
+        entries.erase(newer, entries.end());
+        std::merge(std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()),
+                   std::make_move_iterator(ring.lines.begin()), std::make_move_iterator(ring.lines.end()),
+                   std::back_inserter(entries), before);
+        ring.lines.clear();
+    }
+    // Drops the oldest beyond the capacity.
     void trim()
     {
-        while (entries.size() > capacity) {
+        const std::size_t keep = capacity.load(std::memory_order_relaxed);
+        while (entries.size() > keep) {
             entries.pop_front();
             ++dropped;
         }
+    }
+    // With the journal's lock held: every line recorded so far, in order, within the capacity.
+    void settle()
+    {
+        for (const auto& ring : rings)
+            takeIn(*ring);
+        trim();
     }
 };
 
@@ -40,6 +89,43 @@ JournalState& journal()
 {
     static JournalState* state = new JournalState; // used by framework threads up to process exit
     return *state;
+}
+
+// The calling thread's ring, handed to the journal when the thread ends. Plain thread-locals say
+// where it is: they outlive it, so that a line recorded while the thread ends (a static destructor
+// that unregisters a listener) goes straight to the journal.
+thread_local JournalRing* t_ring = nullptr;
+thread_local bool t_ringGone = false;
+
+struct ThreadJournalRing
+{
+    std::shared_ptr<JournalRing> ring = std::make_shared<JournalRing>();
+    ThreadJournalRing()
+    {
+        auto& j = journal();
+        std::lock_guard<std::mutex> lock(j.mutex);
+        j.rings.push_back(ring);
+        t_ring = ring.get();
+    }
+    ~ThreadJournalRing()
+    {
+        t_ring = nullptr;
+        t_ringGone = true;
+        auto& j = journal();
+        std::lock_guard<std::mutex> lock(j.mutex);
+        j.takeIn(*ring);
+        j.rings.erase(std::remove(j.rings.begin(), j.rings.end(), ring), j.rings.end());
+        j.trim();
+    }
+};
+
+// Null once the thread's ring has gone.
+JournalRing* threadRing()
+{
+    if (t_ring || t_ringGone)
+        return t_ring;
+    thread_local ThreadJournalRing mine;
+    return t_ring;
 }
 
 // What a framework thread does with an exception its work let escape: report it to the native log
@@ -128,17 +214,50 @@ std::string g_stationName;
 void Journal::record(const std::string& area, const std::string& what)
 {
     auto& j = journal();
-    std::string entry = area + ": " + what;
-    std::lock_guard<std::mutex> lock(j.mutex);
-    j.entries.push_back(std::move(entry));
-    j.trim();
+    std::string text;
+    text.reserve(area.size() + 2 + what.size());
+    text.append(area).append(": ").append(what);
+    JournalRing* const ring = threadRing();
+    if (!ring) {
+        JournalRing alone;
+        alone.lines.push_back({j.nextNumber.fetch_add(1, std::memory_order_relaxed), std::move(text)});
+        std::lock_guard<std::mutex> lock(j.mutex);
+        j.takeIn(alone);
+        j.trim();
+        return;
+    }
+    const std::size_t capacity = j.capacity.load(std::memory_order_relaxed);
+    bool handOn = false;
+    {
+        std::lock_guard<std::mutex> lock(ring->mutex);
+        // Numbered under the ring's lock: a reader that takes the ring in has every line numbered before.
+        ring->lines.push_back({j.nextNumber.fetch_add(1, std::memory_order_relaxed), std::move(text)});
+        // A thread's own lines beyond the capacity are older than a capacity of newer ones.
+        if (ring->lines.size() > capacity) {
+            ring->lines.pop_front();
+            ++ring->dropped;
+        }
+        handOn = ring->lines.size() >= std::max<std::size_t>(1024, capacity / 8);
+    }
+    // Now and then the lines go on to the journal, which drops its oldest: the rings of many threads
+    // together hold no more than a few times the capacity.
+    if (handOn) {
+        std::lock_guard<std::mutex> lock(j.mutex);
+        j.takeIn(*ring);
+        j.trim();
+    }
 }
 
 std::vector<std::string> Journal::entries()
 {
     auto& j = journal();
     std::lock_guard<std::mutex> lock(j.mutex);
-    return {j.entries.begin(), j.entries.end()};
+    j.settle();
+    std::vector<std::string> out;
+    out.reserve(j.entries.size());
+    for (const auto& e : j.entries)
+        out.push_back(e.text);
+    return out;
 }
 
 std::vector<std::string> Journal::entries(const std::string& area)
@@ -147,9 +266,10 @@ std::vector<std::string> Journal::entries(const std::string& area)
     const std::string prefix = area + ": ";
     std::vector<std::string> out;
     std::lock_guard<std::mutex> lock(j.mutex);
+    j.settle();
     for (const auto& e : j.entries) {
-        if (e.compare(0, prefix.size(), prefix) == 0)
-            out.push_back(e.substr(prefix.size()));
+        if (e.text.compare(0, prefix.size(), prefix) == 0)
+            out.push_back(e.text.substr(prefix.size()));
     }
     return out;
 }
@@ -158,6 +278,7 @@ void Journal::clear()
 {
     auto& j = journal();
     std::lock_guard<std::mutex> lock(j.mutex);
+    j.settle();
     j.entries.clear();
     j.dropped = 0;
     j.calls = 0;
@@ -168,20 +289,20 @@ void Journal::setCapacity(std::size_t capacity)
     auto& j = journal();
     std::lock_guard<std::mutex> lock(j.mutex);
     j.capacity = std::max<std::size_t>(1, capacity);
-    j.trim();
+    j.settle();
 }
 
 std::size_t Journal::capacity()
 {
     auto& j = journal();
-    std::lock_guard<std::mutex> lock(j.mutex);
-    return j.capacity;
+    return j.capacity.load();
 }
 
 long long Journal::droppedCount()
 {
     auto& j = journal();
     std::lock_guard<std::mutex> lock(j.mutex);
+    j.settle();
     return j.dropped;
 }
 

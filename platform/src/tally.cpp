@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 
 namespace tally = com::pelk::automation::news::framework::tally;
 using java::lang::Object;
@@ -47,27 +48,31 @@ public:
     const char* javaClassName() const override { return "com.pelk.automation.news.framework.tally.TallyStateClient"; }
 };
 
-// One channel's tally; its lock keeps the store and the report of one change together, so that the
-// listeners hear a channel's changes in the order they were made.
+// One channel's tally; its report lock keeps the store and the report of one change together, so
+// that the listeners hear a channel's changes in the order they were made. Channels are locked one by
+// one: framework threads that report on different channels do not wait for each other.
 struct ChannelTally
 {
     std::mutex reportMutex;
+    std::mutex stateMutex; // guards the state; a reader takes only this one
     tally::TallyState state = tally::TallyState::LOW();
 };
 
 struct TallyService
 {
     ListenerSet<TallyListener> listeners;
-    std::mutex mutex; // guards the map, not the entries' states
+    std::shared_mutex mutex; // guards the map, not the entries' states; shared for lookups
     std::map<std::string, std::shared_ptr<ChannelTally>> channels;
 
     std::shared_ptr<ChannelTally> channel(const std::string& name, bool create)
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (!create) {
+        {
+            std::shared_lock<std::shared_mutex> lock(mutex);
             const auto it = channels.find(name);
-            return it == channels.end() ? nullptr : it->second;
+            if (it != channels.end() || !create)
+                return it == channels.end() ? nullptr : it->second;
         }
+        std::lock_guard<std::shared_mutex> lock(mutex);
         auto& entry = channels[name];
         if (!entry)
             entry = std::make_shared<ChannelTally>();
@@ -89,7 +94,7 @@ void reportTally(const std::string& channel, const tally::TallyState& state)
     const auto entry = s.channel(channel, true);
     std::lock_guard<std::mutex> report(entry->reportMutex);
     {
-        std::lock_guard<std::mutex> lock(s.mutex);
+        std::lock_guard<std::mutex> lock(entry->stateMutex);
         entry->state = state;
     }
     Journal::record("tally", channel + " " + (state == xmog_null ? std::string("null") : toUtf8(state.xmog_body()->toText())));
@@ -105,7 +110,7 @@ std::size_t tallyListenerCount()
 void resetTallies()
 {
     auto& s = service();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    std::lock_guard<std::shared_mutex> lock(s.mutex);
     s.channels.clear();
 }
 
@@ -180,7 +185,7 @@ TallyState TallyStateClient::getTallyState(const String& channelName, xmog_local
     const auto entry = s.channel(channelName.toUtf8(), false);
     if (!entry)
         return TallyState::LOW();
-    std::lock_guard<std::mutex> lock(s.mutex);
+    std::lock_guard<std::mutex> lock(entry->stateMutex);
     return entry->state;
 }
 

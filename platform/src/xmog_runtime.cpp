@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <iterator>
+#include <vector>
 
 namespace {
 std::atomic<pelk::sim::VmState> g_vmState{pelk::sim::VmState::Absent};
@@ -49,40 +52,63 @@ xmog_java_callback::~xmog_java_callback()
     xmog_disable();
 }
 
+namespace {
+
+// The callbacks this thread is inside, innermost last: one that disables itself from its own call
+// does not wait for that call.
+thread_local std::vector<const xmog_java_callback*> t_inside;
+
+int callsOnThisThread(const xmog_java_callback* callback)
+{
+    return static_cast<int>(std::count(t_inside.begin(), t_inside.end(), callback));
+}
+
+} // namespace
+
 void xmog_java_callback::xmog_disable()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_enabled = false;
-    const auto self = std::this_thread::get_id();
-    // Wait for every invocation on other threads; one on this thread is the caller itself.
-    m_idle.wait(lock, [&] {
-        return std::all_of(m_activeThreads.begin(), m_activeThreads.end(), [&](auto id) { return id == self; });
-    });
+    m_enabled.store(false, std::memory_order_seq_cst);
+    const int own = callsOnThisThread(this);
+    // Wait for every invocation on other threads. A call that ended just as the gate closed may not
+    // have seen it closed and so woke nobody: look again now and then.
+    while (m_active.load(std::memory_order_seq_cst) > own)
+        m_idle.wait_for(lock, std::chrono::milliseconds(1));
 }
 
 bool xmog_java_callback::xmog_is_enabled() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_enabled;
+    return m_enabled.load(std::memory_order_seq_cst);
 }
 
 bool xmog_java_callback::enter()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_enabled)
+    // Counted first, then the gate looked at: xmog_disable() closes the gate first, then counts.
+    m_active.fetch_add(1, std::memory_order_seq_cst);
+    if (!m_enabled.load(std::memory_order_seq_cst)) {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_active.fetch_sub(1, std::memory_order_seq_cst);
+        m_idle.notify_all();
         return false;
-    m_activeThreads.push_back(std::this_thread::get_id());
+    }
+    t_inside.push_back(this);
     return true;
 }
 
 void xmog_java_callback::leave()
 {
-    // Notified under the lock: once xmog_disable() sees the callback idle, its owner may destroy it
-    // at once, so nothing here may touch the object after the mutex is released.
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto it = std::find(m_activeThreads.begin(), m_activeThreads.end(), std::this_thread::get_id());
-    if (it != m_activeThreads.end())
-        m_activeThreads.erase(it);
+    const auto it = std::find(t_inside.rbegin(), t_inside.rend(), this);
+    if (it != t_inside.rend())
+        t_inside.erase(std::next(it).base());
+    if (m_enabled.load(std::memory_order_seq_cst)) {
+        // The last touch of the object: it lives until the count has dropped.
+        m_active.fetch_sub(1, std::memory_order_seq_cst);
+        return;
+    }
+    // Counted down and notified under the lock: once xmog_disable() sees the callback idle, its owner
+    // may destroy it at once, so nothing here may touch the object after the mutex is released.
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_active.fetch_sub(1, std::memory_order_seq_cst);
     m_idle.notify_all();
 }
 

@@ -19,6 +19,7 @@
 #include <functional>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 using pelk::oxa::ui::util::toJavaString;
 using pelk::sim::FrameworkThreads;
@@ -160,6 +161,54 @@ private Q_SLOTS:
             Journal::record("flood", "x");
         QCOMPARE(Journal::entries().size(), Journal::DefaultCapacity);
         QCOMPARE(Journal::droppedCount(), 1234LL);
+    }
+
+    void shouldJournalLinesFromManyThreadsInTheOrderTheyWereRecorded()
+    {
+        // Four threads record in turns handed on from one to the next (each waits for the line before
+        // its own), then flood at once; a reader in between sees each handed-on line and nothing after
+        // it, and in the end every line is there, each thread's in its order, the turns in theirs.
+        Journal::clear();
+        constexpr int threadCount = 4;
+        constexpr int turns = 200;
+        constexpr int flood = 5000;
+        std::atomic<int> turn{0};
+        std::atomic<bool> seenEveryTurn{true};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < threadCount; ++t) {
+            threads.emplace_back([&, t] {
+                for (int i = t; i < turns; i += threadCount) {
+                    while (turn.load() != i)
+                        std::this_thread::yield();
+                    Journal::record("turn", std::to_string(i));
+                    if (i % 50 == 49) {
+                        const auto lines = Journal::entries("turn");
+                        if (lines.size() != std::size_t(i + 1) || lines.back() != std::to_string(i))
+                            seenEveryTurn = false;
+                    }
+                    turn.store(i + 1);
+                }
+                for (int i = 0; i < flood; ++i)
+                    Journal::record("flood", std::to_string(t) + "/" + std::to_string(i));
+            });
+        }
+        for (auto& thread : threads)
+            thread.join();
+        QVERIFY(seenEveryTurn);
+        std::vector<std::string> expectedTurns;
+        for (int i = 0; i < turns; ++i)
+            expectedTurns.push_back(std::to_string(i));
+        QCOMPARE(Journal::entries("turn"), expectedTurns);
+        std::vector<int> next(threadCount, 0);
+        bool inOrder = true;
+        for (const std::string& line : Journal::entries("flood")) {
+            const auto slash = line.find('/');
+            const int t = std::stoi(line.substr(0, slash));
+            inOrder = inOrder && std::stoi(line.substr(slash + 1)) == next[std::size_t(t)]++;
+        }
+        QVERIFY(inOrder);
+        QCOMPARE(next, std::vector<int>(threadCount, flood));
+        QCOMPARE(Journal::droppedCount(), 0LL);
     }
 
     void shouldKeepOnlyTheMostRecentVideoFormats()

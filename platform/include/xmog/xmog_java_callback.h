@@ -2,10 +2,9 @@
 
 #include "xmog/xmog.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
-#include <vector>
 
 // Base of every generated listener callback class. The framework enters a callback only through an
 // Invocation; xmog_disable() closes the gate and waits for the invocations under way, so once it returns
@@ -44,8 +43,11 @@ private:
     bool enter();
     void leave();
 
-    mutable std::mutex m_mutex;
+    // Entering and leaving take no lock: framework threads that call one listener at once do not wait
+    // for each other. Only a call that ends while the gate is closed takes the lock, to wake
+    // xmog_disable().
+    std::mutex m_mutex;
     std::condition_variable m_idle;
-    bool m_enabled = true;
-    std::vector<std::thread::id> m_activeThreads;
+    std::atomic<bool> m_enabled{true};
+    std::atomic<int> m_active{0}; // invocations under way, on any thread
 };

@@ -6,7 +6,10 @@
 #include "xmog/xmog_java_callback.h"
 
 #include <algorithm>
+#include <boost/container/small_vector.hpp>
+
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -18,14 +21,14 @@ class ListenerSet
 public:
     void add(Listener* listener)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<std::shared_mutex> lock(m_mutex);
         m_listeners.push_back(listener);
     }
 
     // True when the listener was registered.
     bool remove(Listener* listener)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<std::shared_mutex> lock(m_mutex);
         const auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
         if (it == m_listeners.end())
             return false;
@@ -54,19 +57,20 @@ public:
 
     std::size_t size() const
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::shared_lock<std::shared_mutex> lock(m_mutex);
         return m_listeners.size();
     }
 
     // Calls every enabled listener on the calling thread. The gates are entered under the lock, so a
     // listener that is being removed is either refused here or waited for by its xmog_disable(); the
-    // calls themselves run outside the lock, so a listener may unregister from its own callback.
+    // calls themselves run outside the lock, so a listener may unregister from its own callback. The
+    // lock is shared: framework threads that report at once do not wait for each other.
     template <class Call>
     void notify(Call&& call)
     {
-        std::vector<xmog_java_callback::Invocation> calls;
+        boost::container::small_vector<xmog_java_callback::Invocation, 4> calls;
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
+            std::shared_lock<std::shared_mutex> lock(m_mutex);
             calls.reserve(m_listeners.size());
             for (Listener* listener : m_listeners) {
                 xmog_java_callback::Invocation invocation(listener);
@@ -79,7 +83,7 @@ public:
     }
 
 private:
-    mutable std::mutex m_mutex;
+    mutable std::shared_mutex m_mutex;
     std::vector<Listener*> m_listeners;
 };
 
