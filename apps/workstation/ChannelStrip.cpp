@@ -15,6 +15,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -80,22 +82,16 @@ public:
         if (statusEvent == xmog_null)
             return;
         const QString channel = util::toQString(statusEvent.getChannelName());
-        bool post = false;
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            auto newest = m_newest.find(channel);
-            if (newest == m_newest.end()) {
-                m_newest.insert(channel, statusEvent);
-                m_order.push_back(channel);
-            } else {
-                newest.value() = statusEvent;
-            }
-            post = !m_posted;
-            m_posted = true;
+            Stripe& stripe = stripeOf(channel);
+            std::lock_guard<std::mutex> lock(stripe.mutex);
+            auto newest = stripe.newest.find(channel);
+            if (newest == stripe.newest.end())
+                stripe.newest.insert(channel, {statusEvent, m_arrivals.fetch_add(1, std::memory_order_relaxed)});
+            else
+                newest.value().event = statusEvent;
         }
-        if (post)
-            QCoreApplication::postEvent(this, new base::Oxa_QEventObject(java::util::EventObject(),
-                                                                         QStringLiteral("ChannelStrip.deviceChannelStatusChanged")));
+        postOnce();
     }
 
     bool event(QEvent* event) override
@@ -103,16 +99,17 @@ public:
         base::detail::takeHandoff(event); // ours are built on a framework thread
         if (!dynamic_cast<const base::Oxa_QEventObject*>(event))
             return QObject::event(event);
-        std::vector<std::pair<QString, ch::DeviceChannelStatusEvent>> due;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            due.reserve(m_order.size());
-            for (const QString& channel : m_order)
-                due.emplace_back(channel, m_newest.value(channel));
-            m_order.clear();
-            m_newest.clear();
-            m_posted = false;
+        // From here on a new event posts again; what came before is taken below.
+        m_posted.store(false, std::memory_order_seq_cst);
+        std::vector<std::pair<QString, Pending>> due;
+        for (Stripe& stripe : m_stripes) {
+            std::lock_guard<std::mutex> lock(stripe.mutex);
+            for (auto it = stripe.newest.cbegin(); it != stripe.newest.cend(); ++it)
+                due.emplace_back(it.key(), it.value());
+            stripe.newest.clear();
         }
+        // Channels in the order they first came.
+        std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.second.came < b.second.came; });
         std::size_t shown = 0;
         // Should showing one fail, the channels not yet shown wait for the next turn, unless newer
         // events of theirs have come meanwhile.
@@ -121,35 +118,50 @@ public:
                 requeue(due, shown);
         });
         while (shown < due.size())
-            m_strip->showStatus(due[shown++].second);
+            m_strip->showStatus(due[shown++].second.event);
         return true;
     }
 
 private:
-    void requeue(const std::vector<std::pair<QString, ch::DeviceChannelStatusEvent>>& due, std::size_t from)
+    struct Pending
     {
-        bool post = false;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            for (std::size_t i = from; i < due.size(); ++i) {
-                if (!m_newest.contains(due[i].first)) {
-                    m_newest.insert(due[i].first, due[i].second);
-                    m_order.push_back(due[i].first);
-                }
-            }
-            post = !m_posted;
-            m_posted = true;
-        }
-        if (post)
+        ch::DeviceChannelStatusEvent event;
+        quint64 came = 0; // when the channel's first waiting event came
+    };
+    // Channels are spread over stripes by name, so that framework threads reporting on different
+    // channels seldom wait for each other.
+    struct Stripe
+    {
+        std::mutex mutex;
+        QHash<QString, Pending> newest; // guarded by mutex
+    };
+    static constexpr std::size_t kStripes = 16;
+
+    Stripe& stripeOf(const QString& channel) { return m_stripes[qHash(channel) % kStripes]; }
+
+    void postOnce()
+    {
+        // Read first: while a batch waits, reporting costs no write to the flag.
+        if (!m_posted.load(std::memory_order_seq_cst) && !m_posted.exchange(true, std::memory_order_seq_cst))
             QCoreApplication::postEvent(this, new base::Oxa_QEventObject(java::util::EventObject(),
                                                                          QStringLiteral("ChannelStrip.deviceChannelStatusChanged")));
     }
 
+    void requeue(const std::vector<std::pair<QString, Pending>>& due, std::size_t from)
+    {
+        for (std::size_t i = from; i < due.size(); ++i) {
+            Stripe& stripe = stripeOf(due[i].first);
+            std::lock_guard<std::mutex> lock(stripe.mutex);
+            if (!stripe.newest.contains(due[i].first))
+                stripe.newest.insert(due[i].first, due[i].second);
+        }
+        postOnce();
+    }
+
     ChannelStrip* const m_strip;
-    std::mutex m_mutex;
-    QHash<QString, ch::DeviceChannelStatusEvent> m_newest; // guarded by m_mutex
-    std::vector<QString> m_order;                          // guarded by m_mutex: channels as they first came
-    bool m_posted = false;                                 // guarded by m_mutex: an event is on its way
+    std::array<Stripe, kStripes> m_stripes;
+    std::atomic<quint64> m_arrivals{0};
+    std::atomic<bool> m_posted{false}; // an event is on its way
 };
 
 struct ChannelStrip::Impl

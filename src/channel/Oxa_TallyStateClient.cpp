@@ -9,9 +9,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-#include <deque>
-#include <mutex>
-#include <vector>
+#include <atomic>
+#include <memory>
 
 namespace tally = com::pelk::automation::news::framework::tally;
 
@@ -45,65 +44,105 @@ public:
     {
         xmog_disable();
         tally::TallyStateClient::getInstance(nullptr, xmog_default_flags).removeTallyStateListener(this, nullptr, xmog_default_flags);
+        for (Arrived* chain : {arrived.exchange(nullptr), dueHead, unturned, turnedHead}) {
+            for (Arrived* node = chain; node;) {
+                Arrived* next = node->next;
+                delete node;
+                node = next;
+            }
+        }
     }
 
     // On a framework thread: touch nothing of Qt's but the event queue. Only the first event of a
-    // batch posts; the rest join it.
+    // batch posts; the rest join it. Framework threads that report at once take no lock: each event
+    // joins a stack with one exchange.
     void tallyStateChanged(const java::util::EventObject& event) override
     {
         const tally::TallyStateEvent tallyEvent = tally::TallyStateEvent::dyna_cast(event);
         if (tallyEvent == xmog_null)
             return; // the GUI thread would not hand it on either
-        bool post = false;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            arrived.push_back(tallyEvent);
-            post = !posted;
-            posted = true;
-        }
-        if (post)
+        auto* node = new Arrived{nullptr, tallyEvent};
+        Arrived* head = arrived.load(std::memory_order_relaxed);
+        do {
+            node->next = head;
+        } while (!arrived.compare_exchange_weak(head, node, std::memory_order_release, std::memory_order_relaxed));
+        postOnce();
+    }
+
+    void postOnce()
+    {
+        // Read first: while a batch is on its way, reporting costs no write to the flag.
+        if (!posted.load(std::memory_order_seq_cst) && !posted.exchange(true, std::memory_order_seq_cst))
             QCoreApplication::postEvent(q, new BatchEvent);
     }
 
     // On the GUI thread: every event its signal, in the order they arrived. A batch that takes longer
-    // than a slice goes on at the next turn, ahead of anything that arrives meanwhile.
+    // than a slice goes on at the next turn, ahead of anything that arrives meanwhile. Turning a long
+    // backlog round to oldest first takes slices of its own.
     void deliver()
     {
-        continuing = false;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            for (auto& e : arrived)
-                due.push_back(std::move(e));
-            arrived.clear();
-            posted = false;
-        }
-        // Also when a receiver throws: what is due still goes out.
+        // From here on a new event posts again; what arrived before is taken below.
+        posted.store(false, std::memory_order_seq_cst);
+        // Also when a receiver throws: what is due still goes out. One BatchEvent at most is on its way,
+        // whoever posted it: each would start a slice of its own.
         struct GoOn
         {
             Impl* d;
             ~GoOn()
             {
-                if (!d->due.empty() && !d->continuing) {
-                    d->continuing = true;
-                    QCoreApplication::postEvent(d->q, new BatchEvent);
-                }
+                if (d->dueHead || d->unturned || d->turnedHead)
+                    d->postOnce();
             }
         } goOn{this};
         QElapsedTimer slice;
         slice.start();
-        while (!due.empty() && slice.nsecsElapsed() < kSliceNs) {
-            const tally::TallyStateEvent event = std::move(due.front());
-            due.pop_front(); // before the signal: a receiver may run a nested event loop
-            Q_EMIT q->tallyStatusChanged(event);
+        while (slice.nsecsElapsed() < kSliceNs) {
+            if (dueHead) {
+                const std::unique_ptr<Arrived> node(dueHead);
+                dueHead = node->next;
+                if (!dueHead)
+                    dueTail = nullptr;
+                // Taken off before the signal: a receiver may run a nested event loop.
+                Q_EMIT q->tallyStatusChanged(node->event);
+                continue;
+            }
+            if (!unturned && !turnedHead) {
+                unturned = arrived.exchange(nullptr, std::memory_order_acquire);
+                if (!unturned)
+                    break;
+            }
+            for (int walked = 0; unturned && walked < 1024; ++walked) {
+                Arrived* node = unturned;
+                unturned = node->next;
+                node->next = turnedHead;
+                turnedHead = node;
+                if (!turnedTail)
+                    turnedTail = node;
+            }
+            if (!unturned) {
+                dueHead = turnedHead;
+                dueTail = turnedTail;
+                turnedHead = turnedTail = nullptr;
+            }
         }
     }
 
+    struct Arrived
+    {
+        Arrived* next;
+        tally::TallyStateEvent event;
+    };
+
     Oxa_TallyStateClient* const q;
-    std::mutex mutex;
-    std::vector<tally::TallyStateEvent> arrived; // guarded by mutex
-    bool posted = false;                         // guarded by mutex: a BatchEvent is on its way
-    std::deque<tally::TallyStateEvent> due;      // GUI thread
-    bool continuing = false;                     // GUI thread: the next slice is posted
+    std::atomic<Arrived*> arrived{nullptr}; // newest first
+    std::atomic<bool> posted{false};         // a BatchEvent is on its way
+    // GUI thread: what is due, oldest first; what was taken and is being turned round (what is left of
+    // it, newest first, and the part turned, oldest first, newer than all that is left).
+    Arrived* dueHead = nullptr;
+    Arrived* dueTail = nullptr;
+    Arrived* unturned = nullptr;
+    Arrived* turnedHead = nullptr;
+    Arrived* turnedTail = nullptr;
 };
 
 Oxa_TallyStateClient* Oxa_TallyStateClient::getInstance()
