@@ -465,12 +465,17 @@
 <context>
     <name>PlaylistPane</name>
     <message>
-        <location filename="../apps/workstation/PlaylistPane.cpp" line="292"/>
+        <location filename="../apps/workstation/PlaylistPane.cpp" line="273"/>
+        <source>The station deleted the playlist %1. Choose another one above.</source>
+        <translation>Die Station hat die Playlist %1 gelöscht. Wählen Sie oben eine andere.</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/PlaylistPane.cpp" line="371"/>
         <source>Delete incomplete</source>
         <translation>Löschen unvollständig</translation>
     </message>
     <message numerus="yes">
-        <location filename="../apps/workstation/PlaylistPane.cpp" line="292"/>
+        <location filename="../apps/workstation/PlaylistPane.cpp" line="371"/>
         <source>%n of the selected rows could not be deleted: %1</source>
         <translation>
             <numerusform>%n der ausgewählten Zeilen konnte nicht gelöscht werden: %1</numerusform>
@@ -519,27 +524,27 @@
 <context>
     <name>PlaylistTreeModel</name>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="387"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="416"/>
         <source>Break</source>
         <translation>Unterbrechung</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="458"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="493"/>
         <source>Slug</source>
         <translation>Slug</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="460"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="495"/>
         <source>Channel</source>
         <translation>Kanal</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="462"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="497"/>
         <source>Duration</source>
         <translation>Dauer</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="464"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="499"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -555,37 +560,37 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="245"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="246"/>
         <source>No administrator password is set for this station; set one with: oxa_workstation --set-admin-password</source>
         <translation>Für diese Station ist kein Administratorkennwort gesetzt; setzen Sie eines mit: oxa_workstation --set-admin-password</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="334"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="335"/>
         <source>%1 is not a regular file; the administrator password was not saved.</source>
         <translation>%1 ist keine reguläre Datei; das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="337"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="338"/>
         <source>%1 The administrator password was not saved.</source>
         <translation>%1 Das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="338"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="339"/>
         <source>Cannot write %1; the administrator password was not saved.</source>
         <translation>%1 kann nicht geschrieben werden; das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="342"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="343"/>
         <source>No station settings file is set; the administrator password was not saved.</source>
         <translation>Es ist keine Stationseinstellungsdatei gesetzt; das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="380"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="381"/>
         <source>Station online</source>
         <translation>Station verbunden</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="380"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="381"/>
         <source>Connected to %1.</source>
         <translation>Verbunden mit %1.</translation>
     </message>
@@ -941,112 +946,112 @@
 <context>
     <name>WorkstationWindow</name>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="143"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="144"/>
         <source>Newsroom Automation Workstation</source>
         <translation>Newsroom-Automation-Arbeitsplatz</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="184"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="185"/>
         <source>First view of %1 opened</source>
         <translation>Erste Ansicht von %1 geöffnet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="185"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="186"/>
         <source>Last view of %1 closed</source>
         <translation>Letzte Ansicht von %1 geschlossen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="188"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="192"/>
         <source>Playlist A</source>
         <translation>Playlist A</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="189"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="193"/>
         <source>Playlist B</source>
         <translation>Playlist B</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="262"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="266"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="263"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="267"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="267"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="271"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="268"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="272"/>
         <source>&amp;Diagnostics</source>
         <translation>D&amp;iagnose</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="272"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="276"/>
         <source>&amp;Playout</source>
         <translation>A&amp;usspielung</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="275"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="279"/>
         <source>Diagnostic actions hidden</source>
         <translation>Diagnoseaktionen ausgeblendet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="285"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="289"/>
         <source>Playout clock</source>
         <translation>Sendeuhr</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="287"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="291"/>
         <source>Station: %1</source>
         <translation>Station: %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="293"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="297"/>
         <source>%1  elapsed %2  remaining %3  show %4</source>
         <translation>%1  gelaufen %2  Rest %3  Sendung %4</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="294"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="298"/>
         <source>(no channel)</source>
         <translation>(kein Kanal)</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="315"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="319"/>
         <source>The clock follows the channel that played last</source>
         <translation>Die Uhr folgt dem zuletzt gespielten Kanal</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="316"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="320"/>
         <source>The clock follows %1</source>
         <translation>Die Uhr folgt %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="326"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="330"/>
         <source>Inventory</source>
         <translation>Inventar</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="352"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="356"/>
         <source>&amp;Inventory</source>
         <translation>In&amp;ventar</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="376"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="380"/>
         <source>About the Workstation</source>
         <translation>Über den Arbeitsplatz</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="377"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="381"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="384"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="388"/>
         <source>Newsroom Automation Workstation %1
 Built with Qt %2, running on Qt %3
 Station: %4</source>
@@ -1055,12 +1060,12 @@ Erstellt mit Qt %2, läuft auf Qt %3
 Station: %4</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="394"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="398"/>
         <source>Item</source>
         <translation>Element</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/WorkstationWindow.cpp" line="168"/>
+        <location filename="../apps/workstation/WorkstationWindow.cpp" line="169"/>
         <source>Alert %1: %2</source>
         <translation>Meldung %1: %2</translation>
     </message>

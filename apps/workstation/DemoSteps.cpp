@@ -118,6 +118,12 @@ const std::vector<DemoStep>& demoSteps()
              std::unique_ptr<QMimeData> drag(window.inventoryPanel()->dragData());
              pane->dropRecords(drag.get(), pane->flatModel()->index(1, 0), PlaylistPane::DropPosition::Below);
          }},
+        {QStringLiteral("playlist-delete"), QStringLiteral("the station deletes the playlist pane B shows; the pane says so"),
+         [](WorkstationWindow& window) {
+             const auto playlist = window.pane(1)->model()->playlist();
+             if (playlist != xmog_null)
+                 window.station().deletePlaylist(playlist);
+         }},
         {QStringLiteral("channel-groups"), QStringLiteral("the Channel Groups window"),
          [](WorkstationWindow& window) {
              window.showChannelGroups();

@@ -175,6 +175,12 @@ PlaylistPane::PlaylistPane(Station& station, const QString& title, int initialPl
     auto* label = new QLabel(QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped()), this);
     layout->addWidget(label);
     layout->addWidget(chooser);
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("playlistGoneNotice"));
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setWordWrap(true);
+    m_notice->hide();
+    layout->addWidget(m_notice);
     layout->addWidget(m_view);
 
     // The operator's choice goes through the playlist hub, which any module may use to open a
@@ -194,12 +200,7 @@ PlaylistPane::PlaylistPane(Station& station, const QString& title, int initialPl
                 if (m_openFlags != 0 && flags == m_openFlags)
                     openPlaylist(playlist);
             });
-    connect(hub, &pelk::oxa::ui::dispatch::Oxa_PlaylistDispatcher::deletePlaylist, this,
-            [this](const com::pelk::automation::news::framework::AutomationID& id) {
-                const auto shown = m_model->playlist();
-                if (shown != xmog_null && id != xmog_null && shown.getID().equals(id))
-                    openPlaylist(pl::IPlaylist());
-            });
+    connect(hub, &pelk::oxa::ui::dispatch::Oxa_PlaylistDispatcher::deletePlaylist, this, &PlaylistPane::forgetPlaylist);
     // The selected item is announced for whatever shows items.
     const auto announce = [this] {
         const pl::IItem item = currentItem();
@@ -236,6 +237,8 @@ void PlaylistPane::openPlaylist(const pl::IPlaylist& playlist)
     const auto shown = m_model->playlist();
     if (shown.isSameObject(playlist))
         return;
+    if (playlist != xmog_null)
+        m_notice->hide();
     if (shown != xmog_null)
         Oxa_PlaylistViewManager::instance()->handleViewClosed(shown);
     m_announced = pl::IItem();
@@ -248,6 +251,27 @@ PlaylistPane::~PlaylistPane()
 {
     if (m_model->playlist() != xmog_null)
         pelk::oxa::ui::dispatch::Oxa_PlaylistViewManager::instance()->handleViewClosed(m_model->playlist());
+}
+
+void PlaylistPane::forgetPlaylist(const com::pelk::automation::news::framework::AutomationID& id)
+{
+    if (id == xmog_null)
+        return;
+    for (std::size_t i = 0; i < m_playlists.size(); ++i) {
+        if (m_playlists[i].getID().equals(id)) {
+            const QSignalBlocker quiet(m_chooser);
+            m_playlists.erase(m_playlists.begin() + static_cast<std::ptrdiff_t>(i));
+            m_chooser->removeItem(static_cast<int>(i));
+            break;
+        }
+    }
+    const auto shown = m_model->playlist();
+    if (shown == xmog_null || !shown.getID().equals(id))
+        return;
+    const QString slug = pelk::oxa::ui::util::toQString(shown.getPlaylistInfo().getRoSlug());
+    openPlaylist(pl::IPlaylist());
+    m_notice->setText(tr("The station deleted the playlist %1. Choose another one above.").arg(slug));
+    m_notice->show();
 }
 
 void PlaylistPane::showPlaylist(int index)

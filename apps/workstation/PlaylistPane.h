@@ -10,6 +10,7 @@
 
 class PlaylistTreeModel;
 class QComboBox;
+class QLabel;
 class QMenu;
 class Station;
 class QMimeData;
@@ -74,11 +75,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The station deleted the playlist: the chooser no longer offers it, and a pane that showed it
+    // lets go of it and says so.
+    void forgetPlaylist(const com::pelk::automation::news::framework::AutomationID& id);
+
     Station& m_station;
     boost::shared_ptr<PlaylistTreeModel> m_model;
     pelk::oxa::ui::base::Oxa_FlattenProxyModel* m_flat;
     QTreeView* m_view;
     QComboBox* m_chooser = nullptr;
+    QLabel* m_notice = nullptr; // what became of the playlist shown last
     std::vector<com::pelk::automation::news::framework::playlist::IPlaylist> m_playlists;
     long m_openFlags = 0;
     com::pelk::automation::news::framework::playlist::IItem m_announced;

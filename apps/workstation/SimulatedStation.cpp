@@ -6,6 +6,7 @@
 
 #include "com/pelk/automation/news/framework/channel/ChannelGroupProvider.h"
 #include "com/pelk/automation/news/framework/channel/IChannel.h"
+#include "com/pelk/automation/news/framework/playlist/PlaylistProvider.h"
 #include "java/lang/Throwable.h"
 #include "java/util/Iterator.h"
 #include "pelk/sim/ChannelStatusSim.h"
@@ -465,6 +466,14 @@ pl::IItem SimulatedStation::createItem(const pl::IStory& story, int position)
 void SimulatedStation::removeNode(const pl::IPlaylistNode& node)
 {
     Playlists::removeNode(node);
+}
+
+void SimulatedStation::deletePlaylist(const pl::IPlaylist& playlist)
+{
+    // A running order the station deletes goes off air first.
+    if (playlist != xmog_null && playlist.getPlaylistInfo().getOnAirStatus().getValue() == 1)
+        stopPlayout();
+    pl::PlaylistProvider::getInstance().deletePlaylist(playlist);
 }
 
 // Read from the channel groups as they are now; the status services learn of a channel the first time

@@ -49,6 +49,7 @@ public:
     com::pelk::automation::news::framework::playlist::IItem
     createItem(const com::pelk::automation::news::framework::playlist::IStory& story, int position) override;
     void removeNode(const com::pelk::automation::news::framework::playlist::IPlaylistNode& node) override;
+    void deletePlaylist(const com::pelk::automation::news::framework::playlist::IPlaylist& playlist) override;
     std::vector<ChannelTileSpec> playoutChannels() const override;
     // The clocks at zero reach the hub's receivers on the hub's thread after what playout reported before.
     void followClockOf(const QString& channel) override;

@@ -30,6 +30,9 @@ public:
     createItem(const com::pelk::automation::news::framework::playlist::IStory& story, int position) = 0;
     // Takes a node (and what it holds) out of its playlist again, as the framework deletes a node.
     virtual void removeNode(const com::pelk::automation::news::framework::playlist::IPlaylistNode& node) = 0;
+    // Deletes the playlist from the station, as the newsroom system does when it unloads a running
+    // order; the windows hear of it through the playlist hub (deletePlaylist).
+    virtual void deletePlaylist(const com::pelk::automation::news::framework::playlist::IPlaylist& playlist) = 0;
 
     // The station's playout channels, in the order the station lists them.
     virtual std::vector<ChannelTileSpec> playoutChannels() const = 0;

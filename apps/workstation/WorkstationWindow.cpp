@@ -7,6 +7,7 @@
 #include "FaultInjector.h"
 #include "InventoryExplorerPanel.h"
 #include "ItemDetailsView.h"
+#include "PlaylistDeletionRelay.h"
 #include "PlaylistPane.h"
 #include "PlaylistTreeModel.h"
 #include "PreferencesDialog.h"
@@ -183,6 +184,9 @@ void WorkstationWindow::setUpPanes()
     };
     connect(views, &dispatch::Oxa_PlaylistViewManager::firstViewOpened, this, announce(tr("First view of %1 opened")));
     connect(views, &dispatch::Oxa_PlaylistViewManager::lastViewClosed, this, announce(tr("Last view of %1 closed")));
+
+    // Playlists the station deletes reach the panes (and any module) through the playlist hub.
+    new PlaylistDeletionRelay(this);
 
     auto* playlists = d->playlists = new QSplitter(Qt::Horizontal);
     d->panes[0] = new PlaylistPane(d->station, tr("Playlist A"), 0);

@@ -4,7 +4,9 @@
 #include "com/pelk/automation/news/framework/playlist/PlaylistHelpers.h"
 #include "com/pelk/automation/news/framework/playlist/PlaylistNodeLocalIndex.h"
 #include "com/pelk/automation/news/framework/playlist/PlaylistNodes.h"
+#include "com/pelk/automation/news/framework/playlist/PlaylistProvider.h"
 #include "detail/framework.h"
+#include "detail/listeners.h"
 #include "java/util/ArrayList.h"
 #include "pelk/sim/FrameworkThreads.h"
 
@@ -712,6 +714,59 @@ void PlaylistTraverser::traverse(const IPlaylistNode& root, const TimeOfDayUpdat
         request->from.reset();
     }
     stampTimesOfDay(rootBody, updater->item, start);
+}
+
+XMOG_PROXY_IMPL(PlaylistProvider, SingletonBody)
+
+namespace {
+using ProviderListener = com_pelk_automation_news_framework_playlist_IPlaylistProviderListenerCB;
+
+ListenerSet<ProviderListener>& providerListeners()
+{
+    static ListenerSet<ProviderListener> listeners;
+    return listeners;
+}
+} // namespace
+
+PlaylistProvider PlaylistProvider::getInstance(xmog_localenv*, int)
+{
+    static const PlaylistProvider provider(adopt, std::make_shared<SingletonBody>("PlaylistProvider"));
+    return provider;
+}
+
+void PlaylistProvider::deletePlaylist(const IPlaylist& playlist, xmog_localenv*, int) const
+{
+    requireNonNull("deletePlaylist");
+    auto body = sharedBodyOf<PlaylistBody>(playlist);
+    if (!body)
+        throwNullPointer("deletePlaylist(null)");
+    {
+        auto& m = model();
+        const ModelLock lock;
+        const auto it = std::find(m.playlists.begin(), m.playlists.end(), body);
+        if (it == m.playlists.end()) {
+            Journal::record("playlist", "not listed, not deleted: " + describe(toJava(body->values.roSlug)));
+            return;
+        }
+        m.playlists.erase(it);
+        Journal::record("playlist", "deleted " + describe(toJava(body->values.roSlug)));
+    }
+    // Those who still hold the playlist keep a valid object; only the station's list lets go of it.
+    ::pelk::sim::FrameworkThreads::post([id = body->id] {
+        providerListeners().notify([&id](ProviderListener& listener) { listener.playlistDeleted(id); });
+    });
+}
+
+void PlaylistProvider::addPlaylistProviderListener(ProviderListener* listener, xmog_localenv*, int) const
+{
+    requireNonNull("addPlaylistProviderListener");
+    providerListeners().addFromFramework(listener, "playlist", "addPlaylistProviderListener");
+}
+
+void PlaylistProvider::removePlaylistProviderListener(ProviderListener* listener, xmog_localenv*, int) const
+{
+    requireNonNull("removePlaylistProviderListener");
+    providerListeners().removeFromFramework(listener, "playlist");
 }
 
 XMOG_PROXY_IMPL(ModelChangeEvent, EventBody)

@@ -6,6 +6,7 @@
 
 #include "com/pelk/automation/news/framework/playlist/ModelChangeEvents.h"
 #include "com/pelk/automation/news/framework/playlist/PlaylistHelpers.h"
+#include "com/pelk/automation/news/framework/playlist/PlaylistProvider.h"
 #include "com/pelk/automation/news/framework/playlist/rules/OperatorFactory.h"
 #include "java/lang/Throwable.h"
 #include "java/util/ArrayList.h"
@@ -275,6 +276,37 @@ private Q_SLOTS:
             }
             QVERIFY2(attempt < 5, "the clock kept turning to the next second");
         }
+    }
+
+    void shouldTellOfADeletedPlaylistOnceOnAFrameworkThread()
+    {
+        struct Deletions : com_pelk_automation_news_framework_playlist_IPlaylistProviderListenerCB
+        {
+            void playlistDeleted(const com::pelk::automation::news::framework::AutomationID& id) override
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                heard.push_back(id.toString().toUtf8());
+                offThread = offThread || !FrameworkThreads::isFrameworkThread();
+            }
+            std::mutex mutex;
+            std::vector<std::string> heard;
+            bool offThread = false;
+        } deletions;
+        const auto provider = pl::PlaylistProvider::getInstance();
+        provider.addPlaylistProviderListener(&deletions);
+        fixture::Rundown kept;
+        fixture::Rundown gone;
+        provider.deletePlaylist(gone.playlist);
+        provider.deletePlaylist(gone.playlist); // no longer listed: no one hears of it again
+        FrameworkThreads::drain();
+        deletions.xmog_disable();
+        provider.removePlaylistProviderListener(&deletions);
+        QCOMPARE(deletions.heard, std::vector<std::string>{gone.playlist.getID().toString().toUtf8()});
+        QVERIFY(!deletions.offThread);
+        const auto listed = Playlists::playlists();
+        QCOMPARE(int(listed.size()), 1);
+        QVERIFY(listed[0].isSameObject(kept.playlist));
+        QVERIFY_THROWS_EXCEPTION(java::lang::NullPointerException, provider.deletePlaylist(pl::IPlaylist()));
     }
 
     void shouldTellOnlyThePlaylistsOwnListeners()

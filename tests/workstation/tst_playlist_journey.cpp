@@ -14,10 +14,14 @@
 #include "playlist/CppItemTransportStatus.h"
 #include "dispatch/Oxa_ItemViewDispatcher.h"
 #include "dispatch/Oxa_PlaylistDispatcher.h"
+#include "dispatch/Oxa_PlaylistViewManager.h"
 #include "inventory/explorer/Oxa_InventoryExplorerOptionsProvider.h"
 #include "util/Oxa_JavaString.h"
 
+#include "pelk/sim/PlaylistSim.h"
+
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -158,6 +162,54 @@ private Q_SLOTS:
         hub->emitDeletePlaylist(playlists[1].getID());
         QVERIFY(b->model()->playlist() == xmog_null);
         QVERIFY(a->model()->playlist().isSameObject(playlists[0]));
+    }
+
+    void shouldLetGoOfAPlaylistTheStationDeletes()
+    {
+        // A running order of its own, so that the demonstration's stay for the other tests.
+        pelk::sim::PlaylistValues values;
+        values.roSlug = "Unloaded";
+        const pl::IPlaylist unloaded = pelk::sim::Playlists::createPlaylist(values);
+        pelk::sim::StoryValues story;
+        story.slug = "Gone soon";
+        pelk::sim::Playlists::addStory(unloaded, story);
+        const auto before = station().playlists();
+        const int at = int(before.size()) - 1;
+        QVERIFY(before.back().isSameObject(unloaded));
+
+        WorkstationWindow window(station());
+        PlaylistPane* a = window.pane(0);
+        PlaylistPane* b = window.pane(1);
+        b->showPlaylist(at);
+        QVERIFY(b->model()->playlist().isSameObject(unloaded));
+        const pl::IPlaylist kept = a->model()->playlist();
+        auto* views = pelk::oxa::ui::dispatch::Oxa_PlaylistViewManager::instance();
+        QVERIFY(views->isViewOpen(unloaded.getID()));
+        auto* notice = b->findChild<QLabel*>(QStringLiteral("playlistGoneNotice"));
+        QVERIFY(notice && notice->isHidden());
+        QSignalSpy deleted(Oxa_PlaylistDispatcher::getInstance(), &Oxa_PlaylistDispatcher::deletePlaylist);
+
+        station().deletePlaylist(unloaded);
+        QTRY_COMPARE(deleted.count(), 1);
+        QVERIFY(qvariant_cast<com::pelk::automation::news::framework::AutomationID>(deleted.at(0).at(0)).equals(unloaded.getID()));
+        QVERIFY(b->model()->playlist() == xmog_null);
+        QVERIFY(!notice->isHidden());
+        QVERIFY2(notice->text().contains(QStringLiteral("Unloaded")), qPrintable(notice->text()));
+        QVERIFY(!views->isViewOpen(unloaded.getID()));
+        QVERIFY(a->model()->playlist().isSameObject(kept));
+        QVERIFY(a->findChild<QLabel*>(QStringLiteral("playlistGoneNotice"))->isHidden());
+        // No chooser offers it any more; the station lists the rest as before.
+        for (PlaylistPane* pane : {a, b}) {
+            auto* chooser = pane->findChild<QComboBox*>();
+            QCOMPARE(chooser->count(), int(before.size()) - 1);
+            QCOMPARE(chooser->findText(QStringLiteral("Unloaded")), -1);
+        }
+        QCOMPARE(int(station().playlists().size()), int(before.size()) - 1);
+
+        // Choosing another playlist clears the notice.
+        b->showPlaylist(0);
+        QVERIFY(b->model()->playlist().isSameObject(before[0]));
+        QVERIFY(notice->isHidden());
     }
 
     void shouldAnnounceSelectedItemsAndMediaForTheItemView()

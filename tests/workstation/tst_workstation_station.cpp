@@ -55,6 +55,11 @@ public:
         calls << QStringLiteral("removeNode");
         m_inner.removeNode(node);
     }
+    void deletePlaylist(const pl::IPlaylist& playlist) override
+    {
+        calls << QStringLiteral("deletePlaylist");
+        m_inner.deletePlaylist(playlist);
+    }
     std::vector<ChannelTileSpec> playoutChannels() const override
     {
         return {{QStringLiteral("T1"), QStringLiteral("Test 1"), false, false},
