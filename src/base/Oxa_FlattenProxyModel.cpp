@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <numeric>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -77,6 +78,25 @@ struct Order
         position.assign(rows, -1);
         for (std::size_t p = 0; p < sourceRow.size(); ++p)
             position[static_cast<std::size_t>(sourceRow[p])] = static_cast<int>(p);
+    }
+
+    // k new source rows from row `from` on, listed from position `at` on. Four passes over the parent's
+    // children that the compiler vectorises, where indexing both maps afresh scatters its writes.
+    void insert(int at, int from, int k)
+    {
+        const bool inStep = position.size() == sourceRow.size() && static_cast<std::size_t>(from) <= position.size();
+        for (int& r : sourceRow)
+            r += r >= from ? k : 0;
+        sourceRow.insert(sourceRow.begin() + at, static_cast<std::size_t>(k), 0);
+        std::iota(sourceRow.begin() + at, sourceRow.begin() + at + k, from);
+        if (!inStep) {
+            index(sourceRow.size());
+            return;
+        }
+        for (int& p : position)
+            p += p >= at ? k : 0;
+        position.insert(position.begin() + from, static_cast<std::size_t>(k), 0);
+        std::iota(position.begin() + from, position.begin() + from + k, at);
     }
 
     bool isIdentity() const
@@ -1668,18 +1688,8 @@ void Oxa_FlattenProxyModel::handleSourceRowsInserted(const QModelIndex& parent, 
     d->keepTracked(s, n);
     kids.insert(at, std::make_move_iterator(added.begin()),
                       std::make_move_iterator(added.end()));
-    if (kids.order()) {
-        std::vector<int>& rows = kids.order()->sourceRow;
-        for (int& r : rows) {
-            if (r >= from)
-                r += k;
-        }
-        std::vector<int> fresh(static_cast<std::size_t>(k));
-        for (int i = 0; i < k; ++i)
-            fresh[static_cast<std::size_t>(i)] = from + i;
-        rows.insert(rows.begin() + at, fresh.begin(), fresh.end());
-        kids.order()->index(rows.size());
-    }
+    if (kids.order())
+        kids.order()->insert(at, from, k);
     Impl::grow(node, path, n);
     Q_ASSERT(kids.count() == d->source->rowCount(parent));
     endInsertRows();
