@@ -1,15 +1,25 @@
 // Flatten proxy costs on trees of 1,000, 10,000 and 100,000 nodes (or the sizes given), playlist-shaped
 // (stories of ten items under one root, as a running order), flat (every node a top-level row) and one
 // deep chain:
-//   bench_flatten_proxy [--shape=playlist|flat|chain|drop] [--chain-removals=N] [sizes...]
+//   bench_flatten_proxy [--shape=playlist|flat|chain|drop] [--chain-removals=N] [--rows=N] [--runs=N]
+//                       [--no-kde] [sizes...]
 // Every figure is wall-clock time of one run of the workload on a fresh proxy, with the proxy's own heap
-// use per node measured by the allocator around its construction and again after every row was mapped
+// use per node measured by the allocator around its construction and again after the rows were mapped
 // both ways. Edits are timed one by one, their places picked outside the clock; "source alone" runs the
 // same edits on the same source without a proxy, so what the proxy adds is the difference.
+// --rows=N maps and changes N rows spread over the list instead of every row (for proxies whose
+// mapping costs the list's length). --runs=N repeats each shape and size N times, the source alone,
+// ours and KDE's taking turns, and ends each with the medians.
+// Where the build was given KDE's kitemmodels (OXA_KDE_KITEMMODELS_CORE_DIR), its KDescendantsProxyModel
+// runs beside ours on the same sources and edits; the first line says whether it is there.
 // Runs on a thread with a large stack: QStandardItemModel frees a deep chain recursively.
 
 #include "base/Oxa_FlattenProxyModel.h"
 #include "playlist/Oxa_RecordListCodec.h"
+
+#ifdef OXA_BENCH_KDE
+#include "kdescendantsproxymodel.h"
+#endif
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -103,6 +114,18 @@ std::unique_ptr<P> makeProxy(const boost::shared_ptr<Source>& source)
     return std::make_unique<P>(source);
 }
 
+#ifdef OXA_BENCH_KDE
+template<>
+std::unique_ptr<KDescendantsProxyModel> makeProxy<KDescendantsProxyModel>(const boost::shared_ptr<Source>& source)
+{
+    auto proxy = std::make_unique<KDescendantsProxyModel>();
+    proxy->setSourceModel(source.get());
+    return proxy;
+}
+#endif
+
+int mappedRows = 0; // rows mapped and changed; 0 for every row
+
 double ms(const QElapsedTimer& t)
 {
     return t.nsecsElapsed() / 1e6;
@@ -156,10 +179,12 @@ Figures measure(const boost::shared_ptr<Source>& source, int removalCount, bool 
 
         long long checksum = 0;
         std::vector<QModelIndex> sourceIndexes;
-        sourceIndexes.reserve(static_cast<std::size_t>(proxy->rowCount()));
+        const int rows = proxy->rowCount();
+        const int mapped = mappedRows > 0 ? std::min(mappedRows, rows) : rows;
+        sourceIndexes.reserve(static_cast<std::size_t>(mapped));
         t.restart();
-        for (int r = 0; r < proxy->rowCount(); ++r)
-            sourceIndexes.push_back(proxy->mapToSource(proxy->index(r, 0)));
+        for (int k = 0; k < mapped; ++k)
+            sourceIndexes.push_back(proxy->mapToSource(proxy->index(static_cast<int>(qint64(k) * rows / mapped), 0)));
         f.mapTo = ms(t);
         t.restart();
         for (const QModelIndex& i : sourceIndexes)
@@ -268,10 +293,12 @@ Figures measure(const boost::shared_ptr<Source>& source, int removalCount, bool 
 void report(const char* who, const char* shape, int nodes, const Figures& f)
 {
     std::printf("%-12s %-8s %7d", who, shape, nodes);
+    const QByteArray rows = mappedRows > 0 ? QByteArray::number(mappedRows) + " rows" : QByteArray("all");
     if (f.build > 0)
-        std::printf("  build %8.2f ms  %5.1f B/node (%5.1f mapped)  mapToSource(all) %8.2f ms  mapFromSource(all) "
-                    "%8.2f ms  dataChanged(all) %8.2f ms",
-                    f.build, f.bytesPerNode, f.bytesPerNodeMapped, f.mapTo, f.mapFrom, f.dataChanged);
+        std::printf("  build %8.2f ms  %5.1f B/node (%5.1f mapped)  mapToSource(%s) %8.2f ms  mapFromSource(%s) "
+                    "%8.2f ms  dataChanged(%s) %8.2f ms",
+                    f.build, f.bytesPerNode, f.bytesPerNodeMapped, rows.constData(), f.mapTo, rows.constData(),
+                    f.mapFrom, rows.constData(), f.dataChanged);
     std::printf("  1000 inserts %8.2f ms  %d removals %8.2f ms", f.inserts, f.removed, f.removals);
     if (f.storiesRemoved > 0)
         std::printf("  100 story inserts %8.2f ms  %d story removals %8.2f ms  100 one-story sorts %8.2f ms",
@@ -281,12 +308,54 @@ void report(const char* who, const char* shape, int nodes, const Figures& f)
     std::fflush(stdout);
 }
 
-// One shape and size: the source alone, then with each proxy, each on a fresh source of its own.
+// Each figure's median over the runs.
+Figures median(std::vector<Figures> runs)
+{
+    Figures m = runs.front();
+    const auto middle = [&runs](auto member) {
+        std::vector<std::decay_t<decltype(runs.front().*member)>> values;
+        for (const Figures& f : runs)
+            values.push_back(f.*member);
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    for (double Figures::*member :
+         {&Figures::build, &Figures::bytesPerNode, &Figures::bytesPerNodeMapped, &Figures::mapTo, &Figures::mapFrom,
+          &Figures::dataChanged, &Figures::sort, &Figures::firstEditAfterSort, &Figures::inserts,
+          &Figures::insertsAfterSort, &Figures::storySorts, &Figures::removals, &Figures::storyInserts,
+          &Figures::storyRemovals, &Figures::reset})
+        m.*member = middle(member);
+    return m;
+}
+
+bool withKde = true;
+int runs = 1;
+
+// One shape and size: the source alone, then with each proxy, each on a fresh source of its own, taking
+// turns run by run.
 template<typename Make>
 void compare(const char* shape, int n, Make make, int removals, bool stories)
 {
-    report("source alone", shape, n, measure<void>(make(n), removals, stories));
-    report("ours", shape, n, measure<Oxa_FlattenProxyModel>(make(n), removals, stories));
+    std::vector<Figures> alone, ours, kde;
+    for (int run = 0; run < runs; ++run) {
+        alone.push_back(measure<void>(make(n), removals, stories));
+        report("source alone", shape, n, alone.back());
+        ours.push_back(measure<Oxa_FlattenProxyModel>(make(n), removals, stories));
+        report("ours", shape, n, ours.back());
+#ifdef OXA_BENCH_KDE
+        if (withKde) {
+            kde.push_back(measure<KDescendantsProxyModel>(make(n), removals, stories));
+            report("KDE", shape, n, kde.back());
+        }
+#endif
+    }
+    if (runs < 2)
+        return;
+    std::printf("median of %d runs:\n", runs);
+    report("source alone", shape, n, median(alone));
+    report("ours", shape, n, median(ours));
+    if (!kde.empty())
+        report("KDE", shape, n, median(kde));
 }
 
 // A drop's hint: the proxy reads it from the payload that the source then decodes.
@@ -349,6 +418,12 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (qstrncmp(argv[i], "--chain-removals=", 17) == 0)
             runner.chainRemovals = std::atoi(argv[i] + 17);
+        else if (qstrncmp(argv[i], "--rows=", 7) == 0)
+            mappedRows = std::atoi(argv[i] + 7);
+        else if (qstrncmp(argv[i], "--runs=", 7) == 0)
+            runs = std::max(1, std::atoi(argv[i] + 7));
+        else if (qstrcmp(argv[i], "--no-kde") == 0)
+            withKde = false;
         else if (qstrncmp(argv[i], "--shape=", 8) == 0)
             runner.shape = QByteArray(argv[i] + 8);
         else
@@ -356,6 +431,12 @@ int main(int argc, char** argv)
     }
     if (runner.sizes.empty())
         runner.sizes = {1000, 10000, 100000};
+#ifdef OXA_BENCH_KDE
+    std::printf("KDE's KDescendantsProxyModel: %s\n", withKde ? "beside ours" : "built, not run (--no-kde)");
+#else
+    std::printf("KDE's KDescendantsProxyModel: not built (configure with -DOXA_KDE_KITEMMODELS_CORE_DIR=<kitemmodels>/src/core)\n");
+#endif
+    std::fflush(stdout);
     runner.setStackSize(1u << 30);
     runner.start();
     runner.wait();
