@@ -11,6 +11,7 @@ namespace pelk::oxa::ui::playlist {
 class OXA_UI_EXPORT CppAutomationDeviceCategory
 {
 public:
+    /// The framework's numbers for these values.
     enum Value : int
     {
         VIDEO = 0,
@@ -19,8 +20,11 @@ public:
         GPI = 3
     };
 
+    /// The value's name as the framework spells it ("VIDEO"); empty outside the list.
     static const char* toString(Value value);
+    /// toString() translated in the context "CppAutomationDeviceCategory"; empty outside the list.
     static QString toLocalizedString(Value value);
+    /// toString() plus ".png", the icon's file name; empty for a negative value (no category).
     static QString toIconFilename(Value value);
 };
 

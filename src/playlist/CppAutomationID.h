@@ -13,12 +13,17 @@ class OXA_UI_EXPORT CppAutomationID
 {
 public:
     CppAutomationID() = default;
+    /// Reads the 128-bit value of \a id once; a null handle gives a null identifier of value 0.
     CppAutomationID(const com::pelk::automation::news::framework::AutomationID& id);
 
+    /// The framework handle it was made from; null for a default-constructed identifier.
     com::pelk::automation::news::framework::AutomationID getJavaAutomationID() const { return m_id; }
+    /// Whether the handle is null (the value is then 0).
     bool isNull() const { return m_id == xmog_null; }
 
+    /// The upper 64 bits of the value.
     std::int64_t getMostSignificantBits() const { return m_mostSignificantBits; }
+    /// The lower 64 bits of the value.
     std::int64_t getLeastSignificantBits() const { return m_leastSignificantBits; }
 
 private:
@@ -29,7 +34,9 @@ private:
 
 /// The handles are not compared: two null identifiers are equal, and a null one equals the value 0.
 OXA_UI_EXPORT bool operator==(const CppAutomationID& a, const CppAutomationID& b);
+/// Orders by the most significant bits, then the least, each as a signed number.
 OXA_UI_EXPORT bool operator<(const CppAutomationID& a, const CppAutomationID& b);
+/// Not operator==().
 inline bool operator!=(const CppAutomationID& a, const CppAutomationID& b)
 {
     return !(a == b);

@@ -10,6 +10,7 @@ namespace pelk::oxa::ui::playlist {
 class OXA_UI_EXPORT CppItemPlayability
 {
 public:
+    /// The framework's numbers for these values.
     enum Value : int
     {
         UNKNOWN = 0,
@@ -19,8 +20,11 @@ public:
         PLAYABLE = 4
     };
 
+    /// The value's name as the framework spells it ("PLAYABLE"); empty outside the list.
     static const char* toString(Value value);
+    /// toString() translated in the context "CppItemPlayability"; empty outside the list.
     static QString toLocalizedString(Value value);
+    /// toString() plus ".png", the icon's file name.
     static QString toIconFilename(Value value);
 };
 

@@ -10,6 +10,7 @@ namespace pelk::oxa::ui::playlist {
 class OXA_UI_EXPORT CppItemTransportStatus
 {
 public:
+    /// The framework's numbers for these values.
     enum Value : int
     {
         ERROR = 0,
@@ -26,8 +27,11 @@ public:
         DONE = 11
     };
 
+    /// The value's name as the framework spells it ("PLAYING"); empty outside the list.
     static const char* toString(Value value);
+    /// toString() translated in the context "CppItemTransportStatus"; empty outside the list.
     static QString toLocalizedString(Value value);
+    /// toString() plus ".png", the icon's file name.
     static QString toIconFilename(Value value);
 };
 

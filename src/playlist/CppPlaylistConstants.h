@@ -10,7 +10,9 @@ namespace pelk::oxa::ui::playlist {
 class OXA_UI_EXPORT CppPlaylistConstants
 {
 public:
+    /// The playlist follows on from the one before it.
     static constexpr std::int64_t get_FOLLOW_ON_PLAYLIST() { return 0x1; }
+    /// The playlist follows on from a break.
     static constexpr std::int64_t get_FOLLOW_ON_BREAK_PLAYLIST() { return 0x2; }
 };
 

@@ -24,22 +24,37 @@ public:
         const com::pelk::automation::news::framework::playlist::PlaylistInfo& info);
     virtual ~CppPlaylistInfo();
 
+    /// The framework handle, never null.
     virtual com::pelk::automation::news::framework::playlist::PlaylistInfo getJavaPlaylistInfo() const;
 
-    /// -1 when the playlist has no such status.
+    /// \name The playlist's status numbers
+    ///@{
+
+    /// CppPlaylistOnAirStatus / CppPlaylistReadyStatus values; -1 when the playlist has no such status.
     int getOnAirStatusValue() const;
     int getReadyStatusValue() const;
+    ///@}
+
+    /// The playlist's identifier.
     CppAutomationID getPlaylistID() const;
+    /// The framework's playlist type number; -1 when it has none.
     int getPlaylistType() const;
+    /// The running order's ID in the newsroom system; a null text reads as empty.
     QString getRoID() const;
+    /// The running order's slug; a null text reads as empty.
     QString getRoSlug() const;
     /// Whole seconds; invalid when the framework has no date.
     QDateTime getRoEdStart() const;
+    /// \name The framework's switches of the playlist
+    ///@{
+
+    /// As the framework answers now; nothing is cached.
     bool isLocked() const;
     bool isOrphan() const;
     bool isStandalone() const;
     bool isTimeOfDay() const;
     bool isMOS() const;
+    ///@}
 
 private:
     explicit CppPlaylistInfo(const com::pelk::automation::news::framework::playlist::PlaylistInfo& info);

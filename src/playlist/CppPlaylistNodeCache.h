@@ -17,6 +17,7 @@ namespace pelk::oxa::ui::playlist {
 class OXA_UI_EXPORT CppPlaylistNodeCache
 {
 public:
+    /// Registers with \a index to hear which keys become invalid; unregisters on destruction.
     explicit CppPlaylistNodeCache(const com::pelk::automation::news::framework::playlist::PlaylistNodeLocalIndex& index);
     virtual ~CppPlaylistNodeCache();
     CppPlaylistNodeCache(const CppPlaylistNodeCache&) = delete;
@@ -24,12 +25,14 @@ public:
 
     /// Empty when the key names no node, or a node that is neither item, story nor reference.
     boost::shared_ptr<CppPlaylistNode> getCppPlaylistNode(int key);
+    /// The wrapper of \a node, looked up by the node's local-index key; empty for a null node or as above.
     boost::shared_ptr<CppPlaylistNode> getCppPlaylistNode(
         const com::pelk::automation::news::framework::playlist::IPlaylistNode& node);
     /// As getCppPlaylistNode(key), lent rather than shared: the wrapper stays valid while the cache
     /// holds it, until clear() or the index invalidates the key. For a caller that reads it at once
     /// (a repaint), without the cost of sharing the ownership; null where the other gives empty.
     CppPlaylistNode* getBorrowedCppPlaylistNode(int key);
+    /// Forgets every wrapper; those shared elsewhere live on, but are refreshed by nobody.
     void clear();
 
     class Impl;

@@ -7,6 +7,7 @@ namespace pelk::oxa::ui::playlist {
 class CppPlaylistNodeType
 {
 public:
+    /// The framework's numbers for these values.
     enum Value : int
     {
         ITEM = 0,

@@ -11,13 +11,17 @@ namespace pelk::oxa::ui::playlist {
 class OXA_UI_EXPORT CppPlaylistPlaylistReference : public CppPlaylistNode
 {
 public:
+    /// A new wrapper of \a reference, shared.
     static boost::shared_ptr<CppPlaylistPlaylistReference> makePlaylistReference(
         const com::pelk::automation::news::framework::playlist::IPlaylistReference& reference);
     ~CppPlaylistPlaylistReference() override;
 
+    /// Nothing is cached, so nothing to refresh.
     void applyModelChangeEvent(const com::pelk::automation::news::framework::playlist::ModelChangeEvent& event) override;
+    /// CppPlaylistNodeType::PLAYLIST_REFERENCE.
     int getPlaylistNodeTypeValue() const override;
 
+    /// The framework handle the wrapper was made from.
     virtual com::pelk::automation::news::framework::playlist::IPlaylistReference getJavaPlaylistReference() const;
 
 private:

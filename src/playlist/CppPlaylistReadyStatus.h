@@ -10,6 +10,7 @@ namespace pelk::oxa::ui::playlist {
 class OXA_UI_EXPORT CppPlaylistReadyStatus
 {
 public:
+    /// The framework's numbers for these values.
     enum Value : int
     {
         IDLE = 0,

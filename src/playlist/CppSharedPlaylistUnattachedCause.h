@@ -11,6 +11,7 @@ namespace pelk::oxa::ui::playlist {
 class OXA_UI_EXPORT CppSharedPlaylistUnattachedCause
 {
 public:
+    /// The framework's numbers for these values.
     enum Value : int
     {
         UNEXPECTED_CONDITION = 1,

@@ -12,7 +12,9 @@ class OXA_UI_EXPORT Oxa_IPlaylistViewTabManager
 {
 public:
     Oxa_IPlaylistViewTabManager() = default;
+    /// The interface holds no state; copying a manager copies only what the implementer adds.
     Oxa_IPlaylistViewTabManager(const Oxa_IPlaylistViewTabManager&) = default;
+    /// As the copy constructor.
     Oxa_IPlaylistViewTabManager& operator=(const Oxa_IPlaylistViewTabManager&) = default;
     virtual ~Oxa_IPlaylistViewTabManager() = default;
 

@@ -13,7 +13,9 @@ namespace pelk::oxa::ui::playlist {
 class OXA_UI_EXPORT Oxa_PlaylistViewTabManagerRegistry
 {
 public:
+    /// Appends \a manager (sharing it); the same manager added twice is asked twice.
     static void addPlaylistViewTabManager(const boost::shared_ptr<Oxa_IPlaylistViewTabManager>& manager);
+    /// A copy of the list, in order of registration.
     static std::vector<boost::shared_ptr<Oxa_IPlaylistViewTabManager>> getPlaylistViewTabManagers();
 
 private:

@@ -14,6 +14,7 @@ namespace pelk::oxa::ui::playlist {
 class OXA_UI_EXPORT Oxa_RecordListCodec
 {
 public:
+    /// The bytes of \a records in that layout; null strings stay null. Any thread.
     static QByteArray encode(const Oxa_NodeRecordList& records);
 
     /// The bytes come from other programs: anything that does not begin with one well-formed list (truncated,
@@ -32,6 +33,7 @@ public:
     class OXA_UI_EXPORT Decoder
     {
     public:
+        /// A decoder of \a bytes (shared, not copied); nothing is read before step().
         explicit Decoder(const QByteArray& bytes);
         ~Decoder();
         Decoder(const Decoder&) = delete;
@@ -39,10 +41,13 @@ public:
 
         /// Reads up to count more records; false once the list is complete or rejected.
         bool step(qsizetype count);
+        /// Every record the list announced has been read.
         bool isComplete() const;
+        /// The bytes were found malformed; no record will be given.
         bool isRejected() const;
         /// How many records the list says it holds (0 when its start is rejected), and how many are read.
         qsizetype size() const;
+        /// The records read so far.
         qsizetype decoded() const;
         /// The whole list once it is complete; empty before, and when it is rejected.
         Oxa_NodeRecordList take();
