@@ -9,7 +9,9 @@
 
 namespace pelk::oxa::ui::playlist {
 
+/// One node's record: its values by key (see the key namespace), all texts.
 using Oxa_NodeRecord = QMap<QString, QString>;
+/// The records of a drag or a copy, in the order of the nodes, as they travel under the MIME types.
 using Oxa_NodeRecordList = QVector<QMap<QString, QString>>;
 
 namespace mime {

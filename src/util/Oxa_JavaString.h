@@ -9,14 +9,21 @@
 
 namespace pelk::oxa::ui::util {
 
-/// The one conversion between framework strings and Qt strings. A null framework string reads as a null
-/// QString (which is also empty: isEmpty() holds, isNull() tells the two apart); a QString becomes a
-/// framework string of the same UTF-16 characters (empty stays empty, never null).
+/// \name Framework strings and Qt strings
+/// The one conversion between the two, usable on any thread.
+///@{
+
+/// A null framework string reads as a null QString (which is also empty: isEmpty() holds, isNull() tells
+/// the two apart); a QString becomes a framework string of the same UTF-16 characters (empty stays empty,
+/// never null).
 OXA_UI_EXPORT QString toQString(const java::lang::String& text);
 OXA_UI_EXPORT java::lang::String toJavaString(const QString& text);
+///@}
 /// For framework operations that read "no value" as null: an empty QString becomes the null framework
 /// string, any other text as toJavaString gives it.
 OXA_UI_EXPORT java::lang::String toJavaStringOrNull(const QString& text);
+
+///@{
 
 /// Text, never null: the framework string's characters, or the text form (toString) of any other
 /// framework object, and for a null handle the empty QString that is not null. Without an argument, that
@@ -25,6 +32,7 @@ OXA_UI_EXPORT java::lang::String toJavaStringOrNull(const QString& text);
 OXA_UI_EXPORT QString nonNullText();
 OXA_UI_EXPORT QString nonNullText(const java::lang::String& text);
 OXA_UI_EXPORT QString nonNullText(const java::lang::Object& value);
+///@}
 
 /// A framework identifier's text form (its toString), never null: the empty text for a null identifier.
 OXA_UI_EXPORT QString identifierText(const com::pelk::automation::news::framework::AutomationID& id);

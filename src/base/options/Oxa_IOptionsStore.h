@@ -9,6 +9,7 @@
 
 namespace pelk::oxa::ui::base::options {
 
+/// Option values by option key, as providers and stores hand them over.
 using Oxa_OptionsHash = QHash<QString, QVariant>;
 
 /**
