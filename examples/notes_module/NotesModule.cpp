@@ -5,6 +5,7 @@
 #include "module/Oxa_IModuleUnloadProgress.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -85,7 +86,7 @@ base::options::Oxa_AbstractOptionsPanelProvider* NotesPanelProvider::create()
 QVector<base::options::Oxa_OptionsPanelRegistrationInfo> NotesPanelProvider::registerPanels()
 {
     base::options::Oxa_OptionsPanelRegistrationInfo page;
-    page.pagePath = QStringLiteral("Notes/Display");
+    page.pagePath = QCoreApplication::translate("NotesPanelProvider", "Notes/Display");
     page.creator = []() -> base::options::Oxa_AbstractOptionsPanel* { return new NotesOptionsPanel; };
     return {page};
 }
