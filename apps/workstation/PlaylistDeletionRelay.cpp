@@ -5,20 +5,34 @@
 #include "com/pelk/automation/news/framework/playlist/PlaylistProvider.h"
 #include "java/lang/Throwable.h"
 
-#include <QMetaObject>
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <utility>
 
 namespace pl = com::pelk::automation::news::framework::playlist;
 
-// On a framework thread it touches no Qt object but the call it posts.
+namespace {
+// Carries the deleted playlist's identifier to the relay's thread.
+class PlaylistDeletedEvent : public QEvent
+{
+public:
+    explicit PlaylistDeletedEvent(com::pelk::automation::news::framework::AutomationID id)
+        : QEvent(QEvent::User), playlistID(std::move(id))
+    {
+    }
+    const com::pelk::automation::news::framework::AutomationID playlistID;
+};
+} // namespace
+
+// On a framework thread it touches no Qt object but the event it posts.
 class PlaylistDeletionRelay::Listener : public com_pelk_automation_news_framework_playlist_IPlaylistProviderListenerCB
 {
 public:
     explicit Listener(QObject* receiver) : m_receiver(receiver) {}
     void playlistDeleted(const com::pelk::automation::news::framework::AutomationID& playlistID) override
     {
-        QMetaObject::invokeMethod(
-            m_receiver, [playlistID] { pelk::oxa::ui::dispatch::Oxa_PlaylistDispatcher::getInstance()->emitDeletePlaylist(playlistID); },
-            Qt::QueuedConnection);
+        QCoreApplication::postEvent(m_receiver, new PlaylistDeletedEvent(playlistID));
     }
 
 private:
@@ -40,4 +54,13 @@ PlaylistDeletionRelay::~PlaylistDeletionRelay()
     } catch (const java::lang::Throwable&) {
         // The framework has let it go already.
     }
+}
+
+bool PlaylistDeletionRelay::event(QEvent* event)
+{
+    if (const auto* deleted = dynamic_cast<PlaylistDeletedEvent*>(event)) {
+        pelk::oxa::ui::dispatch::Oxa_PlaylistDispatcher::getInstance()->emitDeletePlaylist(deleted->playlistID);
+        return true;
+    }
+    return QObject::event(event);
 }

@@ -14,6 +14,9 @@ public:
     explicit PlaylistDeletionRelay(QObject* parent = nullptr);
     ~PlaylistDeletionRelay() override;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     class Listener;
     std::unique_ptr<Listener> m_listener;
