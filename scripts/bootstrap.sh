@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-translations-l10n libgl-dev libvulkan-dev libxkbcommon-dev
-  libboost-dev libjpeg62-turbo-dev
+  libboost-dev libjpeg62-turbo-dev libsqlite3-dev
   clang-14 libclang-rt-14-dev llvm-14 clang-format-14
   xvfb xauth xdotool x11-utils openbox imagemagick fonts-dejavu-core
   doxygen qt6-documentation-tools dpkg-dev debhelper lintian help2man

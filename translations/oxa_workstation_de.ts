@@ -166,57 +166,57 @@
 <context>
     <name>ChannelStrip</name>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="34"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="36"/>
         <source>not reported</source>
         <translation>nicht gemeldet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="36"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="38"/>
         <source>idle</source>
         <translation>im Leerlauf</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="38"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="40"/>
         <source>cueing</source>
         <translation>wird gecuet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="40"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="42"/>
         <source>cued</source>
         <translation>gecuet</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="42"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="44"/>
         <source>playing</source>
         <translation>spielt</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="44"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="46"/>
         <source>off line</source>
         <translation>offline</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="46"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="48"/>
         <source>in error</source>
         <translation>gestört</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="54"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="56"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="292"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="304"/>
         <source>Primary %1</source>
         <translation>Haupt %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="296"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="308"/>
         <source>Mirror %1</source>
         <translation>Spiegel %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ChannelStrip.cpp" line="300"/>
+        <location filename="../apps/workstation/ChannelStrip.cpp" line="312"/>
         <source>Preview %1</source>
         <translation>Vorschau %1</translation>
     </message>
@@ -491,32 +491,32 @@
         <translation>Eingefügte Elemente</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="222"/>
+        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="250"/>
         <source>Paste refused</source>
         <translation>Einfügen abgelehnt</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="223"/>
+        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="251"/>
         <source>The pasted data is larger than %1 MB; nothing was pasted.</source>
         <translation>Die eingefügten Daten sind größer als %1 MB; nichts wurde eingefügt.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="227"/>
+        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="255"/>
         <source>Paste cancelled</source>
         <translation>Einfügen abgebrochen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="227"/>
+        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="255"/>
         <source>The paste was cancelled; nothing was pasted.</source>
         <translation>Das Einfügen wurde abgebrochen; nichts wurde eingefügt.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="231"/>
+        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="259"/>
         <source>Paste incomplete</source>
         <translation>Einfügen unvollständig</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="232"/>
+        <location filename="../apps/workstation/PlaylistPasteJob.cpp" line="260"/>
         <source>%1 of %2 pasted records were refused: %3</source>
         <translation>%1 von %2 eingefügten Datensätzen wurden abgelehnt: %3</translation>
     </message>
@@ -524,27 +524,27 @@
 <context>
     <name>PlaylistTreeModel</name>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="416"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="418"/>
         <source>Break</source>
         <translation>Unterbrechung</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="493"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="495"/>
         <source>Slug</source>
         <translation>Slug</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="495"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="497"/>
         <source>Channel</source>
         <translation>Kanal</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="497"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="499"/>
         <source>Duration</source>
         <translation>Dauer</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="499"/>
+        <location filename="../apps/workstation/PlaylistTreeModel.cpp" line="501"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -560,37 +560,62 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="246"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="247"/>
         <source>No administrator password is set for this station; set one with: oxa_workstation --set-admin-password</source>
         <translation>Für diese Station ist kein Administratorkennwort gesetzt; setzen Sie eines mit: oxa_workstation --set-admin-password</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="335"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="338"/>
+        <source>The station file was not opened: %1.</source>
+        <translation>Die Stationsdatei wurde nicht geöffnet: %1.</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="340"/>
+        <source>The station file %1 was damaged (%2). It was kept as %3, and the station starts afresh with its demonstration content.</source>
+        <translation>Die Stationsdatei %1 war beschädigt (%2). Sie wurde als %3 aufbewahrt, und die Station beginnt neu mit ihrem Vorführinhalt.</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="344"/>
+        <source>The station file %1 was brought up to date; its earlier form was kept as %2.</source>
+        <translation>Die Stationsdatei %1 wurde auf den neuesten Stand gebracht; ihre frühere Fassung wurde als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="362"/>
+        <source>Station file damaged</source>
+        <translation>Stationsdatei beschädigt</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="366"/>
+        <source>Station file updated</source>
+        <translation>Stationsdatei aktualisiert</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="425"/>
         <source>%1 is not a regular file; the administrator password was not saved.</source>
         <translation>%1 ist keine reguläre Datei; das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="338"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="428"/>
         <source>%1 The administrator password was not saved.</source>
         <translation>%1 Das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="339"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="429"/>
         <source>Cannot write %1; the administrator password was not saved.</source>
         <translation>%1 kann nicht geschrieben werden; das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="343"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="433"/>
         <source>No station settings file is set; the administrator password was not saved.</source>
         <translation>Es ist keine Stationseinstellungsdatei gesetzt; das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="381"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="471"/>
         <source>Station online</source>
         <translation>Station verbunden</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="381"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="471"/>
         <source>Connected to %1.</source>
         <translation>Verbunden mit %1.</translation>
     </message>
@@ -1093,12 +1118,12 @@ Station: %4</translation>
         <translation>Protokolldatei nicht verwendet: %1 Protokolliert wird auf die Standardfehlerausgabe.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="142"/>
+        <location filename="../apps/workstation/main.cpp" line="151"/>
         <source>No display: the workstation runs on the offscreen platform.</source>
         <translation>Keine Anzeige: der Arbeitsplatz läuft auf der Offscreen-Plattform.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/main.cpp" line="183"/>
+        <location filename="../apps/workstation/main.cpp" line="192"/>
         <source>The options were not saved: %1</source>
         <translation>Die Optionen wurden nicht gespeichert: %1</translation>
     </message>

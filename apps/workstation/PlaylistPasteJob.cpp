@@ -174,13 +174,37 @@ PlaylistPasteJob::Result PlaylistPasteJob::run(const Progress& progress)
         d->decoder.reset();
     }
 
+    // A step's changes are kept together; the progress call between two steps lies outside them.
+    struct StepChanges
+    {
+        const Nodes& nodes;
+        bool open = false;
+        void begin()
+        {
+            if (!open && nodes.beginStep)
+                nodes.beginStep();
+            open = true;
+        }
+        void end()
+        {
+            if (open && nodes.endStep)
+                nodes.endStep();
+            open = false;
+        }
+        ~StepChanges() { end(); }
+    } changes{d->nodes};
+
     const qsizetype total = d->records.size();
+    changes.begin();
     for (qsizetype i = 0; i < total && !cancelled; ++i) {
         d->apply(d->records.at(i));
         // Freed as it goes: tens of thousands of records freed at the end would hold the event loop.
         d->records[i] = Oxa_NodeRecord();
-        if ((i + 1) % kApplyBatch == 0)
+        if ((i + 1) % kApplyBatch == 0 && step.nsecsElapsed() >= kStepNanoseconds) {
+            changes.end();
             stepOver(Phase::Applying, i + 1, total);
+            changes.begin();
+        }
     }
 
     if (cancelled) {
@@ -194,10 +218,13 @@ PlaylistPasteJob::Result PlaylistPasteJob::run(const Progress& progress)
             }
             // The operator has asked already: taking back is shown, not offered to be cancelled.
             if (++done % kApplyBatch == 0 && step.nsecsElapsed() >= kStepNanoseconds) {
+                changes.end();
                 progress(Phase::TakingBack, done, count);
+                changes.begin();
                 step.start();
             }
         }
+        changes.end();
         d->made.clear();
         d->result.applied = 0;
         d->result.outcome = Outcome::Cancelled;
@@ -208,6 +235,7 @@ PlaylistPasteJob::Result PlaylistPasteJob::run(const Progress& progress)
         if (holder.getChildCount() == 0)
             d->takeBack(holder);
     }
+    changes.end();
     d->result.outcome = d->result.refused > 0 ? Outcome::Partly
                         : d->result.applied > 0 ? Outcome::Pasted
                                                 : Outcome::Nothing;

@@ -35,6 +35,9 @@ public:
             const com::pelk::automation::news::framework::playlist::IStory&, int position)>
             createItem;
         std::function<void(const com::pelk::automation::news::framework::playlist::IPlaylistNode&)> removeNode;
+        // Bracket the changes of one step, so that the framework keeps them together (null: nothing).
+        std::function<void()> beginStep;
+        std::function<void()> endStep;
     };
 
     // Where the copies go: stories at storyRow of the playlist, items at itemRow of story (a null story:

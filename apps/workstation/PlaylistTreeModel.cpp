@@ -210,6 +210,8 @@ PlaylistTreeModel::PlaylistTreeModel(Station& station, QObject* parent)
     };
     d->nodes.createItem = [&station](const pl::IStory& story, int position) { return station.createItem(story, position); };
     d->nodes.removeNode = [&station](const pl::IPlaylistNode& node) { station.removeNode(node); };
+    d->nodes.beginStep = [&station] { station.beginChanges(); };
+    d->nodes.endStep = [&station] { station.endChanges(); };
 }
 
 PlaylistTreeModel::~PlaylistTreeModel()
@@ -611,6 +613,8 @@ int PlaylistTreeModel::insertRecords(const QMimeData* data, const QModelIndex& p
         if (parent != xmog_null)
             nodeRemoved(parent, at);
     };
+    nodes.beginStep = d->nodes.beginStep;
+    nodes.endStep = d->nodes.endStep;
     PlaylistPasteJob job(data, target, nodes);
     // Without a window to show progress, the event loop still turns between the steps.
     const auto turn = [](PlaylistPasteJob::Phase, qsizetype, qsizetype) {

@@ -19,6 +19,7 @@
 #include "pelk/sim/PlaylistSim.h"
 #include "pelk/sim/Station.h"
 #include "pelk/sim/StationSettings.h"
+#include "pelk/sim/StationStore.h"
 #include "util/Oxa_SafeFile.h"
 
 #include <QCoreApplication>
@@ -254,6 +255,7 @@ struct SimulatedStation::Impl
     QString followedChannel;
     QHash<QString, QString> titles; // of the playout channels, read on the station's threads
     bool started = false;
+    bool storeOpen = false;
 
     QString titleOf(const QString& channel) const
     {
@@ -277,6 +279,94 @@ SimulatedStation::~SimulatedStation()
 QString SimulatedStation::defaultStationSettingsFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/station.ini");
+}
+
+QString SimulatedStation::defaultStationFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/station.sqlite");
+}
+
+SimulatedStation::FileOpened SimulatedStation::openStationFile(const QString& path)
+{
+    using pelk::oxa::ui::util::Oxa_SafeFile;
+    using pelk::sim::StationStore;
+    // The records are the station's own: no link to a file of someone else's, no folder, device or FIFO.
+    StationStore::Storage storage;
+    storage.check = [](const std::string& file, std::string* target, std::string* why) {
+        const Oxa_SafeFile::Target checked = Oxa_SafeFile::checkTarget(QString::fromStdString(file));
+        *target = checked.filePath.toStdString();
+        *why = checked.errorString.toStdString();
+        if (checked.allowed && !checked.exists)
+            QDir().mkpath(QFileInfo(checked.filePath).absolutePath());
+        return checked.allowed;
+    };
+    StationStore::setStorage(std::move(storage));
+    const StationStore::Result result = StationStore::open(path.toStdString());
+    d->storeOpen = result.outcome != StationStore::Outcome::Refused;
+    FileOpened opened;
+    switch (result.outcome) {
+    case StationStore::Outcome::Opened:
+        opened.outcome = FileOpened::Outcome::Loaded;
+        break;
+    case StationStore::Outcome::Created:
+        opened.outcome = FileOpened::Outcome::Created;
+        break;
+    case StationStore::Outcome::Migrated:
+        opened.outcome = FileOpened::Outcome::Migrated;
+        break;
+    case StationStore::Outcome::Replaced:
+        opened.outcome = FileOpened::Outcome::Replaced;
+        break;
+    case StationStore::Outcome::Refused:
+        opened.outcome = FileOpened::Outcome::Refused;
+        break;
+    }
+    opened.file = result.file.empty() ? path : QString::fromStdString(result.file);
+    opened.message = QString::fromStdString(result.message);
+    opened.setAside = QString::fromStdString(result.setAside);
+    opened.backup = QString::fromStdString(result.backup);
+    return opened;
+}
+
+QString SimulatedStation::FileOpened::notice() const
+{
+    QString why = message;
+    if (why.endsWith(QLatin1Char('.')))
+        why.chop(1);
+    switch (outcome) {
+    case Outcome::Refused:
+        return QObject::tr("The station file was not opened: %1.").arg(why);
+    case Outcome::Replaced:
+        return QObject::tr("The station file %1 was damaged (%2). It was kept as %3, and the station starts afresh "
+                           "with its demonstration content.")
+            .arg(file, why, setAside);
+    case Outcome::Migrated:
+        return QObject::tr("The station file %1 was brought up to date; its earlier form was kept as %2.")
+            .arg(file, backup);
+    case Outcome::Loaded:
+    case Outcome::Created:
+        break;
+    }
+    return QString();
+}
+
+void SimulatedStation::announceStationFile(const FileOpened& opened)
+{
+    const QString text = opened.notice();
+    if (text.isEmpty())
+        return;
+    const bool damaged = opened.outcome == FileOpened::Outcome::Replaced;
+    pelk::sim::FrameworkThreads::post([text, damaged] {
+        message::Oxa_Alerter alerter(QStringLiteral("pelk::oxa::ui::workstation"));
+        if (damaged)
+            alerter.warning(QObject::tr("Station file damaged"), text,
+                            QStringLiteral("The station file was damaged and set aside"), java::lang::Throwable(),
+                            message::Oxa_Alert::WARNING);
+        else
+            alerter.information(QObject::tr("Station file updated"), text,
+                                QStringLiteral("The station file was migrated"), java::lang::Throwable(),
+                                message::Oxa_Alert::INFORMATION);
+    });
 }
 
 void SimulatedStation::setStationSettingsFile(const QString& path)
@@ -423,6 +513,10 @@ void SimulatedStation::stopPlayout()
 
 void SimulatedStation::stop()
 {
+    if (d->storeOpen) {
+        pelk::sim::StationStore::close(); // what was changed is saved before the station's threads go
+        d->storeOpen = false;
+    }
     if (!d->started)
         return;
     pelk::sim::Inventory::stopChanges();
@@ -474,6 +568,16 @@ void SimulatedStation::deletePlaylist(const pl::IPlaylist& playlist)
     if (playlist != xmog_null && playlist.getPlaylistInfo().getOnAirStatus().getValue() == 1)
         stopPlayout();
     pl::PlaylistProvider::getInstance().deletePlaylist(playlist);
+}
+
+void SimulatedStation::beginChanges()
+{
+    pelk::sim::StationStore::beginChanges();
+}
+
+void SimulatedStation::endChanges()
+{
+    pelk::sim::StationStore::endChanges();
 }
 
 // Read from the channel groups as they are now; the status services learn of a channel the first time

@@ -19,6 +19,36 @@ public:
 
     // station.ini in the user's configuration folder.
     static QString defaultStationSettingsFile();
+    // station.sqlite in the user's data folder: the station's running orders, channel groups and media.
+    static QString defaultStationFile();
+
+    // What opening the station file came to.
+    struct FileOpened
+    {
+        enum class Outcome
+        {
+            Loaded,   // the station as it was left
+            Created,  // a new file: seed it (SimulatedStationDemo)
+            Migrated, // an older file, brought up to date; its earlier form is kept as backup
+            Replaced, // a damaged file, kept as setAside; a new one in its place: seed it
+            Refused   // nothing was opened or changed; message says why
+        };
+        Outcome outcome = Outcome::Refused;
+        QString file;
+        QString message;
+        QString setAside;
+        QString backup;
+        bool needsSeed() const { return outcome == Outcome::Created || outcome == Outcome::Replaced; }
+        // What the operator is told: why the station did not start, what was set aside or migrated;
+        // empty when there is nothing to tell.
+        QString notice() const;
+    };
+    // Loads the station's records from the file (":memory:": a throwaway station that keeps nothing),
+    // reached through the same refusals as the options file. From then on every change is written
+    // through to it off the GUI thread, until stop().
+    FileOpened openStationFile(const QString& path);
+    // Raises the notice of a damaged or migrated file as an alert (from one of the station's threads).
+    void announceStationFile(const FileOpened& opened);
     void setStationSettingsFile(const QString& path);
     // Sends the native log's readable lines to a file; false when the file cannot be opened.
     bool setLogFile(const QString& path);
@@ -50,6 +80,8 @@ public:
     createItem(const com::pelk::automation::news::framework::playlist::IStory& story, int position) override;
     void removeNode(const com::pelk::automation::news::framework::playlist::IPlaylistNode& node) override;
     void deletePlaylist(const com::pelk::automation::news::framework::playlist::IPlaylist& playlist) override;
+    void beginChanges() override;
+    void endChanges() override;
     std::vector<ChannelTileSpec> playoutChannels() const override;
     // The clocks at zero reach the hub's receivers on the hub's thread after what playout reported before.
     void followClockOf(const QString& channel) override;

@@ -33,6 +33,10 @@ public:
     // Deletes the playlist from the station, as the newsroom system does when it unloads a running
     // order; the windows hear of it through the playlist hub (deletePlaylist).
     virtual void deletePlaylist(const com::pelk::automation::news::framework::playlist::IPlaylist& playlist) = 0;
+    // Changes made between these two (they nest) are kept together: the station saves them as one, so
+    // a paste step is never stored half made. A station that saves nothing ignores them.
+    virtual void beginChanges() {}
+    virtual void endChanges() {}
 
     // The station's playout channels, in the order the station lists them.
     virtual std::vector<ChannelTileSpec> playoutChannels() const = 0;

@@ -85,6 +85,11 @@ WorkstationOptions::Parsed WorkstationOptions::parse(const QStringList& argument
         QStringLiteral("The simulated station's settings file (default: station.ini in the user's configuration "
                        "folder)."),
         QStringLiteral("file"));
+    const QCommandLineOption stationFile(
+        QStringLiteral("station"),
+        QStringLiteral("The station's records: running orders, channel groups and media (default: station.sqlite in "
+                       "the user's data folder; :memory: for a station that keeps nothing)."),
+        QStringLiteral("file"));
     const QCommandLineOption setAdminPassword(
         QStringLiteral("set-admin-password"),
         QStringLiteral("Read a new administrator password for the station from standard input (not echoed), "
@@ -99,7 +104,7 @@ WorkstationOptions::Parsed WorkstationOptions::parse(const QStringList& argument
         QStringLiteral("Load the workstation's modules (plugin libraries) from this folder instead of the installed "
                        "module folder."),
         QStringLiteral("dir"));
-    parser.addOptions({stationSettings, setAdminPassword, playlistSize, modules});
+    parser.addOptions({stationFile, stationSettings, setAdminPassword, playlistSize, modules});
     parser.addOptions({resources, translations, language, screenshot, quitAfter, log, fault, demo});
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
@@ -119,6 +124,9 @@ WorkstationOptions::Parsed WorkstationOptions::parse(const QStringList& argument
     options.optionsFile = parser.isSet(optionsFile) ? parser.value(optionsFile) : WorkstationStartup::defaultOptionsFile();
     options.stationSettingsFile = parser.isSet(stationSettings) ? parser.value(stationSettings)
                                                                 : SimulatedStation::defaultStationSettingsFile();
+    options.stationFile = parser.isSet(stationFile) ? parser.value(stationFile) : SimulatedStation::defaultStationFile();
+    if (options.stationFile.isEmpty())
+        return refuse(QStringLiteral("--station takes a file, or :memory:"));
     options.setAdminPassword = parser.isSet(setAdminPassword);
     options.moduleDirChosen = parser.isSet(modules);
     if (options.moduleDirChosen && parser.value(modules).isEmpty())

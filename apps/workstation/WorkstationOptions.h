@@ -16,6 +16,7 @@ struct WorkstationOptions
     QString stationSettingsFile; // the simulated station's own settings (its administrator password)
     QString moduleDir;      // the plugins to load at start-up
     bool moduleDirChosen = false; // moduleDir came from --modules, so a missing folder is told
+    QString stationFile;    // the station's records (SQLite); ":memory:" keeps none
     bool setAdminPassword = false; // read a new administrator password from standard input, then exit
     int quitAfterMs = -1;   // quit after this long; -1: run until closed
     QStringList faults;     // faults to inject after start-up: "cpp", "java"

@@ -128,8 +128,17 @@ int main(int argc, char** argv)
     QuitSignals quitSignals;
 
     station.start();
-    SimulatedStationDemo(station).populate(options.playlistSize);
+    const SimulatedStation::FileOpened opened = station.openStationFile(options.stationFile);
+    if (!opened.notice().isEmpty())
+        tell(opened.notice());
+    if (opened.outcome == SimulatedStation::FileOpened::Outcome::Refused)
+        return 2; // nothing of the file was touched
+    if (opened.needsSeed())
+        SimulatedStationDemo(station).populate(options.playlistSize);
+    else if (options.playlistSize > 0)
+        SimulatedStationDemo(station).fillRundowns(options.playlistSize);
     station.announce();
+    station.announceStationFile(opened);
     WorkstationActions::registerAll();
     WorkstationStartup::loadModules();
     // The module folder's plugins register theirs beside the built-in ones, before the options are read.

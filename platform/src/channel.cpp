@@ -4,6 +4,7 @@
 #include "com/pelk/automation/framework/device/AutomationDeviceType.h"
 #include "com/pelk/automation/news/framework/channel/ChannelGroupProvider.h"
 #include "detail/framework.h"
+#include "store/hooks.h"
 #include "java/util/ArrayList.h"
 
 #include <algorithm>
@@ -70,6 +71,7 @@ void groupCall(const ChannelGroupBody& group, const std::string& what)
         throw ch::ChannelGroupException(String::fromUtf8(station.failMessage));
     }
     Journal::record("channel-group", group.name + ": " + what);
+    xmog_detail::station_store::groupsChanged(); // written as it is once the operation is over
 }
 
 ch::IChannelDeviceInfo findDevice(const fw::AutomationID& id)
@@ -201,6 +203,7 @@ void IChannel::setGpoTransportSettings(const String& cued, const String& playing
         throw ChannelGroupException(String::fromUtf8(station.failMessage));
     }
     Journal::record("channel", what);
+    xmog_detail::station_store::groupsChanged();
     c.gpoCued = fromJava(cued);
     c.gpoPlaying = fromJava(playing);
     c.gpoRemote = fromJava(remote);

@@ -8,6 +8,7 @@
 #include "java/util/Date.h"
 #include "pelk/sim/FrameworkThreads.h"
 #include "pelk/sim/Journal.h"
+#include "store/hooks.h"
 
 #include <algorithm>
 #include <atomic>
@@ -437,8 +438,13 @@ std::vector<RecordPtr> namedMedia(Store& s, const java::util::List& ids, const j
 // Replaces a record by one built from changed values and publishes it.
 void replace(Store& s, std::unique_lock<std::mutex>& lock, const RecordPtr& old, const MediaValues& values)
 {
-    if (old->values.objectId)
+    if (old->values.objectId) {
         s.byObjectId.erase(*old->values.objectId);
+        if (old->values.objectId != values.objectId)
+            xmog_detail::station_store::mediaChanged(*old->values.objectId, nullptr);
+    }
+    if (values.objectId)
+        xmog_detail::station_store::mediaChanged(*values.objectId, &values);
     auto record = makeRecord(old->key, values, groupNamed(s, values.channelGroup));
     s.media[old->key] = record;
     if (values.objectId)
@@ -472,6 +478,7 @@ std::shared_ptr<const GroupInfo> addGroup(GroupInfo group)
     auto g = std::make_shared<const GroupInfo>(std::move(group));
     std::lock_guard<std::mutex> lock(s.mutex);
     s.groupsByName[g->name] = g;
+    xmog_detail::station_store::configChanged();
     return g;
 }
 
@@ -501,8 +508,10 @@ void addMedia(const MediaValues& values)
     const std::uint64_t key = s.nextKey++;
     auto record = makeRecord(key, values, groupNamed(s, values.channelGroup));
     s.media.emplace(key, record);
-    if (values.objectId)
+    if (values.objectId) {
         s.byObjectId[*values.objectId] = key;
+        xmog_detail::station_store::mediaChanged(*values.objectId, &values);
+    }
     publish(s, lock, Change::upsert(record), record->groupName.toUtf8());
 }
 
@@ -530,6 +539,7 @@ bool removeMedia(const std::string& objectId)
     const RecordPtr old = s.media.at(found->second);
     s.media.erase(old->key);
     s.byObjectId.erase(found);
+    xmog_detail::station_store::mediaChanged(objectId, nullptr);
     Change change(Change::Remove);
     change.key = old->key;
     publish(s, lock, change, old->groupName.toUtf8());

@@ -9,6 +9,7 @@
 #include "detail/listeners.h"
 #include "java/util/ArrayList.h"
 #include "pelk/sim/FrameworkThreads.h"
+#include "store/hooks.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -749,6 +750,7 @@ void PlaylistProvider::deletePlaylist(const IPlaylist& playlist, xmog_localenv*,
             return;
         }
         m.playlists.erase(it);
+        station_store::nodeChanged(body); // no longer listed: the store deletes it and what it holds
         Journal::record("playlist", "deleted " + describe(toJava(body->values.roSlug)));
     }
     // Those who still hold the playlist keep a valid object; only the station's list lets go of it.
@@ -977,11 +979,14 @@ void reportChange(const std::shared_ptr<NodeBody>& node, const pl::ModelChangeEv
 
 void reportItemField(const std::shared_ptr<NodeBody>& item, int field)
 {
+    if (!station_store::isPlayoutField(field))
+        station_store::nodeChanged(item);
     reportChange(item, pl::ModelItemFieldChange(pl::IPlaylistNode(adopt, item), field));
 }
 
 void reportStoryField(const std::shared_ptr<NodeBody>& story, int field)
 {
+    station_store::nodeChanged(story);
     reportChange(story, pl::ModelStoryFieldChange(pl::IPlaylistNode(adopt, story), field));
 }
 

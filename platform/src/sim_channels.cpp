@@ -2,6 +2,7 @@
 
 #include "detail/framework.h"
 #include "pelk/sim/ChannelSim.h"
+#include "store/hooks.h"
 
 namespace pelk::sim {
 
@@ -51,6 +52,7 @@ ch::IChannelDeviceInfo Channels::addDevice(const DeviceSpec& spec)
         adopt, std::make_shared<DeviceInfoBody>(fw::AutomationID::generate(), spec.name, spec.channelIndex, args));
     Lock lock(model().mutex);
     channelStation().devices.push_back(device);
+    xmog_detail::station_store::configChanged();
     return device;
 }
 
@@ -91,6 +93,7 @@ ch::IChannelGroup Channels::addGroup(const GroupSpec& spec)
     }
     Lock lock(model().mutex);
     model().groups.push_back(group);
+    xmog_detail::station_store::groupsChanged();
     return ch::IChannelGroup(adopt, group);
 }
 
@@ -108,6 +111,7 @@ void Channels::setGpoNames(GpoList list, std::vector<std::optional<std::string>>
 {
     Lock lock(model().mutex);
     channelStation().gpoNames[static_cast<std::size_t>(list)] = std::move(names);
+    xmog_detail::station_store::configChanged();
 }
 
 void Channels::failAtCall(int n, const std::string& message)

@@ -7,6 +7,7 @@
 #include "pelk/sim/InventorySim.h"
 #include "pelk/sim/Journal.h"
 #include "pelk/sim/PlaylistSim.h"
+#include "store/hooks.h"
 
 #include <algorithm>
 #include <atomic>
@@ -185,6 +186,7 @@ Inventory::AutomationID Inventory::addChannelGroup(const std::string& name, int 
         auto& m = xmog_detail::model();
         std::lock_guard<std::recursive_mutex> lock(m.mutex);
         body->deviceType = xmog_detail::deviceTypeConstant(vds ? 0 : graphics ? 2 : 1);
+        xmog_detail::station_store::groupsChanged();
     }
     store::GroupInfo group;
     group.id = id;
@@ -209,6 +211,7 @@ bool Inventory::holdMediaOn(const std::string& channelGroupName, bool vds, const
             return false;
         const auto& body = *it;
         body->deviceType = xmog_detail::deviceTypeConstant(vds ? 0 : body->graphics ? 2 : 1);
+        xmog_detail::station_store::groupsChanged();
         group.id = body->id;
         group.graphics = body->graphics;
         for (const auto& channel : body->state.channels)

@@ -2,6 +2,7 @@
 
 #include "detail/framework.h"
 #include "pelk/sim/PlaylistSim.h"
+#include "store/hooks.h"
 
 #include <algorithm>
 #include <mutex>
@@ -28,6 +29,7 @@ pl::IPlaylist Playlists::createPlaylist(const PlaylistValues& values)
     auto& m = model();
     std::lock_guard<std::recursive_mutex> lock(m.mutex);
     m.playlists.push_back(body);
+    station_store::nodeChanged(body);
     return pl::IPlaylist(adopt, body);
 }
 
@@ -44,6 +46,7 @@ void attach(const pl::IPlaylistNode& parent, const std::shared_ptr<NodeBody>& ch
     if (index < 0 || static_cast<std::size_t>(index) > children.size())
         index = static_cast<int>(children.size());
     children.insert(children.begin() + index, child);
+    station_store::nodeChanged(child);
     reportChange(parentBody, pl::ModelInsertChange(parent, index));
 }
 } // namespace
@@ -93,6 +96,7 @@ void Playlists::removeNode(const pl::IPlaylistNode& node)
             }
         }
         body->parent.reset();
+        station_store::nodeChanged(body);
     }
 
     std::vector<std::shared_ptr<IndexBody>> indexes;
@@ -136,6 +140,7 @@ void Playlists::updateItem(const pl::IItem& item, const std::function<void(ItemV
 {
     const ModelLock lock;
     change(itemBody(item).values);
+    station_store::nodeChanged(sharedBodyOf<NodeBody>(item));
 }
 
 void Playlists::changeItem(const pl::IItem& item, int field, const std::function<void(ItemValues&)>& change)
@@ -155,6 +160,7 @@ void Playlists::updateStory(const pl::IStory& story, const std::function<void(St
 {
     const ModelLock lock;
     change(storyBody(story).values);
+    station_store::nodeChanged(sharedBodyOf<NodeBody>(story));
 }
 
 void Playlists::changeStory(const pl::IStory& story, int field, const std::function<void(StoryValues&)>& change)
@@ -177,6 +183,7 @@ void Playlists::updatePlaylist(const pl::IPlaylist& playlist, const std::functio
         throwNullPointer("playlist");
     const ModelLock lock;
     change(body->values);
+    station_store::nodeChanged(sharedBodyOf<NodeBody>(playlist));
 }
 
 void Playlists::invalidateKeys(const pl::PlaylistNodeLocalIndex& index, const std::vector<int>& keys)
@@ -208,6 +215,7 @@ fw::AutomationID Playlists::addChannelGroup(const std::string& name, bool graphi
     auto& m = model();
     std::lock_guard<std::recursive_mutex> lock(m.mutex);
     m.groups.push_back(group);
+    station_store::groupsChanged();
     return group->id;
 }
 
@@ -223,6 +231,7 @@ void Playlists::setPlaylistControllerSettings(bool autocueEnabled, bool strongRi
     std::lock_guard<std::recursive_mutex> lock(m.mutex);
     m.autocue = autocueEnabled;
     m.strongRipple = strongRippleEnabled;
+    station_store::configChanged();
 }
 
 void Playlists::rejectNextOperatorCall(const std::string& setter, const std::string& message)

@@ -40,7 +40,11 @@ Run runWorkstation(const QStringList& arguments, const std::function<void(QProce
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     }
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(OXA_WORKSTATION_EXE), arguments);
+    // A station of the run's own that keeps nothing, unless the test names a file.
+    const QStringList stationArguments = arguments.contains(QStringLiteral("--station"))
+                                             ? arguments
+                                             : arguments + QStringList{QStringLiteral("--station"), QStringLiteral(":memory:")};
+    process.start(QStringLiteral(OXA_WORKSTATION_EXE), stationArguments);
     Run run;
     if (!process.waitForStarted(10000))
         return run;

@@ -80,6 +80,9 @@ public:
     std::weak_ptr<NodeBody> parent;
     std::vector<std::shared_ptr<NodeBody>> children;
     std::vector<std::pair<Object, Object>> userData;
+    // Where the station store keeps the node among its siblings, once it has; under the ModelLock.
+    double storeOrder = 0;
+    bool stored = false;
 };
 
 class ItemBody final : public NodeBody

@@ -1,0 +1,1626 @@
+// The station store: the station's records in SQLite, written through from the framework's objects on
+// the store's own thread, loaded from the file at start, and kept in step with other processes that
+// share the file.
+
+#include "pelk/sim/StationStore.h"
+
+#include "com/pelk/automation/news/framework/channel/ChannelType.h"
+#include "com/pelk/automation/news/framework/playlist/PlaylistProvider.h"
+#include "detail/channel.h"
+#include "detail/framework.h"
+#include "detail/inventory_store.h"
+#include "pelk/sim/ChannelSim.h"
+#include "pelk/sim/Journal.h"
+#include "pelk/sim/PlaylistSim.h"
+#include "store/hooks.h"
+#include "store/record_codec.h"
+
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <mutex>
+#include <random>
+#include <set>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace xmog_detail::station_store {
+
+std::atomic<bool> g_recording{false};
+
+namespace {
+
+thread_local int t_quiet = 0;
+
+// Changes this thread makes are not the store's to write: it is loading them from the file, or
+// applying what another process committed.
+struct Quiet
+{
+    Quiet() { ++t_quiet; }
+    ~Quiet() { --t_quiet; }
+};
+
+using pelk::sim::StationStore;
+namespace ch = com::pelk::automation::news::framework::channel;
+
+// How long another process's commits stay readable in the change log.
+constexpr long long kChangeLogKeepMs = 10 * 60 * 1000;
+
+long long nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string idText(const fw::AutomationID& id)
+{
+    return id == xmog_null ? std::string() : id.toString().toUtf8();
+}
+
+const char* const kSchema[] = {
+    // Version 1: the records.
+    "CREATE TABLE nodes(id TEXT PRIMARY KEY, parent TEXT REFERENCES nodes(id) ON DELETE CASCADE DEFERRABLE "
+    "INITIALLY DEFERRED, ord REAL NOT NULL, type INTEGER NOT NULL, data BLOB NOT NULL);"
+    "CREATE INDEX nodes_by_parent ON nodes(parent, ord);"
+    "CREATE TABLE channel_groups(position INTEGER PRIMARY KEY, data BLOB NOT NULL);"
+    "CREATE TABLE devices(position INTEGER PRIMARY KEY, name TEXT NOT NULL, device_name TEXT NOT NULL, "
+    "channel_index INTEGER NOT NULL, category INTEGER NOT NULL);"
+    "CREATE TABLE gpo_names(list INTEGER NOT NULL, position INTEGER NOT NULL, name TEXT, PRIMARY KEY(list, position));"
+    "CREATE TABLE inventory_groups(position INTEGER PRIMARY KEY, data BLOB NOT NULL);"
+    "CREATE TABLE media(rowid INTEGER PRIMARY KEY, object_id TEXT UNIQUE NOT NULL, data BLOB NOT NULL);"
+    "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL);",
+    // Version 2: the log of commits through which processes that share the file hear of each other.
+    "CREATE TABLE changes(seq INTEGER PRIMARY KEY AUTOINCREMENT, origin TEXT NOT NULL, at INTEGER NOT NULL, "
+    "entries BLOB NOT NULL);"
+    "CREATE INDEX changes_by_time ON changes(at);",
+};
+static_assert(std::size(kSchema) == StationStore::SchemaVersion, "one script per schema version");
+
+// A prepared statement, finalized when it goes.
+class Statement
+{
+public:
+    Statement(sqlite3* db, const char* sql)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
+            m_error = sqlite3_errmsg(db);
+            m_stmt = nullptr;
+        }
+    }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    explicit operator bool() const { return m_stmt != nullptr; }
+    const std::string& error() const { return m_error; }
+    sqlite3_stmt* get() const { return m_stmt; }
+
+    void bind(int i, const std::string& text) { sqlite3_bind_text(m_stmt, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT); }
+    void bindBlob(int i, const std::string& bytes) { sqlite3_bind_blob(m_stmt, i, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT); }
+    void bind(int i, long long v) { sqlite3_bind_int64(m_stmt, i, v); }
+    void bind(int i, double v) { sqlite3_bind_double(m_stmt, i, v); }
+    void bindNull(int i) { sqlite3_bind_null(m_stmt, i); }
+    int step() { return sqlite3_step(m_stmt); }
+    void reset()
+    {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
+    std::string text(int column) const
+    {
+        const auto* p = sqlite3_column_text(m_stmt, column);
+        return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, column)))
+                 : std::string();
+    }
+    bool isNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
+    long long integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
+    double real(int column) const { return sqlite3_column_double(m_stmt, column); }
+    RowReader blob(int column) const
+    {
+        return RowReader(sqlite3_column_blob(m_stmt, column), static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, column)));
+    }
+
+private:
+    sqlite3_stmt* m_stmt = nullptr;
+    std::string m_error;
+};
+
+bool exec(sqlite3* db, const char* sql, std::string* why)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
+        return true;
+    if (why)
+        *why = message ? message : sqlite3_errmsg(db);
+    sqlite3_free(message);
+    return false;
+}
+
+long long pragmaNumber(sqlite3* db, const char* sql, bool* ok)
+{
+    Statement s(db, sql);
+    if (!s || s.step() != SQLITE_ROW) {
+        *ok = false;
+        return 0;
+    }
+    *ok = true;
+    return s.integer(0);
+}
+
+// One row the store writes for a node or playlist.
+struct NodeRow
+{
+    std::string id;
+    std::optional<std::string> parent; // null: a playlist
+    double ord = 0;
+    int type = 0;
+    std::string data;
+};
+
+struct ConfigSnapshot
+{
+    struct Device
+    {
+        std::string name, deviceName;
+        int channelIndex = 1;
+        int category = 0;
+    };
+    std::vector<Device> devices;
+    std::array<std::vector<std::optional<std::string>>, 3> gpoNames;
+    std::vector<std::string> inventoryGroups;
+    bool autocue = false, strongRipple = false;
+};
+
+// What one commit writes.
+struct Batch
+{
+    std::vector<NodeRow> upserts;
+    std::vector<std::string> deletes;
+    std::optional<std::vector<std::string>> groups; // every group, in order
+    std::optional<ConfigSnapshot> config;
+    std::vector<std::pair<std::string, std::optional<std::string>>> media; // object ID, data (null: removed)
+    std::vector<std::string> entries;                                      // for the change log
+    long long generation = 0;
+    bool empty() const { return upserts.empty() && deletes.empty() && !groups && !config && media.empty(); }
+};
+
+struct State
+{
+    std::mutex mutex;
+    std::condition_variable wake;      // work for the store's thread
+    std::condition_variable committed; // flush() waiters, group ends
+    sqlite3* db = nullptr;
+    int fd = -1; // the checked file, held open while SQLite uses it (closing it would drop SQLite's locks)
+    std::string file;
+    bool memory = false;
+    bool stopping = false;
+    std::thread thread;
+    StationStore::Storage storage;
+    std::chrono::milliseconds pollInterval{250};
+
+    // Pending, under mutex.
+    std::unordered_map<const NodeBody*, std::shared_ptr<NodeBody>> nodes;
+    bool groups = false;
+    bool config = false;
+    std::map<std::string, std::optional<pelk::sim::MediaValues>> media;
+    int openGroups = 0;
+    long long requested = 0;
+    long long done = 0;
+
+    // Under the ModelLock: the stored nodes by identifier, for what another process changed.
+    std::unordered_map<std::string, std::weak_ptr<NodeBody>> byId;
+
+    std::string origin; // this process's name in the change log
+    long long lastSeq = 0;
+    long long dataVersion = 0;
+    StationStore::Counters counters; // under mutex
+};
+
+State& state()
+{
+    static State* s = new State; // reached from the framework's threads up to process exit
+    return *s;
+}
+
+void noteFailure(State& s, const std::string& what)
+{
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        ++s.counters.failures;
+        s.counters.lastError = what;
+    }
+    pelk::sim::Journal::record("station-store", what);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Orders: siblings keep the order of the model through a number each; a new node gets one between
+// its neighbours, and when no number is left between them the parent's children are numbered anew.
+
+template <class Sibling>
+void assignOrders(const std::vector<std::shared_ptr<Sibling>>& siblings, std::vector<std::shared_ptr<NodeBody>>* renumbered)
+{
+    const std::size_t n = siblings.size();
+    std::size_t i = 0;
+    bool clash = false;
+    std::vector<std::pair<std::size_t, double>> assigned;
+    while (i < n) {
+        if (siblings[i]->stored) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < n && !siblings[end]->stored)
+            ++end;
+        const bool hasLeft = i > 0;
+        const bool hasRight = end < n;
+        const double left = hasLeft ? siblings[i - 1]->storeOrder : 0;
+        const double right = hasRight ? siblings[end]->storeOrder : 0;
+        const std::size_t count = end - i;
+        double first = 0, step = 1;
+        if (hasLeft && hasRight) {
+            step = (right - left) / static_cast<double>(count + 1);
+            first = left + step;
+            if (!(step > std::abs(left) * 1e-12 + 1e-300) || !(right > left))
+                clash = true;
+        } else if (hasLeft) {
+            first = left + 1;
+        } else if (hasRight) {
+            first = right - static_cast<double>(count);
+        } else {
+            first = 1;
+        }
+        for (std::size_t k = 0; k < count; ++k)
+            assigned.emplace_back(i + k, first + step * static_cast<double>(k));
+        i = end;
+    }
+    if (clash) {
+        for (std::size_t k = 0; k < n; ++k) {
+            if (siblings[k]->stored && renumbered)
+                renumbered->push_back(siblings[k]);
+            siblings[k]->storeOrder = static_cast<double>(k + 1);
+            siblings[k]->stored = true;
+        }
+        return;
+    }
+    for (const auto& [index, order] : assigned) {
+        siblings[index]->storeOrder = order;
+        siblings[index]->stored = true;
+    }
+}
+
+std::string nodeData(const NodeBody& node)
+{
+    switch (node.type) {
+    case 0:
+        return encodeItem(static_cast<const ItemBody&>(node).values);
+    case 1:
+        return encodeStory(static_cast<const StoryBody&>(node).values);
+    case 2:
+        return static_cast<const ReferenceBody&>(node).referenced->id.toString().toUtf8();
+    default:
+        return encodePlaylist(static_cast<const PlaylistBody&>(node).values);
+    }
+}
+
+StoredGroup storedGroup(const ChannelGroupBody& g)
+{
+    StoredGroup out;
+    out.id = g.id;
+    out.name = g.name;
+    out.graphics = g.graphics;
+    out.note = g.state.note;
+    out.autocueDisabled = g.state.autocueDisabled;
+    out.playGpo = g.state.playGpo;
+    out.ejectGpo = g.state.ejectGpo;
+    out.ejectGpoDelay = g.state.ejectGpoDelay;
+    out.lockRestricted = g.state.lockRestricted;
+    out.lockWorkstations = g.state.lockWorkstations;
+    const auto name = [](const ch::IChannelDeviceInfo& d) -> std::optional<std::string> {
+        if (d == xmog_null)
+            return std::nullopt;
+        return bodyOf<DeviceInfoBody>(d)->name;
+    };
+    for (const auto& c : g.state.channels) {
+        StoredChannel sc;
+        sc.id = c->id;
+        sc.type = c->type == xmog_null ? 0 : bodyOf<ChannelTypeBody>(c->type)->value;
+        sc.device = name(c->device).value_or(std::string());
+        sc.mirror = name(c->mirror);
+        sc.preview = name(c->preview);
+        sc.rippleGroup = c->rippleGroup;
+        sc.gpoCued = c->gpoCued;
+        sc.gpoPlaying = c->gpoPlaying;
+        sc.gpoRemote = c->gpoRemote;
+        out.channels.push_back(std::move(sc));
+    }
+    if (g.deviceType != xmog_null)
+        out.deviceType = g.deviceType.toString().toUtf8();
+    return out;
+}
+
+ConfigSnapshot configSnapshot()
+{
+    ConfigSnapshot c;
+    auto& station = channelStation();
+    for (const auto& d : station.devices) {
+        const auto* body = bodyOf<DeviceInfoBody>(d);
+        ConfigSnapshot::Device device;
+        device.name = body->name;
+        device.channelIndex = body->channelIndex;
+        const auto* args = bodyOf<LookupArgsBody>(body->args);
+        device.deviceName = args ? args->deviceName.toString().toUtf8() : std::string();
+        const std::string category = args ? args->category.toString().toUtf8() : std::string("VIDEO");
+        device.category = category == "CG" ? 1 : category == "SS" ? 2 : category == "GPI" ? 3 : 0;
+        c.devices.push_back(std::move(device));
+    }
+    c.gpoNames = station.gpoNames;
+    for (const auto& g : inventory::groups())
+        c.inventoryGroups.push_back(encodeInventoryGroup(*g));
+    c.autocue = model().autocue;
+    c.strongRipple = model().strongRipple;
+    return c;
+}
+
+// Takes what is pending, under the ModelLock, when no change group is open: one consistent state at the
+// end of a framework operation. False when a group is still open (then nothing is taken).
+bool takeBatch(State& s, Batch* batch, bool force)
+{
+    std::unique_lock<std::recursive_mutex> modelLock(model().mutex);
+    std::unordered_map<const NodeBody*, std::shared_ptr<NodeBody>> nodes;
+    bool groups = false, config = false;
+    std::map<std::string, std::optional<pelk::sim::MediaValues>> media;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (s.openGroups > 0 && !force)
+            return false;
+        nodes.swap(s.nodes);
+        std::swap(groups, s.groups);
+        std::swap(config, s.config);
+        media.swap(s.media);
+        batch->generation = s.requested;
+    }
+    auto& m = model();
+    std::unordered_set<const NodeBody*> livePlaylists;
+    for (const auto& p : m.playlists)
+        livePlaylists.insert(p.get());
+
+    // Which of the changed nodes are in the model now, and the orders of the new ones.
+    std::vector<std::shared_ptr<NodeBody>> live;
+    std::unordered_set<const NodeBody*> parents;
+    bool playlistsMoved = false;
+    for (const auto& [raw, node] : nodes) {
+        bool inModel = false;
+        if (node->type == 3) {
+            inModel = livePlaylists.count(raw) > 0;
+            playlistsMoved = playlistsMoved || (inModel && !node->stored);
+        } else {
+            const auto root = rootOf(node);
+            inModel = root && livePlaylists.count(root.get()) > 0 && node->parent.lock();
+            if (inModel && !node->stored)
+                parents.insert(node->parent.lock().get());
+        }
+        if (inModel) {
+            live.push_back(node);
+        } else {
+            batch->deletes.push_back(idText(node->id));
+            batch->entries.push_back("n" + batch->deletes.back());
+            s.byId.erase(batch->deletes.back());
+        }
+    }
+    std::vector<std::shared_ptr<NodeBody>> renumbered;
+    if (playlistsMoved)
+        assignOrders(m.playlists, &renumbered);
+    for (const NodeBody* parent : parents)
+        assignOrders(parent->children, &renumbered);
+    std::unordered_set<const NodeBody*> written;
+    const auto write = [&](const std::shared_ptr<NodeBody>& node) {
+        if (!written.insert(node.get()).second)
+            return;
+        NodeRow row;
+        row.id = idText(node->id);
+        if (node->type != 3)
+            row.parent = idText(node->parent.lock()->id);
+        row.ord = node->storeOrder;
+        row.type = node->type;
+        row.data = nodeData(*node);
+        batch->entries.push_back("n" + row.id);
+        s.byId[row.id] = node;
+        batch->upserts.push_back(std::move(row));
+    };
+    // Parents before their children, so that a process reading the log meets them in that order.
+    std::sort(live.begin(), live.end(), [](const std::shared_ptr<NodeBody>& a, const std::shared_ptr<NodeBody>& b) {
+        int da = 0, db = 0;
+        for (auto p = a->parent.lock(); p; p = p->parent.lock())
+            ++da;
+        for (auto p = b->parent.lock(); p; p = p->parent.lock())
+            ++db;
+        return da < db;
+    });
+    for (const auto& node : live)
+        write(node);
+    for (const auto& node : renumbered)
+        write(node);
+
+    if (groups) {
+        std::vector<std::string> rows;
+        for (const auto& g : m.groups)
+            rows.push_back(encodeGroup(storedGroup(*g)));
+        batch->groups = std::move(rows);
+        batch->entries.push_back("g");
+    }
+    if (config) {
+        batch->config = configSnapshot();
+        batch->entries.push_back("c");
+    }
+    for (auto& [objectId, values] : media) {
+        batch->media.emplace_back(objectId, values ? std::optional<std::string>(encodeMedia(*values)) : std::nullopt);
+        batch->entries.push_back("m" + objectId);
+    }
+    return true;
+}
+
+bool writeBatch(State& s, const Batch& batch, std::string* why)
+{
+    sqlite3* db = s.db;
+    if (!exec(db, "BEGIN IMMEDIATE", why))
+        return false;
+    bool ok = true;
+    const auto fail = [&](const std::string& what) {
+        if (ok)
+            *why = what + ": " + sqlite3_errmsg(db);
+        ok = false;
+    };
+    {
+        Statement del(db, "DELETE FROM nodes WHERE id = ?");
+        for (const auto& id : batch.deletes) {
+            del.bind(1, id);
+            if (del.step() != SQLITE_DONE)
+                fail("deleting a node");
+            del.reset();
+        }
+        Statement up(db, "INSERT INTO nodes(id, parent, ord, type, data) VALUES(?, ?, ?, ?, ?) "
+                         "ON CONFLICT(id) DO UPDATE SET ord = excluded.ord, data = excluded.data");
+        for (const auto& row : batch.upserts) {
+            up.bind(1, row.id);
+            if (row.parent)
+                up.bind(2, *row.parent);
+            else
+                up.bindNull(2);
+            up.bind(3, row.ord);
+            up.bind(4, static_cast<long long>(row.type));
+            up.bindBlob(5, row.data);
+            if (up.step() != SQLITE_DONE)
+                fail("writing a node");
+            up.reset();
+        }
+    }
+    if (batch.groups && ok) {
+        if (!exec(db, "DELETE FROM channel_groups", why))
+            ok = false;
+        Statement ins(db, "INSERT INTO channel_groups(position, data) VALUES(?, ?)");
+        long long position = 0;
+        for (const auto& data : *batch.groups) {
+            ins.bind(1, position++);
+            ins.bindBlob(2, data);
+            if (ins.step() != SQLITE_DONE)
+                fail("writing a channel group");
+            ins.reset();
+        }
+    }
+    if (batch.config && ok) {
+        const ConfigSnapshot& c = *batch.config;
+        ok = exec(db, "DELETE FROM devices; DELETE FROM gpo_names; DELETE FROM inventory_groups; DELETE FROM settings", why);
+        Statement dev(db, "INSERT INTO devices(position, name, device_name, channel_index, category) VALUES(?, ?, ?, ?, ?)");
+        long long position = 0;
+        for (const auto& d : c.devices) {
+            dev.bind(1, position++);
+            dev.bind(2, d.name);
+            dev.bind(3, d.deviceName);
+            dev.bind(4, static_cast<long long>(d.channelIndex));
+            dev.bind(5, static_cast<long long>(d.category));
+            if (dev.step() != SQLITE_DONE)
+                fail("writing a channel device");
+            dev.reset();
+        }
+        Statement gpo(db, "INSERT INTO gpo_names(list, position, name) VALUES(?, ?, ?)");
+        for (std::size_t list = 0; list < c.gpoNames.size(); ++list) {
+            for (std::size_t i = 0; i < c.gpoNames[list].size(); ++i) {
+                gpo.bind(1, static_cast<long long>(list));
+                gpo.bind(2, static_cast<long long>(i));
+                if (c.gpoNames[list][i])
+                    gpo.bind(3, *c.gpoNames[list][i]);
+                else
+                    gpo.bindNull(3);
+                if (gpo.step() != SQLITE_DONE)
+                    fail("writing a GPO name");
+                gpo.reset();
+            }
+        }
+        Statement inv(db, "INSERT INTO inventory_groups(position, data) VALUES(?, ?)");
+        position = 0;
+        for (const auto& data : c.inventoryGroups) {
+            inv.bind(1, position++);
+            inv.bindBlob(2, data);
+            if (inv.step() != SQLITE_DONE)
+                fail("writing an inventory group");
+            inv.reset();
+        }
+        Statement set(db, "INSERT INTO settings(key, value) VALUES(?, ?)");
+        for (const auto& [key, value] : {std::pair<const char*, bool>{"autocue", c.autocue}, {"strongRipple", c.strongRipple}}) {
+            set.bind(1, std::string(key));
+            set.bind(2, static_cast<long long>(value));
+            if (set.step() != SQLITE_DONE)
+                fail("writing a setting");
+            set.reset();
+        }
+    }
+    if (!batch.media.empty() && ok) {
+        Statement del(db, "DELETE FROM media WHERE object_id = ?");
+        Statement up(db, "INSERT INTO media(object_id, data) VALUES(?, ?) ON CONFLICT(object_id) DO UPDATE SET data = excluded.data");
+        for (const auto& [objectId, data] : batch.media) {
+            Statement& st = data ? up : del;
+            st.bind(1, objectId);
+            if (data)
+                st.bindBlob(2, *data);
+            if (st.step() != SQLITE_DONE)
+                fail("writing a media object");
+            st.reset();
+        }
+    }
+    if (ok && !s.memory) {
+        RowWriter entries;
+        entries.texts(batch.entries);
+        Statement log(db, "INSERT INTO changes(origin, at, entries) VALUES(?, ?, ?)");
+        log.bind(1, s.origin);
+        log.bind(2, nowMs());
+        log.bindBlob(3, entries.bytes());
+        if (log.step() != SQLITE_DONE)
+            fail("writing the change log");
+        else
+            s.lastSeq = sqlite3_last_insert_rowid(db);
+        Statement trim(db, "DELETE FROM changes WHERE at < ?");
+        trim.bind(1, nowMs() - kChangeLogKeepMs);
+        if (trim.step() != SQLITE_DONE)
+            fail("trimming the change log");
+    }
+    if (ok && exec(db, "COMMIT", why))
+        return true;
+    exec(db, "ROLLBACK", nullptr);
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Another process's commits, turned into the framework's own changes and events.
+
+struct RemoteNode
+{
+    std::string id;
+    bool present = false;
+    std::optional<std::string> parent;
+    double ord = 0;
+    int type = 0;
+    std::string data;
+};
+
+bool sameHandle(const Object& a, const Object& b)
+{
+    if (a == xmog_null || b == xmog_null)
+        return (a == xmog_null) == (b == xmog_null);
+    return a.equals(b);
+}
+
+bool sameTimecode(const pl::Timecode& a, const pl::Timecode& b)
+{
+    if (!sameHandle(a, b))
+        return false;
+    return a == xmog_null
+           || a.getStringFormat().isSameObject(tc::TimecodeStringFormat::LITERAL())
+                  == b.getStringFormat().isSameObject(tc::TimecodeStringFormat::LITERAL());
+}
+
+// The item fields that differ, by the number their change event carries. Playout's fields are left as
+// this process's playout has them.
+std::vector<int> itemFieldsChanged(const pelk::sim::ItemValues& a, const pelk::sim::ItemValues& b)
+{
+    using F = pl::ModelItemFieldChange;
+    std::vector<int> out;
+    const auto check = [&](bool differs, int field) {
+        if (differs)
+            out.push_back(field);
+    };
+    check(a.objId != b.objId, F::OBJ_ID);
+    check(a.slug != b.slug, F::ITEM_SLUG);
+    check(a.itemChannel != b.itemChannel, F::ITEM_CHANNEL);
+    check(!sameHandle(a.channelGroupId, b.channelGroupId), F::CHANNEL_GROUP_ID);
+    check(a.followOnTrigger != b.followOnTrigger, F::ITEM_TRIGGER);
+    check(!sameTimecode(a.edStart, b.edStart), F::ITEM_ED_START);
+    check(!sameTimecode(a.edDur, b.edDur), F::ITEM_ED_DUR);
+    check(!sameTimecode(a.objStart, b.objStart), F::OBJ_START);
+    check(!sameTimecode(a.objDur, b.objDur), F::OBJ_DUR);
+    check(a.style != b.style, F::STYLE);
+    check(a.rawItemEdStart != b.rawItemEdStart, F::RAW_ITEM_ED_START);
+    check(a.rawItemEdDur != b.rawItemEdDur, F::RAW_ITEM_ED_DUR);
+    check(a.overrideChannel != b.overrideChannel, F::OVERRIDE_CHANNEL);
+    check(a.playoutFlags != b.playoutFlags, F::PLAYOUT_FLAGS);
+    check(a.flags != b.flags, F::FLAGS);
+    check(a.format != b.format, F::FORMAT);
+    check(a.loopCount != b.loopCount, F::LOOP_COUNT);
+    check(a.loadedObjId != b.loadedObjId, F::LOADED_OBJ_ID);
+    check(a.styleData != b.styleData, F::STYLE_DATA);
+    check(a.mosExternalMetadata != b.mosExternalMetadata, F::MOS_EXTERNAL_METADATA);
+    check(a.gpiOut != b.gpiOut, F::GPI_OUT);
+    return out;
+}
+
+std::shared_ptr<NodeBody> makeNode(const fw::AutomationID& id, int type, RowReader& data, const std::string& raw)
+{
+    switch (type) {
+    case 0:
+        return std::make_shared<ItemBody>(id, decodeItem(data));
+    case 1:
+        return std::make_shared<StoryBody>(id, decodeStory(data));
+    case 2: {
+        for (const auto& p : model().playlists) {
+            if (idText(p->id) == raw)
+                return std::make_shared<ReferenceBody>(id, p);
+        }
+        return nullptr; // the playlist it named is gone
+    }
+    default: {
+        auto values = decodePlaylist(data);
+        values.onAirStatus = 3;
+        return std::make_shared<PlaylistBody>(id, values);
+    }
+    }
+}
+
+// Puts a node the file holds among its siblings by its order, as a framework insert.
+void insertRemote(State& s, const std::shared_ptr<NodeBody>& parent, const std::shared_ptr<NodeBody>& node, double ord)
+{
+    node->storeOrder = ord;
+    node->stored = true;
+    node->parent = parent;
+    auto& children = parent->children;
+    std::size_t index = 0;
+    while (index < children.size() && !(children[index]->stored && children[index]->storeOrder > ord))
+        ++index;
+    children.insert(children.begin() + static_cast<std::ptrdiff_t>(index), node);
+    s.byId[idText(node->id)] = node;
+    reportChange(parent, pl::ModelInsertChange(pl::IPlaylistNode(adopt, parent), static_cast<int>(index)));
+}
+
+void applyRemoteNodes(State& s, std::vector<RemoteNode> rows)
+{
+    const ModelLock lock;
+    auto& m = model();
+    std::unordered_set<const NodeBody*> pending;
+    {
+        std::lock_guard<std::mutex> guard(s.mutex);
+        for (const auto& [raw, node] : s.nodes)
+            pending.insert(raw);
+    }
+    long long applied = 0;
+    // A parent may come later in the log than its child only across commits; a few rounds settle it.
+    for (int round = 0; round < 3 && !rows.empty(); ++round) {
+        std::vector<RemoteNode> later;
+        for (auto& row : rows) {
+            const auto known = s.byId.find(row.id);
+            std::shared_ptr<NodeBody> node = known == s.byId.end() ? nullptr : known->second.lock();
+            if (node && pending.count(node.get()))
+                continue; // this process's own later save of the node wins
+            if (!row.present) {
+                if (!node)
+                    continue;
+                s.byId.erase(row.id);
+                if (node->type == 3) {
+                    pl::PlaylistProvider::getInstance().deletePlaylist(pl::IPlaylist(adopt, node));
+                } else {
+                    pelk::sim::Playlists::removeNode(pl::IPlaylistNode(adopt, node));
+                }
+                ++applied;
+                continue;
+            }
+            RowReader data(row.data.data(), row.data.size());
+            if (node) {
+                if (node->type == 0 && row.type == 0) {
+                    auto& item = static_cast<ItemBody&>(*node);
+                    auto values = decodeItem(data);
+                    // Playout's state stays this process's own.
+                    values.transportStatus = item.values.transportStatus;
+                    values.playability = item.values.playability;
+                    values.playCount = item.values.playCount;
+                    values.currentPlayCount = item.values.currentPlayCount;
+                    values.currentLoopCount = item.values.currentLoopCount;
+                    const auto fields = itemFieldsChanged(item.values, values);
+                    item.values = std::move(values);
+                    for (int field : fields)
+                        reportItemField(node, field);
+                } else if (node->type == 1 && row.type == 1) {
+                    auto& story = static_cast<StoryBody&>(*node);
+                    const auto values = decodeStory(data);
+                    const auto old = story.values;
+                    story.values = values;
+                    using F = pl::ModelStoryFieldChange;
+                    if (old.slug != values.slug)
+                        reportStoryField(node, F::STORY_SLUG);
+                    if (old.storyNum != values.storyNum)
+                        reportStoryField(node, F::STORY_NUM);
+                    if (old.isBreak != values.isBreak)
+                        reportStoryField(node, F::BREAK);
+                    if (old.pageNotes != values.pageNotes)
+                        reportStoryField(node, F::STORY_NUM);
+                } else if (node->type == 3 && row.type == 3) {
+                    auto& playlist = static_cast<PlaylistBody&>(*node);
+                    auto values = decodePlaylist(data);
+                    values.onAirStatus = playlist.values.onAirStatus;
+                    playlist.values = values;
+                }
+                node->storeOrder = row.ord;
+                ++applied;
+                continue;
+            }
+            const fw::AutomationID id(String::fromUtf8(row.id));
+            auto made = makeNode(id, row.type, data, row.data);
+            if (!made)
+                continue;
+            if (!row.parent) {
+                made->storeOrder = row.ord;
+                made->stored = true;
+                m.playlists.push_back(std::static_pointer_cast<PlaylistBody>(made));
+                s.byId[row.id] = made;
+                ++applied;
+                continue;
+            }
+            const auto parentIt = s.byId.find(*row.parent);
+            auto parent = parentIt == s.byId.end() ? nullptr : parentIt->second.lock();
+            if (!parent) {
+                later.push_back(std::move(row));
+                continue;
+            }
+            insertRemote(s, parent, made, row.ord);
+            ++applied;
+        }
+        rows.swap(later);
+    }
+    std::lock_guard<std::mutex> guard(s.mutex);
+    s.counters.remoteChangesApplied += applied;
+}
+
+ch::IChannelDeviceInfo deviceNamed(const std::optional<std::string>& name)
+{
+    return name ? pelk::sim::Channels::device(*name) : ch::IChannelDeviceInfo();
+}
+
+// The group's state as the file has it; the channels keep their objects where their identifiers stay.
+void restoreGroup(ChannelGroupBody& g, const StoredGroup& stored)
+{
+    g.name = stored.name;
+    auto& st = g.state;
+    st.note = stored.note;
+    st.autocueDisabled = stored.autocueDisabled;
+    st.playGpo = stored.playGpo;
+    st.ejectGpo = stored.ejectGpo;
+    st.ejectGpoDelay = stored.ejectGpoDelay;
+    st.lockRestricted = stored.lockRestricted;
+    st.lockWorkstations = stored.lockWorkstations;
+    std::vector<std::shared_ptr<ChannelBody>> channels;
+    for (const auto& sc : stored.channels) {
+        std::shared_ptr<ChannelBody> channel;
+        for (const auto& c : st.channels) {
+            if (c->id.equals(sc.id))
+                channel = c;
+        }
+        if (!channel) {
+            channel = std::make_shared<ChannelBody>();
+            channel->id = sc.id;
+        }
+        channel->type = channelTypeConstant(sc.type >= 0 && sc.type <= 2 ? sc.type : 0);
+        channel->device = deviceNamed(sc.device);
+        channel->mirror = deviceNamed(sc.mirror);
+        channel->preview = deviceNamed(sc.preview);
+        channel->rippleGroup = sc.rippleGroup;
+        channel->gpoCued = sc.gpoCued;
+        channel->gpoPlaying = sc.gpoPlaying;
+        channel->gpoRemote = sc.gpoRemote;
+        if (channel->device != xmog_null)
+            channels.push_back(std::move(channel));
+    }
+    st.channels = std::move(channels);
+    g.deviceType = dev::AutomationDeviceType();
+    if (stored.deviceType) {
+        for (int i = 0; i < 4; ++i) {
+            if (deviceTypeConstant(i).toString().toUtf8() == *stored.deviceType)
+                g.deviceType = deviceTypeConstant(i);
+        }
+    }
+}
+
+std::vector<StoredGroup> readGroups(sqlite3* db)
+{
+    std::vector<StoredGroup> out;
+    Statement q(db, "SELECT data FROM channel_groups ORDER BY position");
+    while (q && q.step() == SQLITE_ROW) {
+        RowReader r = q.blob(0);
+        StoredGroup g = decodeGroup(r);
+        if (g.id != xmog_null)
+            out.push_back(std::move(g));
+    }
+    return out;
+}
+
+void applyGroups(State& s, const std::vector<StoredGroup>& stored)
+{
+    const ModelLock lock;
+    {
+        std::lock_guard<std::mutex> guard(s.mutex);
+        if (s.groups)
+            return; // this process's own later save wins
+    }
+    auto& groups = model().groups;
+    std::vector<std::shared_ptr<ChannelGroupBody>> next;
+    for (const auto& sg : stored) {
+        std::shared_ptr<ChannelGroupBody> body;
+        for (const auto& g : groups) {
+            if (g->id.equals(sg.id))
+                body = g;
+        }
+        if (!body)
+            body = std::make_shared<ChannelGroupBody>(sg.id, sg.name, sg.graphics);
+        restoreGroup(*body, sg);
+        next.push_back(std::move(body));
+    }
+    for (const auto& g : groups) {
+        if (std::find(next.begin(), next.end(), g) == next.end())
+            g->deleted = true;
+    }
+    groups = std::move(next);
+    std::lock_guard<std::mutex> guard(s.mutex);
+    ++s.counters.remoteChangesApplied;
+}
+
+void readMediaRow(sqlite3* db, const std::string& objectId, std::optional<pelk::sim::MediaValues>* out)
+{
+    Statement q(db, "SELECT data FROM media WHERE object_id = ?");
+    q.bind(1, objectId);
+    if (q && q.step() == SQLITE_ROW) {
+        RowReader r = q.blob(0);
+        *out = decodeMedia(r);
+    } else {
+        out->reset();
+    }
+}
+
+void pollOtherProcesses(State& s)
+{
+    if (s.memory)
+        return;
+    bool ok = false;
+    const long long version = pragmaNumber(s.db, "PRAGMA data_version", &ok);
+    if (!ok || version == s.dataVersion)
+        return;
+    s.dataVersion = version;
+
+    std::vector<RemoteNode> nodes;
+    std::set<std::string> nodeIds;
+    bool groups = false, config = false;
+    std::vector<std::pair<std::string, std::optional<pelk::sim::MediaValues>>> media;
+    std::vector<StoredGroup> storedGroups;
+    bool autocue = false, strongRipple = false;
+    if (!exec(s.db, "BEGIN", nullptr))
+        return;
+    {
+        Statement q(s.db, "SELECT seq, origin, entries FROM changes WHERE seq > ? ORDER BY seq");
+        q.bind(1, s.lastSeq);
+        std::vector<std::string> order;
+        while (q && q.step() == SQLITE_ROW) {
+            s.lastSeq = q.integer(0);
+            if (q.text(1) == s.origin)
+                continue;
+            RowReader r = q.blob(2);
+            for (const auto& entry : r.texts().value_or(std::vector<std::string>())) {
+                if (entry.empty())
+                    continue;
+                const std::string key = entry.substr(1);
+                if (entry[0] == 'n' && nodeIds.insert(key).second)
+                    order.push_back(key);
+                else if (entry[0] == 'g')
+                    groups = true;
+                else if (entry[0] == 'c')
+                    config = true;
+                else if (entry[0] == 'm')
+                    media.emplace_back(key, std::nullopt);
+            }
+        }
+        Statement row(s.db, "SELECT parent, ord, type, data FROM nodes WHERE id = ?");
+        for (const auto& id : order) {
+            RemoteNode n;
+            n.id = id;
+            row.bind(1, id);
+            if (row.step() == SQLITE_ROW) {
+                n.present = true;
+                if (!row.isNull(0))
+                    n.parent = row.text(0);
+                n.ord = row.real(1);
+                n.type = static_cast<int>(row.integer(2));
+                n.data = row.text(3);
+            }
+            row.reset();
+            nodes.push_back(std::move(n));
+        }
+        for (auto& [objectId, values] : media)
+            readMediaRow(s.db, objectId, &values);
+        if (groups)
+            storedGroups = readGroups(s.db);
+        if (config) {
+            Statement set(s.db, "SELECT key, value FROM settings");
+            while (set && set.step() == SQLITE_ROW) {
+                if (set.text(0) == "autocue")
+                    autocue = set.integer(1) != 0;
+                else if (set.text(0) == "strongRipple")
+                    strongRipple = set.integer(1) != 0;
+            }
+        }
+    }
+    exec(s.db, "COMMIT", nullptr);
+
+    const Quiet quiet;
+    if (!nodes.empty())
+        applyRemoteNodes(s, std::move(nodes));
+    if (groups)
+        applyGroups(s, storedGroups);
+    if (config)
+        pelk::sim::Playlists::setPlaylistControllerSettings(autocue, strongRipple);
+    for (const auto& [objectId, values] : media) {
+        {
+            std::lock_guard<std::mutex> guard(s.mutex);
+            if (s.media.count(objectId))
+                continue;
+            ++s.counters.remoteChangesApplied;
+        }
+        if (values)
+            inventory::addMedia(*values);
+        else
+            inventory::removeMedia(objectId);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The store's thread.
+
+void commitPending(State& s, bool force)
+{
+    Batch batch;
+    if (!takeBatch(s, &batch, force))
+        return;
+    std::string why;
+    const std::size_t records = batch.upserts.size() + batch.deletes.size() + batch.media.size()
+                                + (batch.groups ? batch.groups->size() : 0);
+    const bool written = batch.empty() || writeBatch(s, batch, &why);
+    if (!written)
+        noteFailure(s, "a change was not saved: " + why);
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (written && !batch.empty()) {
+        ++s.counters.commits;
+        s.counters.recordsWritten += static_cast<long long>(records);
+    }
+    s.done = std::max(s.done, batch.generation);
+    s.committed.notify_all();
+}
+
+bool hasPending(const State& s)
+{
+    return s.requested != s.done;
+}
+
+void run(State& s)
+{
+    auto lastPoll = std::chrono::steady_clock::now();
+    std::unique_lock<std::mutex> lock(s.mutex);
+    for (;;) {
+        if (!hasPending(s) && !s.stopping)
+            s.wake.wait_for(lock, s.pollInterval);
+        const bool stopping = s.stopping;
+        const bool pending = hasPending(s);
+        const bool grouped = s.openGroups > 0;
+        lock.unlock();
+        if (pending && (!grouped || stopping))
+            commitPending(s, stopping);
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastPoll >= s.pollInterval && !stopping) {
+            lastPoll = now;
+            pollOtherProcesses(s);
+        }
+        lock.lock();
+        if (s.stopping && !hasPending(s))
+            return;
+        if (hasPending(s) && s.openGroups > 0 && !s.stopping)
+            s.committed.wait_for(lock, std::chrono::milliseconds(50), [&] { return s.openGroups == 0 || s.stopping; });
+    }
+}
+
+void request(State& s)
+{
+    ++s.requested;
+    if (s.openGroups == 0)
+        s.wake.notify_one();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening.
+
+bool isOwnRegularFile(const struct stat& st, std::string* why, const std::string& path)
+{
+    if (!S_ISREG(st.st_mode)) {
+        *why = path + " is not a regular file";
+        return false;
+    }
+    if (st.st_uid != ::geteuid()) {
+        *why = path + " belongs to another user";
+        return false;
+    }
+    if (st.st_mode & (S_IWGRP | S_IWOTH)) {
+        *why = path + " may be written by others";
+        return false;
+    }
+    return true;
+}
+
+// What SQLite keeps beside the database must be what it would make itself, or missing.
+bool sideFilesAllowed(const std::string& file, std::string* why)
+{
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const std::string side = file + suffix;
+        struct stat st{};
+        if (::lstat(side.c_str(), &st) != 0)
+            continue;
+        if (!isOwnRegularFile(st, why, side))
+            return false;
+    }
+    return true;
+}
+
+std::string timestamp()
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &tm);
+    return buffer;
+}
+
+// A name beside the file that nothing has yet.
+std::string freeNameBeside(const std::string& file, const std::string& tag)
+{
+    for (int n = 0; n < 1000; ++n) {
+        std::string candidate = file + "." + tag + "-" + timestamp() + (n ? "-" + std::to_string(n) : std::string());
+        struct stat st{};
+        if (::lstat(candidate.c_str(), &st) != 0 && errno == ENOENT)
+            return candidate;
+    }
+    return std::string();
+}
+
+void closeDatabase(State& s)
+{
+    if (s.db) {
+        sqlite3_close_v2(s.db);
+        s.db = nullptr;
+    }
+    if (s.fd >= 0) {
+        ::close(s.fd);
+        s.fd = -1;
+    }
+}
+
+// Renames the damaged file (and what SQLite kept beside it) aside; never deletes.
+bool setAside(State& s, const std::string& file, std::string* aside, std::string* why)
+{
+    closeDatabase(s);
+    *aside = freeNameBeside(file, "damaged");
+    if (aside->empty() || ::rename(file.c_str(), aside->c_str()) != 0) {
+        *why = "cannot rename " + file + " aside: " + std::strerror(errno);
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const std::string side = file + suffix;
+        struct stat st{};
+        if (::lstat(side.c_str(), &st) == 0)
+            ::rename(side.c_str(), (*aside + suffix).c_str());
+    }
+    return true;
+}
+
+// Opens the checked file once, and SQLite on it; *created when this call made it.
+bool openDatabase(State& s, const std::string& file, bool* created, std::string* why)
+{
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    *created = fd >= 0;
+    if (fd < 0 && errno == EEXIST)
+        fd = ::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *why = errno == ELOOP ? file + " is a symbolic link" : "cannot open " + file + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !isOwnRegularFile(st, why, file) || !sideFilesAllowed(file, why)) {
+        ::close(fd);
+        if (*created)
+            ::unlink(file.c_str());
+        return false;
+    }
+    s.fd = fd;
+    if (sqlite3_open_v2(file.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_FULLMUTEX, nullptr)
+        != SQLITE_OK) {
+        *why = "cannot open " + file + ": " + (s.db ? sqlite3_errmsg(s.db) : "out of memory");
+        closeDatabase(s);
+        return false;
+    }
+    // What SQLite opened is the file that was checked, not one swapped in since.
+    struct stat now{};
+    if (::stat(file.c_str(), &now) != 0 || now.st_dev != st.st_dev || now.st_ino != st.st_ino) {
+        *why = file + " changed while it was opened";
+        closeDatabase(s);
+        return false;
+    }
+    sqlite3_busy_timeout(s.db, 5000);
+    return true;
+}
+
+bool createSchema(sqlite3* db, int fromVersion, std::string* why)
+{
+    if (!exec(db, "BEGIN IMMEDIATE", why))
+        return false;
+    for (int v = fromVersion; v < StationStore::SchemaVersion; ++v) {
+        if (!exec(db, kSchema[v], why)) {
+            exec(db, "ROLLBACK", nullptr);
+            return false;
+        }
+    }
+    const std::string version = "PRAGMA user_version = " + std::to_string(StationStore::SchemaVersion);
+    if (!exec(db, version.c_str(), why) || !exec(db, "COMMIT", why)) {
+        exec(db, "ROLLBACK", nullptr);
+        return false;
+    }
+    return true;
+}
+
+// A copy of the whole database beside it, made new and readable by its owner only.
+bool backUp(sqlite3* db, const std::string& file, int version, std::string* backup, std::string* why)
+{
+    *backup = freeNameBeside(file, "schema-" + std::to_string(version));
+    const int fd = backup->empty() ? -1 : ::open(backup->c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        *why = "cannot make a copy of " + file + " before migrating it";
+        return false;
+    }
+    sqlite3* copy = nullptr;
+    bool ok = sqlite3_open_v2(backup->c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_backup* b = sqlite3_backup_init(copy, "main", db, "main");
+        ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
+        ok = sqlite3_backup_finish(b) == SQLITE_OK && ok;
+    }
+    if (!ok)
+        *why = "cannot copy " + file + " before migrating it: " + (copy ? sqlite3_errmsg(copy) : "out of memory");
+    sqlite3_close_v2(copy);
+    ::close(fd);
+    return ok;
+}
+
+bool hasTables(sqlite3* db, bool* ok)
+{
+    return pragmaNumber(db, "SELECT count(*) FROM sqlite_schema", ok) > 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading.
+
+void loadStation(State& s)
+{
+    sqlite3* db = s.db;
+    const Quiet quiet;
+    {
+        Statement q(db, "SELECT name, device_name, channel_index, category FROM devices ORDER BY position");
+        while (q && q.step() == SQLITE_ROW) {
+            pelk::sim::DeviceSpec spec;
+            spec.name = q.text(0);
+            spec.deviceName = q.text(1);
+            spec.channelIndex = static_cast<int>(q.integer(2));
+            const long long c = q.integer(3);
+            spec.category = c == 1   ? pelk::sim::DeviceCategory::CG
+                            : c == 2 ? pelk::sim::DeviceCategory::SS
+                            : c == 3 ? pelk::sim::DeviceCategory::GPI
+                                     : pelk::sim::DeviceCategory::Video;
+            pelk::sim::Channels::addDevice(spec);
+        }
+    }
+    {
+        std::array<std::vector<std::optional<std::string>>, 3> names;
+        Statement q(db, "SELECT list, name FROM gpo_names ORDER BY list, position");
+        while (q && q.step() == SQLITE_ROW) {
+            const long long list = q.integer(0);
+            if (list >= 0 && list < 3)
+                names[static_cast<std::size_t>(list)].push_back(q.isNull(1) ? std::nullopt : std::optional<std::string>(q.text(1)));
+        }
+        for (std::size_t list = 0; list < names.size(); ++list)
+            pelk::sim::Channels::setGpoNames(static_cast<pelk::sim::GpoList>(list), names[list]);
+    }
+    {
+        bool autocue = false, strongRipple = false;
+        Statement q(db, "SELECT key, value FROM settings");
+        while (q && q.step() == SQLITE_ROW) {
+            if (q.text(0) == "autocue")
+                autocue = q.integer(1) != 0;
+            else if (q.text(0) == "strongRipple")
+                strongRipple = q.integer(1) != 0;
+        }
+        pelk::sim::Playlists::setPlaylistControllerSettings(autocue, strongRipple);
+    }
+    {
+        const ModelLock lock;
+        for (const auto& sg : readGroups(db)) {
+            auto body = std::make_shared<ChannelGroupBody>(sg.id, sg.name, sg.graphics);
+            restoreGroup(*body, sg);
+            model().groups.push_back(std::move(body));
+        }
+    }
+    {
+        Statement q(db, "SELECT data FROM inventory_groups ORDER BY position");
+        while (q && q.step() == SQLITE_ROW) {
+            RowReader r = q.blob(0);
+            inventory::GroupInfo g = decodeInventoryGroup(r);
+            if (!g.name.empty())
+                inventory::addGroup(std::move(g));
+        }
+    }
+    {
+        Statement q(db, "SELECT data FROM media ORDER BY rowid");
+        while (q && q.step() == SQLITE_ROW) {
+            RowReader r = q.blob(0);
+            const auto values = decodeMedia(r);
+            if (values.objectId)
+                inventory::addMedia(values);
+        }
+    }
+    // Playlists first (references name them), then every node under its parent in order.
+    const ModelLock lock;
+    auto& m = model();
+    {
+        Statement q(db, "SELECT id, ord, data FROM nodes WHERE parent IS NULL ORDER BY ord");
+        while (q && q.step() == SQLITE_ROW) {
+            RowReader r = q.blob(2);
+            auto values = decodePlaylist(r);
+            values.onAirStatus = 3;
+            auto body = std::make_shared<PlaylistBody>(fw::AutomationID(String::fromUtf8(q.text(0))), values);
+            body->storeOrder = q.real(1);
+            body->stored = true;
+            s.byId[q.text(0)] = body;
+            m.playlists.push_back(std::move(body));
+        }
+    }
+    Statement q(db, "SELECT id, parent, ord, type, data FROM nodes WHERE parent IS NOT NULL ORDER BY parent, ord");
+    std::vector<std::pair<std::string, std::shared_ptr<NodeBody>>> rows;
+    std::unordered_map<std::string, std::shared_ptr<NodeBody>> made;
+    made.reserve(s.byId.size());
+    while (q && q.step() == SQLITE_ROW) {
+        const std::string id = q.text(0);
+        const std::string raw = q.text(4); // one read of the column: a second may move the first's bytes
+        RowReader r(raw.data(), raw.size());
+        auto node = makeNode(fw::AutomationID(String::fromUtf8(id)), static_cast<int>(q.integer(3)), r, raw);
+        if (!node)
+            continue;
+        if (node->type == 0)
+            static_cast<ItemBody&>(*node).values.transportStatus = 1; // nothing is playing after a start
+        node->storeOrder = q.real(2);
+        node->stored = true;
+        made.emplace(id, node);
+        rows.emplace_back(q.text(1), std::move(node));
+    }
+    for (auto& [parentId, node] : rows) {
+        std::shared_ptr<NodeBody> parent;
+        if (const auto it = made.find(parentId); it != made.end())
+            parent = it->second;
+        else if (const auto p = s.byId.find(parentId); p != s.byId.end())
+            parent = p->second.lock();
+        if (!parent)
+            continue; // held by nothing the file has
+        node->parent = parent;
+        parent->children.push_back(node);
+    }
+    for (auto& [id, node] : made)
+        s.byId[id] = node;
+}
+
+} // namespace
+
+bool quietOnThisThread()
+{
+    return t_quiet > 0;
+}
+
+void nodeChanged(const std::shared_ptr<NodeBody>& node)
+{
+    if (!node || !recording())
+        return;
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.nodes.emplace(node.get(), node);
+    request(s);
+}
+
+void groupsChanged()
+{
+    if (!recording())
+        return;
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.groups = true;
+    request(s);
+}
+
+void configChanged()
+{
+    if (!recording())
+        return;
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.config = true;
+    request(s);
+}
+
+void mediaChanged(const std::string& objectId, const pelk::sim::MediaValues* values)
+{
+    if (!recording())
+        return;
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.media[objectId] = values ? std::optional<pelk::sim::MediaValues>(*values) : std::nullopt;
+    request(s);
+}
+
+} // namespace xmog_detail::station_store
+
+namespace pelk::sim {
+
+using namespace xmog_detail::station_store;
+
+void StationStore::setStorage(Storage storage)
+{
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.storage = std::move(storage);
+}
+
+StationStore::Result StationStore::open(const std::string& path)
+{
+    close();
+    auto& s = state();
+    Result result;
+    Storage storage;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        storage = s.storage;
+        s.counters = Counters();
+    }
+    s.memory = path == InMemory;
+    std::string file = path;
+    std::string why;
+    if (!s.memory && storage.check && !storage.check(path, &file, &why)) {
+        result.message = why;
+        return result;
+    }
+    result.file = file;
+    bool created = false;
+    if (s.memory) {
+        if (sqlite3_open_v2(":memory:", &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+            result.message = "cannot open a station in memory";
+            closeDatabase(s);
+            return result;
+        }
+        created = true;
+    } else if (!openDatabase(s, file, &created, &why)) {
+        result.message = why;
+        return result;
+    }
+
+    // A file that is no database, or fails its check, is kept aside and a new station made in its place.
+    const auto damaged = [&](const std::string& what) {
+        std::string aside;
+        if (!setAside(s, file, &aside, &why)) {
+            result.message = what + "; " + why;
+            return false;
+        }
+        result.setAside = aside;
+        result.message = what;
+        if (!openDatabase(s, file, &created, &why)) {
+            result.message = what + "; " + why;
+            return false;
+        }
+        result.outcome = Outcome::Replaced;
+        return true;
+    };
+
+    bool ok = false;
+    std::string check;
+    {
+        Statement q(s.db, "PRAGMA quick_check");
+        if (q && q.step() == SQLITE_ROW) {
+            check = q.text(0);
+            ok = check == "ok";
+        } else {
+            check = sqlite3_errmsg(s.db);
+        }
+    }
+    if (!ok && !damaged(file + " is damaged (" + check + ")")) {
+        closeDatabase(s);
+        return result;
+    }
+    bool fine = false;
+    int version = static_cast<int>(pragmaNumber(s.db, "PRAGMA user_version", &fine));
+    const bool tables = hasTables(s.db, &fine);
+    if (fine && version == 0 && tables && !damaged(file + " holds no station")) {
+        closeDatabase(s);
+        return result;
+    }
+    version = static_cast<int>(pragmaNumber(s.db, "PRAGMA user_version", &fine));
+    if (version > SchemaVersion) {
+        result.message = file + " was written by a newer version of the station (schema " + std::to_string(version)
+                         + "; this one reads up to " + std::to_string(SchemaVersion) + "); it was left as it is";
+        closeDatabase(s);
+        return result;
+    }
+    if (!s.memory && !exec(s.db, "PRAGMA journal_mode = WAL", &why)) {
+        result.message = "cannot use " + file + ": " + why;
+        closeDatabase(s);
+        return result;
+    }
+    exec(s.db, "PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON", nullptr);
+    if (version > 0 && version < SchemaVersion) {
+        if (!backUp(s.db, file, version, &result.backup, &why) || !createSchema(s.db, version, &why)) {
+            result.message = "cannot migrate " + file + ": " + why;
+            closeDatabase(s);
+            return result;
+        }
+        result.fromVersion = version;
+        result.outcome = Outcome::Migrated;
+    } else if (version == 0) {
+        if (!createSchema(s.db, 0, &why)) {
+            result.message = "cannot make the station in " + file + ": " + why;
+            closeDatabase(s);
+            return result;
+        }
+        if (result.outcome != Outcome::Replaced)
+            result.outcome = Outcome::Created;
+    } else {
+        result.outcome = Outcome::Opened;
+    }
+
+    {
+        std::random_device random;
+        s.origin = std::to_string(::getpid()) + "-" + std::to_string(random()) + std::to_string(random());
+        // Identifiers outlive the process now and are shared with others on the file: each process
+        // draws its own, not the fixed sequence a throwaway station may use.
+        const xmog_detail::ModelLock lock;
+        std::seed_seq seed{random(), random(), random(), random(), random(), random(), random(), random()};
+        xmog_detail::model().random.seed(seed);
+        bool any = false;
+        s.lastSeq = s.memory ? 0 : pragmaNumber(s.db, "SELECT coalesce(max(seq), 0) FROM changes", &any);
+        s.dataVersion = s.memory ? 0 : pragmaNumber(s.db, "PRAGMA data_version", &any);
+    }
+    loadStation(s);
+    s.file = file;
+    s.stopping = false;
+    s.requested = s.done = 0;
+    g_recording = true;
+    s.thread = std::thread([&s] { run(s); });
+    Journal::record("station-store", "opened " + (s.memory ? std::string(InMemory) : file));
+    return result;
+}
+
+void StationStore::close()
+{
+    auto& s = state();
+    if (!s.thread.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.stopping = true;
+    }
+    s.wake.notify_all();
+    s.committed.notify_all();
+    s.thread.join();
+    g_recording = false;
+    {
+        const xmog_detail::ModelLock lock;
+        s.byId.clear();
+    }
+    std::lock_guard<std::mutex> lock(s.mutex);
+    closeDatabase(s);
+    s.nodes.clear();
+    s.media.clear();
+    s.groups = s.config = false;
+    s.openGroups = 0;
+    s.file.clear();
+    s.stopping = false;
+}
+
+bool StationStore::isOpen()
+{
+    return state().thread.joinable();
+}
+
+std::string StationStore::file()
+{
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.file;
+}
+
+void StationStore::flush()
+{
+    auto& s = state();
+    std::unique_lock<std::mutex> lock(s.mutex);
+    if (!s.thread.joinable())
+        return;
+    const long long target = s.requested;
+    s.wake.notify_one();
+    s.committed.wait(lock, [&] { return s.done >= target || !s.thread.joinable(); });
+}
+
+StationStore::ChangeGroup::ChangeGroup()
+{
+    beginChanges();
+}
+
+StationStore::ChangeGroup::~ChangeGroup()
+{
+    endChanges();
+}
+
+void StationStore::beginChanges()
+{
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    ++s.openGroups;
+}
+
+void StationStore::endChanges()
+{
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.openGroups > 0 && --s.openGroups == 0) {
+        s.wake.notify_one();
+        s.committed.notify_all();
+    }
+}
+
+void StationStore::setPollInterval(std::chrono::milliseconds interval)
+{
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.pollInterval = std::max(interval, std::chrono::milliseconds(10));
+}
+
+StationStore::Counters StationStore::counters()
+{
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.counters;
+}
+
+} // namespace pelk::sim
