@@ -540,34 +540,38 @@ public:
         return row >= 0 && row < kids->count() ? row : -1;
     }
 
-    // The node of a source index, the path to it and its flat row (-1 for the root). False when the
-    // node is not listed (below a closed node, or not in the source). Between structural changes the
-    // path last found is kept, so that reading nodes in order (a dataChanged per row) climbs only to the
-    // first ancestor it shares with the node before.
-    bool locate(const QModelIndex& index, Node** node, int* flatRow, std::vector<Step>* path = nullptr) const
+    // Where a source index is: Listed, Unlisted (below a closed node) or Foreign (not an index the source
+    // holds: a model below may give one; Qt 6.4's sort/filter proxy gives a node below a filtered-out
+    // parent a top-level index).
+    enum class Found { Listed, Unlisted, Foreign };
+
+    // The node of a source index, its flat row (-1 for the root) and, when asked for, the path to it.
+    // The path last found is kept, each level on it checked once against the source, so that finding
+    // nodes in order (a dataChanged per row) climbs only to the first ancestor shared with the node
+    // before, and rows inserted or removed under a node keep the path down to that node: edits deep in
+    // a tree ask the source for the levels that changed, not for every level up to the root.
+    Found find(const QModelIndex& index, Node** node, int* flatRow, std::vector<Step>* path = nullptr) const
     {
-        if (path) // a structural change follows, which drops whatever would be kept
-            return locateOnce(index, node, flatRow, path);
         ancestors.clear();
         int depth = -1; // of the deepest ancestor on the kept path; -1 for the root
-        for (QModelIndex i = index; i.isValid(); i = i.parent()) {
+        for (QModelIndex i = index; i.isValid();) {
             depth = keptDepthOf(i);
             if (depth >= 0)
                 break;
+            const QModelIndex up = i.parent();
+            if (i.model() != source.get() || source->index(i.row(), i.column(), up) != i)
+                return Found::Foreign;
             ancestors.push_back(i);
+            i = up;
         }
-        while (static_cast<int>(kept.size()) > depth + 1) {
-            if (kept.size() > kLinear)
-                onPath.remove(kept.back().index);
-            kept.pop_back();
-        }
+        truncateKept(static_cast<std::size_t>(depth + 1));
         Node* at = depth < 0 ? const_cast<Node*>(&root) : kept.back().node;
         int flat = depth < 0 ? -1 : kept.back().flat;
         for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
             const Kids* kids = at->kids();
             const int p = kids ? position(kids, it->row()) : -1;
             if (p < 0)
-                return false;
+                return Found::Unlisted;
             flat += 1 + kids->prefix(p);
             kept.push_back({*it, at, p, &at->kids()->at(p), flat});
             if (kept.size() > kLinear)
@@ -576,28 +580,27 @@ public:
         }
         *node = at;
         *flatRow = flat;
-        return true;
+        if (path) {
+            path->clear();
+            path->reserve(kept.size());
+            for (const Kept& k : kept)
+                path->push_back({k.parent, k.position});
+        }
+        return Found::Listed;
     }
 
-    bool locateOnce(const QModelIndex& index, Node** node, int* flatRow, std::vector<Step>* path) const
+    bool locate(const QModelIndex& index, Node** node, int* flatRow, std::vector<Step>* path = nullptr) const
     {
-        ancestors.clear();
-        for (QModelIndex i = index; i.isValid(); i = i.parent())
-            ancestors.push_back(i);
-        Node* at = const_cast<Node*>(&root);
-        int flat = -1;
-        for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
-            const Kids* kids = at->kids();
-            const int p = kids ? position(kids, it->row()) : -1;
-            if (p < 0)
-                return false;
-            flat += 1 + kids->prefix(p);
-            path->push_back({at, p});
-            at = &at->kids()->at(p);
+        return find(index, node, flatRow, path) == Found::Listed;
+    }
+
+    void truncateKept(std::size_t size) const
+    {
+        while (kept.size() > size) {
+            if (kept.size() > kLinear)
+                onPath.remove(kept.back().index);
+            kept.pop_back();
         }
-        *node = at;
-        *flatRow = flat;
-        return true;
     }
 
     // Shallow paths are searched, deep ones looked up.
@@ -697,12 +700,30 @@ public:
     // Before and after every structural change: source indexes and node addresses no longer hold.
     void dropCursor() const
     {
-        cursor.clear();
-        cursorRow = -1;
+        dropReads();
         kept.clear();
         onPath.clear();
+    }
+
+    void dropReads() const
+    {
+        cursor.clear();
+        cursorRow = -1;
         known.clear();
         knownBlocks = 0;
+    }
+
+    // Around rows inserted or removed under a parent: the kept path holds down to the parent (its own row,
+    // flat row and node stay; every change is below it), the rows read do not.
+    void keepPathTo(const QModelIndex& parent) const
+    {
+        const int depth = parent.isValid() ? keptDepthOf(parent) : -1;
+        if (parent.isValid() && depth < 0) {
+            dropCursor();
+            return;
+        }
+        dropReads();
+        truncateKept(static_cast<std::size_t>(depth + 1));
     }
 
     // The source index of flat rows read since the last structural change, in blocks of rows made when
@@ -1145,11 +1166,9 @@ public:
     // following it would list rows that map to nothing.
     bool holds(const QModelIndex& parent) const
     {
-        for (QModelIndex p = parent; p.isValid(); p = p.parent()) {
-            if (p.model() != source.get() || source->index(p.row(), p.column(), p.parent()) != p)
-                return false;
-        }
-        return true;
+        Node* node = nullptr;
+        int flat = -1;
+        return find(parent, &node, &flat) != Found::Foreign;
     }
 
     bool ignores(const QModelIndex& parent, const char* signal) const
@@ -1631,16 +1650,16 @@ void Oxa_FlattenProxyModel::handleSourceModelReset()
     reset();
 }
 
-void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeInserted(const QModelIndex&, int, int)
+void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeInserted(const QModelIndex& parent, int, int)
 {
-    d->dropCursor(); // the source's rows are about to move under the indexes kept of them
+    d->keepPathTo(parent); // the source's rows below it are about to move under the indexes kept of them
 }
 
 void Oxa_FlattenProxyModel::handleSourceRowsInserted(const QModelIndex& parent, int first, int last)
 {
     if (d->resetPending || d->ignores(parent, "rowsInserted"))
         return;
-    d->dropCursor();
+    d->keepPathTo(parent);
     std::vector<Impl::Step> path;
     Node* node = nullptr;
     int flat = -1;
@@ -1684,7 +1703,7 @@ void Oxa_FlattenProxyModel::handleSourceRowsInserted(const QModelIndex& parent, 
     d->shift = Shift{&kids, from, k};
     beginInsertRows(QModelIndex(), s, s + n - 1);
     d->shift = Shift();
-    d->dropCursor();
+    d->keepPathTo(parent);
     d->keepTracked(s, n);
     kids.insert(at, std::make_move_iterator(added.begin()),
                       std::make_move_iterator(added.end()));
@@ -1699,7 +1718,7 @@ void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeRemoved(const QModelIndex& 
 {
     if (d->resetPending || d->ignores(parent, "rowsAboutToBeRemoved"))
         return;
-    d->dropCursor();
+    d->keepPathTo(parent);
     std::vector<Impl::Step> path;
     Node* node = nullptr;
     int flat = -1;
@@ -1732,7 +1751,7 @@ void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeRemoved(const QModelIndex& 
         const int start = flat + 1 + kids.prefix(a);
         const int n = kids.prefix(b + 1) - kids.prefix(a);
         beginRemoveRows(QModelIndex(), start, start + n - 1);
-        d->dropCursor();
+        d->keepPathTo(parent);
         d->keepTracked(start, -n);
         kids.erase(a, b + 1);
         if (kids.order())
@@ -1757,10 +1776,10 @@ void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeRemoved(const QModelIndex& 
     }
 }
 
-void Oxa_FlattenProxyModel::handleSourceRowsRemoved(const QModelIndex&, int, int)
+void Oxa_FlattenProxyModel::handleSourceRowsRemoved(const QModelIndex& parent, int, int)
 {
     d->shift = Shift();
-    d->dropCursor();
+    d->keepPathTo(parent);
     if (!d->resetPending)
         return;
     d->rebuild();

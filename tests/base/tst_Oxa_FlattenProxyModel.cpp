@@ -473,6 +473,66 @@ private Q_SLOTS:
         QCOMPARE(wrong, 0);
     }
 
+    void shouldFindNodesBelowAParentWhoseRowsChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("depth"); // of the link whose rows change
+        for (int depth : {3, 30}) {
+            for (const char* change : {"insert before the path", "remove before the path", "insert after the path",
+                                       "remove after the path", "insert at the top"})
+                QTest::addRow("%s at depth %d", change, depth) << QString(change) << depth;
+        }
+    }
+
+    // A chain of links, each with a leaf after the next link. The path to the deepest link is looked up,
+    // then rows change under one link, the deepest link looked up again as the change begins: every node
+    // is found where it is after the change, those below the change too.
+    void shouldFindNodesBelowAParentWhoseRowsChanged()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, depth);
+        constexpr int links = 50;
+        auto source = boost::make_shared<QStandardItemModel>();
+        std::vector<QStandardItem*> link;
+        QStandardItem* parent = source->invisibleRootItem();
+        for (int i = 0; i < links; ++i) {
+            link.push_back(node(QString("L%1").arg(i)));
+            parent->appendRow(link.back());
+            parent->appendRow(node(QString("L%1 leaf").arg(i)));
+            parent = link.back();
+        }
+        Oxa_FlattenProxyModel proxy(source);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QStandardItem* at = link[static_cast<std::size_t>(depth)];
+        if (change == "remove before the path" || change == "remove after the path")
+            at->insertRow(change == "remove before the path" ? 0 : at->rowCount(), node("X"));
+        QCOMPARE(proxy.mapFromSource(link.back()->index()).data().toString(), QStringLiteral("L49"));
+        // As a view noting where its rows are before they move.
+        const auto lookUp = [&] { proxy.mapFromSource(link.back()->index()); };
+        connect(&proxy, &QAbstractItemModel::rowsAboutToBeInserted, this, lookUp);
+        connect(&proxy, &QAbstractItemModel::rowsAboutToBeRemoved, this, lookUp);
+        if (change == "insert before the path")
+            at->insertRow(0, node("X", {node("X1")}));
+        else if (change == "remove before the path")
+            at->removeRow(0);
+        else if (change == "insert after the path")
+            at->appendRow(node("X"));
+        else if (change == "remove after the path")
+            at->removeRow(at->rowCount() - 1);
+        else if (change == "insert at the top")
+            source->insertRow(0, node("X"));
+        QStringList walk;
+        preOrder(*source, QModelIndex(), walk);
+        int wrong = 0;
+        for (int i = links - 1; i >= 0; --i) {
+            const QModelIndex found = proxy.mapFromSource(link[static_cast<std::size_t>(i)]->index());
+            if (found.row() != walk.indexOf(QString("L%1").arg(i)) || found.data().toString() != QString("L%1").arg(i))
+                ++wrong;
+        }
+        QCOMPARE(wrong, 0);
+        QCOMPARE(misplaced(proxy), QString());
+    }
+
     // Something connected to the source ahead of the proxy reads the list while the source's reset
     // is ending: the rows it reads are those of before, but none reaches a node the reset destroyed.
     void shouldKeepNoIndexOfTheSourceThroughItsReset()
@@ -1229,6 +1289,7 @@ private Q_SLOTS:
         const QModelIndex bad = source->fakeIndex(0, &phantom);
         QVERIFY(bad.isValid());
         QCOMPARE(bad.parent(), QModelIndex());
+        QVERIFY(!proxy.mapFromSource(bad).isValid()); // nor does it map to a row
         if (signal == "insert") {
             Q_EMIT source->rowsAboutToBeInserted(bad, 0, 0, {});
             Q_EMIT source->rowsInserted(bad, 0, 0, {});
