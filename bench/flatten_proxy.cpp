@@ -1,12 +1,13 @@
 // Flatten proxy costs on trees of 1,000, 10,000 and 100,000 nodes (or the sizes given), playlist-shaped
 // (stories of ten items under one root, as a running order), flat (every node a top-level row) and one
 // deep chain:
-//   bench_flatten_proxy [--shape=playlist|flat|chain|drop] [--chain-removals=N] [--rows=N] [--runs=N]
-//                       [--no-kde] [sizes...]
+//   bench_flatten_proxy [--shape=playlist|flat|chain|drop] [--chain-removals=N] [--edits=N] [--rows=N]
+//                       [--runs=N] [--no-kde] [sizes...]
 // Every figure is wall-clock time of one run of the workload on a fresh proxy, with the proxy's own heap
 // use per node measured by the allocator around its construction and again after the rows were mapped
 // both ways. Edits are timed one by one, their places picked outside the clock; "source alone" runs the
 // same edits on the same source without a proxy, so what the proxy adds is the difference.
+// --edits=N makes N single-row edits of each kind (1,000 unless given) and a tenth as many of stories.
 // --rows=N maps and changes N rows spread over the list instead of every row (for proxies whose
 // mapping costs the list's length). --runs=N repeats each shape and size N times, the source alone,
 // ours and KDE's taking turns, and ends each with the medians.
@@ -125,6 +126,7 @@ std::unique_ptr<KDescendantsProxyModel> makeProxy<KDescendantsProxyModel>(const 
 #endif
 
 int mappedRows = 0; // rows mapped and changed; 0 for every row
+int edits = 1000;   // single-row edits of each kind; a tenth as many story edits
 
 double ms(const QElapsedTimer& t)
 {
@@ -215,7 +217,7 @@ Figures measure(const boost::shared_ptr<Source>& source, int removalCount, bool 
     const auto randomNode = [&] { return items[randomAt()]; };
 
     // Single-row inserts and removals at random places of the tree.
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < edits; ++i)
         f.inserts += insertBefore(randomNode(), new QStandardItem(QStringLiteral("new")));
     // Random leaves: single rows, not subtrees. No index of the source is held meanwhile (Qt would
     // update each one per removal).
@@ -242,7 +244,7 @@ Figures measure(const boost::shared_ptr<Source>& source, int removalCount, bool 
     if (stories) {
         // Whole stories of ten items in and out at the top level, as a user pastes and deletes them.
         int made = 0;
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < edits / 10; ++i) {
             QStandardItem* added = story(made, 10);
             const int row = random.bounded(source->rowCount() + 1);
             t.restart();
@@ -252,7 +254,7 @@ Figures measure(const boost::shared_ptr<Source>& source, int removalCount, bool 
             for (int r = 0; r < added->rowCount(); ++r)
                 items.push_back(added->child(r));
         }
-        for (int i = 0; i < 100 && source->rowCount() > 0; ++i) {
+        for (int i = 0; i < edits / 10 && source->rowCount() > 0; ++i) {
             const int row = random.bounded(source->rowCount());
             std::vector<QStandardItem*> gone = allItemsBelow(source->item(row));
             std::sort(gone.begin(), gone.end());
@@ -268,7 +270,7 @@ Figures measure(const boost::shared_ptr<Source>& source, int removalCount, bool 
 
     if (stories) {
         // One story's items sorted, as a user sorts the story open in front of them.
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < edits / 10; ++i) {
             QStandardItem* story = source->item(random.bounded(source->rowCount()));
             t.restart();
             story->sortChildren(0, i % 2 ? Qt::AscendingOrder : Qt::DescendingOrder);
@@ -281,7 +283,7 @@ Figures measure(const boost::shared_ptr<Source>& source, int removalCount, bool 
     source->sort(0, Qt::DescendingOrder);
     f.sort = ms(t);
     f.firstEditAfterSort = insertBefore(randomNode(), new QStandardItem(QStringLiteral("after sort")));
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < edits; ++i)
         f.insertsAfterSort += insertBefore(randomNode(), new QStandardItem(QStringLiteral("new after sort")));
 
     t.restart();
@@ -299,13 +301,22 @@ void report(const char* who, const char* shape, int nodes, const Figures& f)
                     "%8.2f ms  dataChanged(%s) %8.2f ms",
                     f.build, f.bytesPerNode, f.bytesPerNodeMapped, rows.constData(), f.mapTo, rows.constData(),
                     f.mapFrom, rows.constData(), f.dataChanged);
-    std::printf("  1000 inserts %8.2f ms  %d removals %8.2f ms", f.inserts, f.removed, f.removals);
+    std::printf("  %d inserts %8.2f ms  %d removals %8.2f ms", edits, f.inserts, f.removed, f.removals);
     if (f.storiesRemoved > 0)
-        std::printf("  100 story inserts %8.2f ms  %d story removals %8.2f ms  100 one-story sorts %8.2f ms",
-                    f.storyInserts, f.storiesRemoved, f.storyRemovals, f.storySorts);
-    std::printf("  sort %8.2f ms  first edit after sort %8.3f ms  1000 inserts after sort %8.2f ms  reset %8.2f ms\n",
-                f.sort, f.firstEditAfterSort, f.insertsAfterSort, f.reset);
+        std::printf("  %d story inserts %8.2f ms  %d story removals %8.2f ms  %d one-story sorts %8.2f ms", edits / 10,
+                    f.storyInserts, f.storiesRemoved, f.storyRemovals, edits / 10, f.storySorts);
+    std::printf("  sort %8.2f ms  first edit after sort %8.3f ms  %d inserts after sort %8.2f ms  reset %8.2f ms\n",
+                f.sort, f.firstEditAfterSort, edits, f.insertsAfterSort, f.reset);
     std::fflush(stdout);
+}
+
+// QStandardItemModel frees a long list of children one by one, each looking its row up: the items are
+// taken out of the model first, so that they go at once (a source of a million rows would take minutes).
+void discard(boost::shared_ptr<Source> source)
+{
+    const QList<QStandardItem*> top = source->takeColumn(0);
+    source.reset();
+    qDeleteAll(top);
 }
 
 // Each figure's median over the runs.
@@ -338,14 +349,20 @@ void compare(const char* shape, int n, Make make, int removals, bool stories)
 {
     std::vector<Figures> alone, ours, kde;
     for (int run = 0; run < runs; ++run) {
-        alone.push_back(measure<void>(make(n), removals, stories));
+        boost::shared_ptr<Source> source = make(n);
+        alone.push_back(measure<void>(source, removals, stories));
         report("source alone", shape, n, alone.back());
-        ours.push_back(measure<Oxa_FlattenProxyModel>(make(n), removals, stories));
+        discard(std::move(source));
+        source = make(n);
+        ours.push_back(measure<Oxa_FlattenProxyModel>(source, removals, stories));
         report("ours", shape, n, ours.back());
+        discard(std::move(source));
 #ifdef OXA_BENCH_KDE
         if (withKde) {
-            kde.push_back(measure<KDescendantsProxyModel>(make(n), removals, stories));
+            source = make(n);
+            kde.push_back(measure<KDescendantsProxyModel>(source, removals, stories));
             report("KDE", shape, n, kde.back());
+            discard(std::move(source));
         }
 #endif
     }
@@ -397,10 +414,10 @@ public:
     {
         for (int n : sizes) {
             if (shape.isEmpty() || shape == "playlist")
-                compare("playlist", n, playlistShaped, 1000, true);
+                compare("playlist", n, playlistShaped, edits, true);
             if (shape.isEmpty() || shape == "flat")
-                compare("flat", n, flatList, 1000, false);
-            const int removals = chainRemovals >= 0 ? chainRemovals : 1000;
+                compare("flat", n, flatList, edits, false);
+            const int removals = chainRemovals >= 0 ? chainRemovals : edits;
             if (shape.isEmpty() || shape == "chain")
                 compare("chain", n, chain, removals, false);
             if (shape.isEmpty() || shape == "drop")
@@ -418,6 +435,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (qstrncmp(argv[i], "--chain-removals=", 17) == 0)
             runner.chainRemovals = std::atoi(argv[i] + 17);
+        else if (qstrncmp(argv[i], "--edits=", 8) == 0)
+            edits = std::max(10, std::atoi(argv[i] + 8));
         else if (qstrncmp(argv[i], "--rows=", 7) == 0)
             mappedRows = std::atoi(argv[i] + 7);
         else if (qstrncmp(argv[i], "--runs=", 7) == 0)
