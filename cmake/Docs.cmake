@@ -6,8 +6,11 @@ if(DOXYGEN_FOUND)
     set(OXA_DOCS_OUTPUT ${PROJECT_BINARY_DIR}/docs)
     set(OXA_DOCS_INPUT ${PROJECT_SOURCE_DIR}/src)
     set(OXA_DOCS_MAINPAGE ${PROJECT_SOURCE_DIR}/docs/api-mainpage.md)
-    # Pages of the reference besides the headers: the module author's guide and the namespaces.
-    set(OXA_DOCS_PAGES "${PROJECT_SOURCE_DIR}/docs/module-guide.md ${PROJECT_SOURCE_DIR}/docs/namespaces.dox")
+    # Pages of the reference besides the headers: the module author's guide, the namespaces and the guide's
+    # example programs.
+    set(OXA_DOCS_PAGES ${PROJECT_SOURCE_DIR}/docs/module-guide.md ${PROJECT_SOURCE_DIR}/docs/namespaces.dox
+        ${PROJECT_SOURCE_DIR}/docs/examples.dox)
+    string(JOIN " " OXA_DOCS_PAGES ${OXA_DOCS_PAGES})
     set(OXA_DOCS_QCH_NAME pelk_oxa_ui_infrastructure.qch)
     # Qt's own help generator (Debian: qt6-documentation-tools), not Qt 5's of the same name.
     find_program(OXA_QHELPGENERATOR qhelpgenerator
