@@ -37,10 +37,12 @@ public:
         }
     }
 
-    // The key must not be in the table; the node must not be null.
-    boost::shared_ptr<CppPlaylistNode>& insert(int key, boost::shared_ptr<CppPlaylistNode> node)
+    // The key must not be in the table; the node must not be null. Other entries stay where they are,
+    // unless @p moved says the table grew.
+    boost::shared_ptr<CppPlaylistNode>& insert(int key, boost::shared_ptr<CppPlaylistNode> node, bool* moved)
     {
-        if (2 * (m_count + 1) > m_slots.size())
+        *moved = 2 * (m_count + 1) > m_slots.size();
+        if (*moved)
             resize(2 * m_slots.size());
         ++m_count;
         return place(key, std::move(node));
@@ -121,10 +123,14 @@ private:
 class CppPlaylistNodeCache::Impl : public com_pelk_automation_news_framework_playlist_IPlaylistNodeLocalIndexListenerCB
 {
 public:
-    explicit Impl(const pl::PlaylistNodeLocalIndex& i) : index(i) {}
+    Impl(CppPlaylistNodeCache* owner, const pl::PlaylistNodeLocalIndex& i) : q(owner), index(i) {}
 
     void keysInvalidated(const int* keys, int count) override
     {
+        if (count <= 0)
+            return;
+        // Erasing moves later entries of a run back.
+        q->forgetRecent();
         for (int i = 0; i < count; ++i)
             entries.erase(keys[i]);
     }
@@ -143,26 +149,34 @@ public:
         }
     }
 
-    // The entry of the key, made on first request; null when no wrapper can be made.
+    // The entry of the key, made on first request and noted as the latest of its low bits; null when
+    // no wrapper can be made.
     boost::shared_ptr<CppPlaylistNode>* entry(int key)
     {
-        if (auto* found = entries.find(key))
-            return found;
-        const pl::IPlaylistNode node = index.getNode(key);
-        if (node == xmog_null)
-            return nullptr;
-        auto wrapper = make(node);
-        if (!wrapper)
-            return nullptr;
-        return &entries.insert(key, std::move(wrapper));
+        boost::shared_ptr<CppPlaylistNode>* found = entries.find(key);
+        if (!found) {
+            const pl::IPlaylistNode node = index.getNode(key);
+            if (node == xmog_null)
+                return nullptr;
+            auto wrapper = make(node);
+            if (!wrapper)
+                return nullptr;
+            bool moved = false;
+            found = &entries.insert(key, std::move(wrapper), &moved);
+            if (moved)
+                q->forgetRecent();
+        }
+        q->m_recent[static_cast<unsigned>(key) % kRecent] = {key, found};
+        return found;
     }
 
+    CppPlaylistNodeCache* const q;
     pl::PlaylistNodeLocalIndex index;
     NodeTable entries;
 };
 
 CppPlaylistNodeCache::CppPlaylistNodeCache(const pl::PlaylistNodeLocalIndex& index)
-    : d(std::make_unique<Impl>(index))
+    : d(std::make_unique<Impl>(this, index))
 {
     d->index.addPlaylistNodeLocalIndexListener(d.get());
 }
@@ -175,16 +189,22 @@ CppPlaylistNodeCache::~CppPlaylistNodeCache()
     d.reset();
 }
 
-boost::shared_ptr<CppPlaylistNode> CppPlaylistNodeCache::getCppPlaylistNode(int key)
+boost::shared_ptr<CppPlaylistNode> CppPlaylistNodeCache::shareFromTable(int key)
 {
     const auto* found = d->entry(key);
     return found ? *found : boost::shared_ptr<CppPlaylistNode>();
 }
 
-CppPlaylistNode* CppPlaylistNodeCache::getBorrowedCppPlaylistNode(int key)
+CppPlaylistNode* CppPlaylistNodeCache::lendFromTable(int key)
 {
     const auto* found = d->entry(key);
     return found ? found->get() : nullptr;
+}
+
+void CppPlaylistNodeCache::forgetRecent()
+{
+    for (Recent& recent : m_recent)
+        recent = Recent();
 }
 
 boost::shared_ptr<CppPlaylistNode> CppPlaylistNodeCache::getCppPlaylistNode(const pl::IPlaylistNode& node)
@@ -197,6 +217,7 @@ boost::shared_ptr<CppPlaylistNode> CppPlaylistNodeCache::getCppPlaylistNode(cons
 
 void CppPlaylistNodeCache::clear()
 {
+    forgetRecent();
     d->entries.clear();
 }
 

@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace pelk::oxa::ui::playlist;
 using pelk::sim::Journal;
 using pelk::sim::Playlists;
@@ -108,8 +110,74 @@ private Q_SLOTS:
             const auto shared = cache.getCppPlaylistNode(key);
             QCOMPARE(lent, shared.get());
             QVERIFY2((shared.get() == wrapper.get()) != invalidated, qPrintable(QString::number(key)));
+            // The index knows an invalidated key no more: nothing may answer for it.
+            QVERIFY2(!invalidated || !shared, qPrintable(QString::number(key)));
         }
         QVERIFY(!cache.getBorrowedCppPlaylistNode(pl::PlaylistNodeLocalIndex::NULL_KEY));
+    }
+
+    // Wrappers asked for again and again while the table grows under them (a view that scrolls
+    // into rows not asked for before) are still found, lent and shared alike.
+    void shouldFindEarlierWrappersWhileTheTableGrows()
+    {
+        const pl::IPlaylist playlist = Playlists::createPlaylist({});
+        const pl::IStory story = Playlists::addStory(playlist, {});
+        std::vector<int> keys;
+        const pl::PlaylistNodeLocalIndex index(playlist);
+        for (int i = 0; i < 3000; ++i)
+            keys.push_back(keyOf(index, Playlists::addItem(story, {})));
+        CppPlaylistNodeCache cache(index);
+        std::vector<boost::shared_ptr<CppPlaylistNode>> first;
+        for (std::size_t i = 0; i < 40; ++i)
+            first.push_back(cache.getCppPlaylistNode(keys[i]));
+        for (std::size_t i = 40; i < keys.size(); ++i) {
+            QVERIFY(cache.getBorrowedCppPlaylistNode(keys[i]));
+            const std::size_t again = i % 40;
+            QCOMPARE(cache.getBorrowedCppPlaylistNode(keys[again]), first[again].get());
+            QCOMPARE(cache.getCppPlaylistNode(keys[again]).get(), first[again].get());
+        }
+    }
+
+    // Keys above the table's size land on each other's places, so that an invalidation moves others
+    // along: one at a time, and every key left still finds its own wrapper right after.
+    void shouldFindEveryWrapperAfterEachInvalidation()
+    {
+        const pl::IPlaylist playlist = Playlists::createPlaylist({});
+        const pl::IStory story = Playlists::addStory(playlist, {});
+        const pl::PlaylistNodeLocalIndex index(playlist);
+        std::vector<int> keys;
+        for (int i = 0; i < 3000; ++i)
+            keys.push_back(keyOf(index, Playlists::addItem(story, {})));
+        CppPlaylistNodeCache cache(index);
+        std::vector<std::pair<int, boost::shared_ptr<CppPlaylistNode>>> held;
+        for (std::size_t i = 1500; i < keys.size(); i += 3)
+            held.emplace_back(keys[i], cache.getCppPlaylistNode(keys[i]));
+        for (int round = 0; round < 150; ++round) {
+            const std::size_t gone = (std::size_t(round) * 7919) % held.size();
+            Playlists::invalidateKeys(index, {held[gone].first});
+            QVERIFY(!cache.getBorrowedCppPlaylistNode(held[gone].first));
+            held.erase(held.begin() + long(gone));
+            // Against the order of the last pass: the keys it asked for last are asked for first.
+            std::reverse(held.begin(), held.end());
+            for (const auto& [key, wrapper] : held) {
+                QCOMPARE(cache.getBorrowedCppPlaylistNode(key), wrapper.get());
+                QCOMPARE(cache.getCppPlaylistNode(key).get(), wrapper.get());
+            }
+        }
+    }
+
+    // After clear() every key gets a new wrapper, also one asked for just before.
+    void shouldMakeNewWrappersAfterAClear()
+    {
+        fixture::Rundown rundown;
+        const pl::PlaylistNodeLocalIndex index(rundown.playlist);
+        CppPlaylistNodeCache cache(index);
+        const int key = keyOf(index, rundown.items[1]);
+        const auto before = cache.getCppPlaylistNode(key);
+        QVERIFY(before);
+        cache.clear();
+        QVERIFY(cache.getBorrowedCppPlaylistNode(key) != before.get());
+        QVERIFY(cache.getCppPlaylistNode(key) && cache.getCppPlaylistNode(key).get() != before.get());
     }
 
     void shouldForgetRemovedNodes()
