@@ -3,7 +3,8 @@
 // embedded playlist's reference), as a selection across stories gives.
 //   bench_record_list_codec [records] [rounds] [encode|decode]   (a part alone, for profiling, items)
 // Every figure is the median of the rounds. A round times only the work itself: the result it builds is
-// freed after the clock has stopped, and the previous round's result is gone before the next one starts.
+// freed after the clock has stopped, and the previous round's result is gone (the allocator's merging of
+// its freed blocks included) before the next one starts.
 // - encode: ours; Qt's own writing of the list (Qt 6 writes keys ascending); Qt writing the format's bytes
 //   (keys descending, each string through QDataStream).
 // - decode: the format's bytes (descending keys) and the bytes Qt 6 itself writes (ascending keys), ours
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -38,13 +40,26 @@ namespace {
 
 int g_rounds = 15;
 
+// Freeing leaves small blocks for the allocator to merge at its next large request: done here, so
+// that the next timed run does not pay for this run's result (nor one side for the other's).
+void settleAllocator()
+{
+    void* large = std::malloc(1 << 16);
+    std::free(large);
+}
+
 template <typename Run>
 double timeOnce(Run& run)
 {
-    QElapsedTimer clock;
-    clock.start();
-    const auto result = run(); // destroyed after the clock is read
-    return clock.nsecsElapsed() / 1e6;
+    double ms = 0;
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const auto result = run(); // destroyed after the clock is read
+        ms = clock.nsecsElapsed() / 1e6;
+    }
+    settleAllocator();
+    return ms;
 }
 
 double medianOf(std::vector<double> values)
