@@ -22,6 +22,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -30,6 +32,9 @@
 #include <QtTest>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace pl = com::pelk::automation::news::framework::playlist;
 using pelk::oxa::ui::dispatch::Oxa_ChannelGroupEventDispatcher;
@@ -210,6 +215,86 @@ private Q_SLOTS:
         b->showPlaylist(0);
         QVERIFY(b->model()->playlist().isSameObject(before[0]));
         QVERIFY(notice->isHidden());
+    }
+
+    void shouldLandNodesFromTheOtherPaneOnTheDropLine_data()
+    {
+        QTest::addColumn<QString>("onto"); // the row dropped on, by its text ("" below the last row)
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("lands"); // the flat row the copy then has
+        // S1, one, two, S2, three
+        QTest::newRow("above an item") << "two" << "above" << 2;
+        QTest::newRow("below an item") << "one" << "below" << 2;
+        QTest::newRow("on a story") << "S2" << "on" << 5;
+        QTest::newRow("below the last row") << "" << "below" << 5;
+    }
+
+    void shouldLandNodesFromTheOtherPaneOnTheDropLine()
+    {
+        QFETCH(QString, onto);
+        QFETCH(QString, where);
+        QFETCH(int, lands);
+        // A running order of its own in pane A (deleted again at the end): S1 with one, two; S2 with three.
+        pelk::sim::PlaylistValues values;
+        values.roSlug = "Drop target";
+        const pl::IPlaylist target = pelk::sim::Playlists::createPlaylist(values);
+        const auto cleanUp = qScopeGuard([&] { station().deletePlaylist(target); });
+        for (const auto& [story, items] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+                 {"S1", {"one", "two"}}, {"S2", {"three"}}}) {
+            pelk::sim::StoryValues storyValues;
+            storyValues.slug = story;
+            const auto made = pelk::sim::Playlists::addStory(target, storyValues);
+            for (const auto& slug : items) {
+                pelk::sim::ItemValues item;
+                item.slug = slug;
+                pelk::sim::Playlists::addItem(made, item);
+            }
+        }
+        WorkstationWindow window(station());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PlaylistPane* a = window.pane(0);
+        PlaylistPane* b = window.pane(1);
+        a->showPlaylist(int(station().playlists().size()) - 1);
+        QVERIFY(a->model()->playlist().isSameObject(target));
+        auto* flat = a->flatModel();
+        const QStringList before = rows(*flat);
+        QCOMPARE(before.join(','), QStringLiteral("S1,one,two,S2,three"));
+
+        // An item of pane B, dragged while pane B is the one worked in.
+        int source = 0;
+        while (source < b->flatModel()->rowCount() && !b->treeIndex(b->flatModel()->index(source, 0)).parent().isValid())
+            ++source;
+        QVERIFY(source < b->flatModel()->rowCount());
+        const QString slug = rows(*b->flatModel()).at(source);
+        b->view()->setFocus();
+        b->view()->setCurrentIndex(b->flatModel()->index(source, 0));
+        std::unique_ptr<QMimeData> drag(b->flatModel()->mimeData({b->flatModel()->index(source, 0)}));
+        QSignalSpy resets(flat, &QAbstractItemModel::modelReset);
+
+        QTreeView* view = a->view();
+        QPoint at;
+        if (onto.isEmpty()) {
+            const QRect last = view->visualRect(flat->index(flat->rowCount() - 1, 0));
+            at = QPoint(last.center().x(), last.bottom() + 6);
+        } else {
+            const QRect rect = view->visualRect(flat->index(rowOf(*flat, onto), 0));
+            at = where == "above" ? QPoint(rect.center().x(), rect.top() + 1)
+                 : where == "below" ? QPoint(rect.center().x(), rect.bottom() - 1)
+                                    : rect.center();
+        }
+        QDragEnterEvent enter(at, Qt::CopyAction, drag.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, drag.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, drag.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &drop);
+        QVERIFY(drop.isAccepted());
+
+        QStringList after = before;
+        after.insert(lands, slug);
+        QCOMPARE(rows(*flat), after);
+        QCOMPARE(resets.count(), 0);
     }
 
     void shouldAnnounceSelectedItemsAndMediaForTheItemView()
