@@ -10,7 +10,7 @@ packages=(
   libboost-dev libjpeg62-turbo-dev libsqlite3-dev
   clang-14 libclang-rt-14-dev llvm-14 clang-format-14
   xvfb xauth xdotool x11-utils openbox imagemagick fonts-dejavu-core
-  doxygen qt6-documentation-tools dpkg-dev debhelper lintian help2man
+  doxygen qt6-documentation-tools dpkg-dev debhelper lintian help2man extra-cmake-modules
 )
 
 missing=()
