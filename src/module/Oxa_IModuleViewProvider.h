@@ -38,6 +38,7 @@ struct Oxa_ModuleView
 class OXA_UI_EXPORT Oxa_IModuleViewProvider
 {
 public:
+    /** Deletes nothing it handed over: taken views belong to the host. */
     virtual ~Oxa_IModuleViewProvider() = default;
     /** The views load() made, handed over: a second call returns none. A view without a widget is ignored. */
     virtual QVector<Oxa_ModuleView> takeViews() = 0;
