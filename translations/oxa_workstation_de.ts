@@ -375,47 +375,52 @@
         <translation>kein Workstation-Modul (seine Plugin-Schnittstelle ist „%1“)</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ModuleFolder.cpp" line="230"/>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="231"/>
+        <source>its plugin object could not be made: %1</source>
+        <translation>sein Plugin-Objekt konnte nicht erzeugt werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="236"/>
         <source>its plugin object is no module loader</source>
         <translation>sein Plugin-Objekt ist kein Modullader</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ModuleFolder.cpp" line="239"/>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="245"/>
         <source>load() failed: %1</source>
         <translation>load() fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ModuleFolder.cpp" line="248"/>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="254"/>
         <source>takeViews() failed: %1</source>
         <translation>takeViews() fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ModuleFolder.cpp" line="261"/>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="267"/>
         <source>%1 from %2</source>
         <translation>%1 aus %2</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ModuleFolder.cpp" line="262"/>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="268"/>
         <source>%1 from %2, showing %3</source>
         <translation>%1 aus %2, zeigt %3</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ModuleFolder.cpp" line="265"/>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="271"/>
         <source>Module loaded</source>
         <translation>Modul geladen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ModuleFolder.cpp" line="275"/>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="281"/>
         <source>Unloading modules</source>
         <translation>Module werden entladen</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ModuleFolder.cpp" line="284"/>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="290"/>
         <source>%1: unload() failed: %2</source>
         <translation>%1: unload() fehlgeschlagen: %2</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/ModuleFolder.cpp" line="287"/>
+        <location filename="../apps/workstation/ModuleFolder.cpp" line="293"/>
         <source>Module not unloaded</source>
         <translation>Modul nicht entladen</translation>
     </message>

@@ -224,7 +224,13 @@ void ModuleFolder::Impl::loadFile(const QString& path)
         refuse(path, plugin.errorString());
         return;
     }
-    QObject* root = plugin.instance();
+    QObject* root = nullptr;
+    try {
+        root = plugin.instance(); // the plugin's constructor runs here
+    } catch (...) {
+        refuse(path, tr("its plugin object could not be made: %1").arg(escaped(std::current_exception())));
+        return;
+    }
     auto* loader = qobject_cast<module::Oxa_IModuleLoader*>(root);
     if (!loader) {
         refuse(path, tr("its plugin object is no module loader"));

@@ -197,6 +197,8 @@ private Q_SLOTS:
             << "no_loader_module" << QByteArray() << 0 << "its plugin object is no module loader";
         QTest::newRow("load() throws") << "throwing_module" << QByteArray() << 0
                                        << "load() failed: the notes server is away";
+        QTest::newRow("constructor throws") << "throwing_constructor_module" << QByteArray() << 0
+                                            << "its plugin object could not be made: no licence for this module";
         QTest::newRow("load() throws a Java exception")
             << "throwing_java_module" << QByteArray() << 0 << "load() failed: Java exception: no framework service";
         QTest::newRow("a library but no plugin") << "not_a_plugin" << QByteArray() << 0 << "not a Qt plugin";
