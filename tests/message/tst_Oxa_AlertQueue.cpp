@@ -502,6 +502,7 @@ private Q_SLOTS:
         std::atomic<bool> stop{false};
         std::atomic<bool> held{false};
         std::atomic<bool> largeAdded{false};
+        std::atomic<int> added{0};
         std::vector<std::thread> threads;
         const auto cleanUp = qScopeGuard([&] {
             stop = true;
@@ -516,6 +517,7 @@ private Q_SLOTS:
                     QElapsedTimer took;
                     took.start();
                     queue().add(alert);
+                    ++added;
                     if (took.elapsed() >= 20)
                         held = true;
                 }
@@ -532,6 +534,7 @@ private Q_SLOTS:
                                   java::lang::Throwable()));
             queue().add(Oxa_Alert(Oxa_Alert::INFORMATION, QStringLiteral("large 2"), QString(16 << 20, QLatin1Char('x')),
                                   java::lang::Throwable()));
+            added += 2;
             largeAdded = true;
         });
         QTRY_VERIFY_WITH_TIMEOUT(largeAdded.load(), 10000);
@@ -541,7 +544,9 @@ private Q_SLOTS:
         for (auto& t : threads)
             t.join();
         threads.clear();
-        QCoreApplication::processEvents();
+        // Everything added arrives, and before the next test: what is still on its way would be
+        // delivered into that test's receivers.
+        QTRY_COMPARE_WITH_TIMEOUT(int(recorder->seen.size()), added.load(), 20000);
         QVERIFY(std::none_of(recorder->seen.begin(), recorder->seen.end(), isDropNotice));
     }
 
