@@ -23,7 +23,7 @@ case "$sanitize" in
   "") ;;
   address)
     build_dir=build-asan
-    cmake_args+=(-DOXA_SANITIZE=ON -DOXA_BUILD_BENCH=OFF)
+    cmake_args+=(-DOXA_SANITIZE=ON -DOXA_BUILD_BENCH=OFF -DOXA_CHECK_MODEL_CONTRACTS=ON)
     # Any report fails the run; leaks of the process's own objects are reports too.
     export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
@@ -31,7 +31,7 @@ case "$sanitize" in
     ;;
   thread)
     build_dir=build-tsan
-    cmake_args+=(-DOXA_TSAN=ON -DOXA_BUILD_BENCH=OFF)
+    cmake_args+=(-DOXA_TSAN=ON -DOXA_BUILD_BENCH=OFF -DOXA_CHECK_MODEL_CONTRACTS=ON)
     # Debian's Qt is not instrumented: scripts/tsan.supp keeps out what its libraries do inside
     # themselves. Qt's QProcess starts its child with vfork, whose after-fork state ThreadSanitizer
     # would carry into the parent (die_after_fork=0 lets the parent go on starting threads).

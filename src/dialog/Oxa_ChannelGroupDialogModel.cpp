@@ -23,31 +23,38 @@ Oxa_ChannelGroupDialogModel::Oxa_ChannelGroupDialogModel(QObject* parent)
 
 Oxa_ChannelGroupDialogModel::~Oxa_ChannelGroupDialogModel() = default;
 
+// Indexes of other models are a caller's mistake; rows past the end are not (the table answers them
+// with nothing), so only the model an index belongs to is checked.
 QModelIndex Oxa_ChannelGroupDialogModel::index(int row, int column, const QModelIndex& parent) const
 {
+    Q_ASSERT(checkIndex(parent, CheckIndexOption::DoNotUseParent));
     // A table has no index outside its cells, whatever a caller asks for.
     if (!hasIndex(row, column, parent))
         return QModelIndex();
     return createIndex(row, column);
 }
 
-QModelIndex Oxa_ChannelGroupDialogModel::parent(const QModelIndex&) const
+QModelIndex Oxa_ChannelGroupDialogModel::parent(const QModelIndex& child) const
 {
+    Q_ASSERT(checkIndex(child, CheckIndexOption::DoNotUseParent));
     return QModelIndex();
 }
 
 int Oxa_ChannelGroupDialogModel::rowCount(const QModelIndex& parent) const
 {
+    Q_ASSERT(checkIndex(parent, CheckIndexOption::DoNotUseParent));
     return parent.isValid() ? 0 : d->rows();
 }
 
-int Oxa_ChannelGroupDialogModel::columnCount(const QModelIndex&) const
+int Oxa_ChannelGroupDialogModel::columnCount(const QModelIndex& parent) const
 {
+    Q_ASSERT(checkIndex(parent, CheckIndexOption::DoNotUseParent));
     return COLUMN_COUNT;
 }
 
 QVariant Oxa_ChannelGroupDialogModel::data(const QModelIndex& index, int role) const
 {
+    Q_ASSERT(checkIndex(index, CheckIndexOption::DoNotUseParent));
     if (!index.isValid() || index.row() < 0 || index.row() >= d->rows() || role != Qt::DisplayRole)
         return QVariant();
     if (index.column() < 0 || index.column() >= COLUMN_COUNT)
@@ -57,6 +64,7 @@ QVariant Oxa_ChannelGroupDialogModel::data(const QModelIndex& index, int role) c
 
 bool Oxa_ChannelGroupDialogModel::setData(const QModelIndex& index, const QVariant& value, int)
 {
+    Q_ASSERT(checkIndex(index, CheckIndexOption::DoNotUseParent));
     if (!index.isValid() || index.model() != this || index.row() >= d->rows() || index.column() < 0
         || index.column() >= COLUMN_COUNT)
         return false;

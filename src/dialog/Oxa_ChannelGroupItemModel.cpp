@@ -56,30 +56,37 @@ Oxa_ChannelGroupItemModel::Oxa_ChannelGroupItemModel(QObject* parent)
 
 Oxa_ChannelGroupItemModel::~Oxa_ChannelGroupItemModel() = default;
 
+// Indexes of other models are a caller's mistake; rows past the end are not (the table answers them
+// with nothing), so only the model an index belongs to is checked.
 QModelIndex Oxa_ChannelGroupItemModel::index(int row, int column, const QModelIndex& parent) const
 {
+    Q_ASSERT(checkIndex(parent, CheckIndexOption::DoNotUseParent));
     if (!hasIndex(row, column, parent))
         return QModelIndex();
     return createIndex(row, column);
 }
 
-QModelIndex Oxa_ChannelGroupItemModel::parent(const QModelIndex&) const
+QModelIndex Oxa_ChannelGroupItemModel::parent(const QModelIndex& child) const
 {
+    Q_ASSERT(checkIndex(child, CheckIndexOption::DoNotUseParent));
     return QModelIndex();
 }
 
 int Oxa_ChannelGroupItemModel::rowCount(const QModelIndex& parent) const
 {
+    Q_ASSERT(checkIndex(parent, CheckIndexOption::DoNotUseParent));
     return parent.isValid() ? 0 : d->size();
 }
 
-int Oxa_ChannelGroupItemModel::columnCount(const QModelIndex&) const
+int Oxa_ChannelGroupItemModel::columnCount(const QModelIndex& parent) const
 {
+    Q_ASSERT(checkIndex(parent, CheckIndexOption::DoNotUseParent));
     return COLUMN_COUNT;
 }
 
 QVariant Oxa_ChannelGroupItemModel::data(const QModelIndex& index, int role) const
 {
+    Q_ASSERT(checkIndex(index, CheckIndexOption::DoNotUseParent));
     if (role != Qt::DisplayRole || !index.isValid() || index.row() < 0 || index.row() >= rowCount())
         return QVariant();
     const ch::IChannelGroup group = ch::IChannelGroup::dyna_cast(d->list.get(index.row(), nullptr, F));
@@ -129,6 +136,7 @@ bool Oxa_ChannelGroupItemModel::removeRows(int row, int count, const QModelIndex
 
 ch::IChannelGroup Oxa_ChannelGroupItemModel::getChannelGroup(const QModelIndex& index) const
 {
+    Q_ASSERT(checkIndex(index, CheckIndexOption::DoNotUseParent));
     if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
         return ch::IChannelGroup();
     return ch::IChannelGroup::dyna_cast(d->list.get(index.row(), nullptr, F));

@@ -236,6 +236,8 @@ public:
     // Written by the service notifications, which may come on different framework threads.
     std::atomic<bool> serviceAvailable{true};
     std::unique_ptr<QTModel> framework;
+    // The row count a structural change announced, checked when it ends (debug builds); -1 outside one.
+    int announcedRows = -1;
     Oxa_InventoryModel* owner = nullptr;
 };
 
@@ -267,26 +269,30 @@ void Oxa_InventoryModel::initialize()
 
 QModelIndex Oxa_InventoryModel::index(int row, int column, const QModelIndex& parent) const
 {
+    Q_ASSERT(checkIndex(parent));
     // A flat table: rows only at the top, and only those that exist.
     if (!hasIndex(row, column, parent))
         return QModelIndex();
     return createIndex(row, column);
 }
 
-QModelIndex Oxa_InventoryModel::parent(const QModelIndex&) const
+QModelIndex Oxa_InventoryModel::parent(const QModelIndex& child) const
 {
+    Q_ASSERT(checkIndex(child, CheckIndexOption::DoNotUseParent));
     return QModelIndex();
 }
 
 int Oxa_InventoryModel::rowCount(const QModelIndex& parent) const
 {
+    Q_ASSERT(checkIndex(parent));
     if (parent.isValid() || !d->framework)
         return 0;
     return d->framework->getRowCount();
 }
 
-int Oxa_InventoryModel::columnCount(const QModelIndex&) const
+int Oxa_InventoryModel::columnCount(const QModelIndex& parent) const
 {
+    Q_ASSERT(checkIndex(parent));
     return ColumnCount;
 }
 
@@ -320,7 +326,10 @@ QVariant Oxa_InventoryModel::headerData(int section, Qt::Orientation, int role) 
 QVariant Oxa_InventoryModel::data(const QModelIndex& index, int role) const
 {
     // The invalid index names no row: asking the framework for row -1 would throw.
-    if (!d->framework || !index.isValid())
+    if (!index.isValid())
+        return QVariant();
+    Q_ASSERT(checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid));
+    if (!d->framework)
         return QVariant();
     const QTModel& fm = *d->framework;
     const int row = index.row();
@@ -450,6 +459,7 @@ Qt::ItemFlags Oxa_InventoryModel::flags(const QModelIndex& index) const
     // The invalid index stands for the space outside the rows: nothing there can be dragged.
     if (!index.isValid())
         return QAbstractItemModel::flags(index);
+    Q_ASSERT(checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid));
     return QAbstractItemModel::flags(index) | Qt::ItemIsDragEnabled;
 }
 
@@ -570,28 +580,40 @@ bool Oxa_InventoryModel::isShowWarnings()
     return g_showWarnings.load(std::memory_order_relaxed);
 }
 
+// The framework changes its rows between the begin and the end it reports: at the end the count must
+// be what the begin announced, or views and the framework no longer agree on the rows.
 void Oxa_InventoryModel::doBeginInsertRows(int first, int last)
 {
+    Q_ASSERT(d->announcedRows < 0 && first >= 0 && first <= last && first <= rowCount());
+    d->announcedRows = rowCount() + (last - first + 1);
     beginInsertRows(QModelIndex(), first, last);
 }
 
 void Oxa_InventoryModel::doEndInsertRows()
 {
+    Q_ASSERT(rowCount() == d->announcedRows);
+    d->announcedRows = -1;
     endInsertRows();
 }
 
 void Oxa_InventoryModel::doBeginRemoveRows(int first, int last)
 {
+    Q_ASSERT(d->announcedRows < 0 && first >= 0 && first <= last && last < rowCount());
+    d->announcedRows = rowCount() - (last - first + 1);
     beginRemoveRows(QModelIndex(), first, last);
 }
 
 void Oxa_InventoryModel::doEndRemoveRows()
 {
+    Q_ASSERT(rowCount() == d->announcedRows);
+    d->announcedRows = -1;
     endRemoveRows();
 }
 
 void Oxa_InventoryModel::doDataChanged(int topRow, int leftColumn, int bottomRow, int rightColumn)
 {
+    Q_ASSERT(topRow >= 0 && topRow <= bottomRow && bottomRow < rowCount());
+    Q_ASSERT(leftColumn >= 0 && leftColumn <= rightColumn && rightColumn < ColumnCount);
     Q_EMIT dataChanged(index(topRow, leftColumn), index(bottomRow, rightColumn));
 }
 

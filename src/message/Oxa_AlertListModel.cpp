@@ -47,6 +47,7 @@ public:
     // slice's end announces the difference at once: one removal at the top, one insertion at the end.
     quint64 first = 0;
     int rows = 0;
+    quint64 slices = 0; // announcements begun, so that one knows whether another came inside it
     // Alerts taken in but not yet announced, and whether they are being re-emitted (a receiver's
     // nested event loop may end another slice meanwhile: its alerts are re-emitted after these).
     QList<Oxa_Alert> unannounced;
@@ -73,24 +74,28 @@ Oxa_AlertListModel::~Oxa_AlertListModel()
 
 int Oxa_AlertListModel::rowCount(const QModelIndex& parent) const
 {
+    Q_ASSERT(checkIndex(parent));
     return parent.isValid() ? 0 : d->rows;
 }
 
-int Oxa_AlertListModel::columnCount(const QModelIndex&) const
+int Oxa_AlertListModel::columnCount(const QModelIndex& parent) const
 {
+    Q_ASSERT(checkIndex(parent));
     return 3;
 }
 
-QModelIndex Oxa_AlertListModel::index(int row, int column, const QModelIndex&) const
+QModelIndex Oxa_AlertListModel::index(int row, int column, const QModelIndex& parent) const
 {
+    Q_ASSERT(checkIndex(parent));
     // Out of range gives an invalid index, as views and proxies expect of a model.
     if (row < 0 || column < 0 || row >= rowCount() || column >= 3)
         return QModelIndex();
     return createIndex(row, column);
 }
 
-QModelIndex Oxa_AlertListModel::parent(const QModelIndex&) const
+QModelIndex Oxa_AlertListModel::parent(const QModelIndex& child) const
 {
+    Q_ASSERT(checkIndex(child, CheckIndexOption::DoNotUseParent));
     return QModelIndex();
 }
 
@@ -98,6 +103,7 @@ QVariant Oxa_AlertListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return QVariant();
+    Q_ASSERT(checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid));
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole: {
@@ -170,6 +176,7 @@ void Oxa_AlertListModel::handleQueueAlertInserted(const Oxa_Alert& alert)
 
 void Oxa_AlertListModel::announceSlice()
 {
+    const quint64 slice = ++d->slices;
     quint64 first = 0;
     quint64 end = 0;
     Oxa_AlertQueue::getInstance().keptSequence(&first, &end);
@@ -195,6 +202,9 @@ void Oxa_AlertListModel::announceSlice()
         if (d->emphasis && formerLast >= 0)
             Q_EMIT dataChanged(index(formerLast, 0), index(formerLast, 2), {Qt::BackgroundRole});
     }
+    // The rows now mirror what the queue kept when this slice ended, unless a receiver's event loop
+    // announced a later slice meanwhile.
+    Q_ASSERT(slice != d->slices || (d->first == first && d->first + quint64(d->rows) == end));
 
     if (d->reemitting)
         return;
