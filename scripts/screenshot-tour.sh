@@ -63,11 +63,12 @@ for size in 1280x900 1024x600; do
     shot "main-window-$size-$lang" "$lang" --demo channels
     shot "preferences-$size-$lang" "$lang" --demo preferences
     shot "shortcuts-$size-$lang" "$lang" --demo shortcuts
+    shot "channel-group-editor-$size-$lang" "$lang" --demo channel-group-editor
+    shot "alert-details-$size-$lang" "$lang" --demo alert-details
   done
 done
 
 start_x 1280x900
-shot channel-group-editor en --demo channel-group-editor
 shot channel-group-chooser en --demo channel-group-chooser
 shot inventory-explorer en --demo inventory
 shot alert-window en --demo inventory-service --demo inventory-delete --inject-fault java

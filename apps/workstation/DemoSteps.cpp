@@ -1,5 +1,6 @@
 #include "DemoSteps.h"
 
+#include "AlertPane.h"
 #include "ChannelGroupsWindow.h"
 #include "ChannelStrip.h"
 #include "InventoryExplorerPanel.h"
@@ -14,6 +15,7 @@
 #include "base/Oxa_FlattenProxyModel.h"
 #include "channel/Oxa_PlayoutChannelStatusWidget.h"
 #include "inventory/Oxa_InventoryModel.h"
+#include "message/Oxa_AlertListModel.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -102,6 +104,20 @@ const std::vector<DemoStep>& demoSteps()
          }},
         {QStringLiteral("inventory-delete"), QStringLiteral("delete a clip on air: refused with an alert"),
          [](WorkstationWindow& window) {
+             selectMedia(window, SimulatedStationDemo::activeMediaId());
+             window.inventoryPanel()->deleteSelected();
+         }},
+        {QStringLiteral("alert-details"), QStringLiteral("the details dialog of the alert a refused delete raises"),
+         [](WorkstationWindow& window) {
+             AlertPane* alerts = window.alertPane();
+             // The alert arrives with the queue's next delivery; its dialog opens once the window shows it,
+             // outside the delivery.
+             QObject::connect(
+              alerts, &AlertPane::newestAlert, alerts,
+              [alerts] {
+                  QTimer::singleShot(0, alerts, [alerts] { alerts->showDetails(alerts->model()->rowCount() - 1); });
+              },
+              Qt::SingleShotConnection);
              selectMedia(window, SimulatedStationDemo::activeMediaId());
              window.inventoryPanel()->deleteSelected();
          }},

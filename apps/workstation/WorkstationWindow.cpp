@@ -518,6 +518,11 @@ QTreeView* WorkstationWindow::alertList() const
     return d->alerts;
 }
 
+AlertPane* WorkstationWindow::alertPane() const
+{
+    return d->alertPane;
+}
+
 void WorkstationWindow::applyOptions()
 {
     auto& options = WorkstationOptionsProvider::instance();

@@ -13,6 +13,7 @@ struct Oxa_ModuleView;
 
 // The workstation's main window: two flat playlist panes, the side panels, the alert window, the
 // inventory explorer, the station's status and the menus.
+class AlertPane;
 class InventoryExplorerPanel;
 class ItemDetailsView;
 class ChannelGroupsWindow;
@@ -35,6 +36,7 @@ public:
     void injectFault(const QString& kind);
     PlaylistPane* pane(int which) const;
     QTreeView* alertList() const;
+    AlertPane* alertPane() const;
     StationSidePanel* sidePanel() const;
     // The Channel Groups window, made at the first call.
     ChannelGroupsWindow* channelGroupsWindow();

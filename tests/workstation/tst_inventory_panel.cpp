@@ -4,6 +4,8 @@
 #include "ModalDriver.h"
 #include "StationFixture.h"
 
+#include "AlertDetailsDialog.h"
+#include "DemoSteps.h"
 #include "InventoryExplorerPanel.h"
 #include "PlaylistPane.h"
 #include "PlaylistTreeModel.h"
@@ -32,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -252,6 +255,31 @@ private Q_SLOTS:
         QCOMPARE(alerts[0].getTitle(), QStringLiteral("Cannot delete inventory item that is cued, playing, paused, or done."));
         QCOMPARE(alerts[0].getText(), QStringLiteral("Item(s):\n%1\n").arg(id));
         QVERIFY(rowOf(*panel.model(), id) >= 0);
+    }
+
+    void shouldOpenTheRefusalsDetailsInTheAlertDetailsStep()
+    {
+        // The demonstration step the tour's alert details picture comes from.
+        WorkstationWindow window(station());
+        station().settle();
+        const auto& steps = demoSteps();
+        const auto step = std::find_if(steps.begin(), steps.end(),
+                                       [](const DemoStep& s) { return s.name == QLatin1String("alert-details"); });
+        QVERIFY(step != steps.end());
+        QString shown;
+        ModalDriver driver(
+            [&](QWidget* modal) {
+                if (auto* details = qobject_cast<AlertDetailsDialog*>(modal))
+                    shown = details->textView()->toPlainText();
+                modal->close();
+            },
+            20000);
+        step->run(window);
+        station().settle();
+        QTRY_VERIFY_WITH_TIMEOUT(driver.handled(), 20000);
+        QVERIFY2(shown.startsWith(QLatin1String("Cannot delete inventory item that is cued, playing, paused, or done.")),
+                 qPrintable(shown));
+        QVERIFY(shown.contains(SimulatedStationDemo::activeMediaId()));
     }
 
     void shouldTellWhenTheServiceGoesAwayAndComesBack()
