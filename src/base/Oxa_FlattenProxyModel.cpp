@@ -713,6 +713,18 @@ public:
         knownBlocks = 0;
     }
 
+    // Before rows are inserted under a parent: the kept path is led to the parent, while the source still
+    // holds what it shows, so that nothing below the parent stays on it and finding the parent after the
+    // insertion costs nothing.
+    void findBefore(const QModelIndex& parent) const
+    {
+        dropReads();
+        Node* node = nullptr;
+        int flat = -1;
+        if (find(parent, &node, &flat) == Found::Foreign)
+            dropCursor();
+    }
+
     // Around rows inserted or removed under a parent: the kept path holds down to the parent (its own row,
     // flat row and node stay; every change is below it), the rows read do not.
     void keepPathTo(const QModelIndex& parent) const
@@ -1652,7 +1664,7 @@ void Oxa_FlattenProxyModel::handleSourceModelReset()
 
 void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeInserted(const QModelIndex& parent, int, int)
 {
-    d->keepPathTo(parent); // the source's rows below it are about to move under the indexes kept of them
+    d->findBefore(parent); // the source's rows below it are about to move under the indexes kept of them
 }
 
 void Oxa_FlattenProxyModel::handleSourceRowsInserted(const QModelIndex& parent, int first, int last)
