@@ -7,6 +7,7 @@
 // use per node measured by the allocator around its construction and again after the rows were mapped
 // both ways. Edits are timed one by one, their places picked outside the clock; "source alone" runs the
 // same edits on the same source without a proxy, so what the proxy adds is the difference.
+// On the chain, as many rows also go in and out one by one under its deepest node.
 // --edits=N makes N single-row edits of each kind (1,000 unless given) and a tenth as many of stories.
 // --rows=N maps and changes N rows spread over the list instead of every row (for proxies whose
 // mapping costs the list's length). --runs=N repeats each shape and size N times, the source alone,
@@ -142,7 +143,8 @@ std::size_t heapInUse()
 struct Figures
 {
     double build = 0, bytesPerNode = 0, bytesPerNodeMapped = 0, mapTo = 0, mapFrom = 0, dataChanged = 0, sort = 0, firstEditAfterSort = 0,
-           inserts = 0, insertsAfterSort = 0, storySorts = 0, removals = 0, storyInserts = 0, storyRemovals = 0, reset = 0;
+           inserts = 0, insertsAfterSort = 0, storySorts = 0, removals = 0, storyInserts = 0, storyRemovals = 0, reset = 0,
+           deepInserts = 0, deepRemovals = 0;
     int removed = 0, storiesRemoved = 0;
 };
 
@@ -165,7 +167,7 @@ std::vector<QStandardItem*> allItems(Source& source)
 
 // P: the proxy measured; none for the source alone.
 template<typename P>
-Figures measure(const boost::shared_ptr<Source>& source, int removalCount, bool stories)
+Figures measure(const boost::shared_ptr<Source>& source, int removalCount, bool stories, bool deep)
 {
     Figures f;
     QElapsedTimer t;
@@ -268,6 +270,29 @@ Figures measure(const boost::shared_ptr<Source>& source, int removalCount, bool 
         }
     }
 
+    if (deep) {
+        // Rows in and out at one place, as an operator edits where they edited last: under the deepest node.
+        QStandardItem* bottom = source->invisibleRootItem();
+        while (bottom->hasChildren()) {
+            QStandardItem* next = bottom->child(0);
+            for (int r = 0; r < bottom->rowCount(); ++r) {
+                if (bottom->child(r)->hasChildren())
+                    next = bottom->child(r);
+            }
+            bottom = next;
+        }
+        for (int i = 0; i < edits; ++i) {
+            t.restart();
+            bottom->insertRow(0, new QStandardItem(QStringLiteral("deep")));
+            f.deepInserts += ms(t);
+        }
+        for (int i = 0; i < edits; ++i) {
+            t.restart();
+            bottom->removeRow(0);
+            f.deepRemovals += ms(t);
+        }
+    }
+
     if (stories) {
         // One story's items sorted, as a user sorts the story open in front of them.
         for (int i = 0; i < edits / 10; ++i) {
@@ -305,6 +330,9 @@ void report(const char* who, const char* shape, int nodes, const Figures& f)
     if (f.storiesRemoved > 0)
         std::printf("  %d story inserts %8.2f ms  %d story removals %8.2f ms  %d one-story sorts %8.2f ms", edits / 10,
                     f.storyInserts, f.storiesRemoved, f.storyRemovals, edits / 10, f.storySorts);
+    if (f.deepInserts > 0)
+        std::printf("  %d inserts under the deepest node %8.2f ms  %d removals there %8.2f ms", edits, f.deepInserts, edits,
+                    f.deepRemovals);
     std::printf("  sort %8.2f ms  first edit after sort %8.3f ms  %d inserts after sort %8.2f ms  reset %8.2f ms\n",
                 f.sort, f.firstEditAfterSort, edits, f.insertsAfterSort, f.reset);
     std::fflush(stdout);
@@ -334,7 +362,7 @@ Figures median(std::vector<Figures> runs)
          {&Figures::build, &Figures::bytesPerNode, &Figures::bytesPerNodeMapped, &Figures::mapTo, &Figures::mapFrom,
           &Figures::dataChanged, &Figures::sort, &Figures::firstEditAfterSort, &Figures::inserts,
           &Figures::insertsAfterSort, &Figures::storySorts, &Figures::removals, &Figures::storyInserts,
-          &Figures::storyRemovals, &Figures::reset})
+          &Figures::storyRemovals, &Figures::reset, &Figures::deepInserts, &Figures::deepRemovals})
         m.*member = middle(member);
     return m;
 }
@@ -345,22 +373,22 @@ int runs = 1;
 // One shape and size: the source alone, then with each proxy, each on a fresh source of its own, taking
 // turns run by run.
 template<typename Make>
-void compare(const char* shape, int n, Make make, int removals, bool stories)
+void compare(const char* shape, int n, Make make, int removals, bool stories, bool deep = false)
 {
     std::vector<Figures> alone, ours, kde;
     for (int run = 0; run < runs; ++run) {
         boost::shared_ptr<Source> source = make(n);
-        alone.push_back(measure<void>(source, removals, stories));
+        alone.push_back(measure<void>(source, removals, stories, deep));
         report("source alone", shape, n, alone.back());
         discard(std::move(source));
         source = make(n);
-        ours.push_back(measure<Oxa_FlattenProxyModel>(source, removals, stories));
+        ours.push_back(measure<Oxa_FlattenProxyModel>(source, removals, stories, deep));
         report("ours", shape, n, ours.back());
         discard(std::move(source));
 #ifdef OXA_BENCH_KDE
         if (withKde) {
             source = make(n);
-            kde.push_back(measure<KDescendantsProxyModel>(source, removals, stories));
+            kde.push_back(measure<KDescendantsProxyModel>(source, removals, stories, deep));
             report("KDE", shape, n, kde.back());
             discard(std::move(source));
         }
@@ -419,7 +447,7 @@ public:
                 compare("flat", n, flatList, edits, false);
             const int removals = chainRemovals >= 0 ? chainRemovals : edits;
             if (shape.isEmpty() || shape == "chain")
-                compare("chain", n, chain, removals, false);
+                compare("chain", n, chain, removals, false, true);
             if (shape.isEmpty() || shape == "drop")
                 dropHint(n);
         }
