@@ -570,57 +570,67 @@
         <translation>Für diese Station ist kein Administratorkennwort gesetzt; setzen Sie eines mit: oxa_workstation --set-admin-password</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="338"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="307"/>
+        <source>Station not saved</source>
+        <translation>Station nicht gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="308"/>
+        <source>Changes to the station could not be saved in its file: %1</source>
+        <translation>Änderungen an der Station konnten nicht in ihrer Datei gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="349"/>
         <source>The station file was not opened: %1.</source>
         <translation>Die Stationsdatei wurde nicht geöffnet: %1.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="340"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="351"/>
         <source>The station file %1 was damaged (%2). It was kept as %3, and the station starts afresh with its demonstration content.</source>
         <translation>Die Stationsdatei %1 war beschädigt (%2). Sie wurde als %3 aufbewahrt, und die Station beginnt neu mit ihrem Vorführinhalt.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="344"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="355"/>
         <source>The station file %1 was brought up to date; its earlier form was kept as %2.</source>
         <translation>Die Stationsdatei %1 wurde auf den neuesten Stand gebracht; ihre frühere Fassung wurde als %2 aufbewahrt.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="362"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="373"/>
         <source>Station file damaged</source>
         <translation>Stationsdatei beschädigt</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="366"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="377"/>
         <source>Station file updated</source>
         <translation>Stationsdatei aktualisiert</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="425"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="436"/>
         <source>%1 is not a regular file; the administrator password was not saved.</source>
         <translation>%1 ist keine reguläre Datei; das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="428"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="439"/>
         <source>%1 The administrator password was not saved.</source>
         <translation>%1 Das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="429"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="440"/>
         <source>Cannot write %1; the administrator password was not saved.</source>
         <translation>%1 kann nicht geschrieben werden; das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="433"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="444"/>
         <source>No station settings file is set; the administrator password was not saved.</source>
         <translation>Es ist keine Stationseinstellungsdatei gesetzt; das Administratorkennwort wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="471"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="482"/>
         <source>Station online</source>
         <translation>Station verbunden</translation>
     </message>
     <message>
-        <location filename="../apps/workstation/SimulatedStation.cpp" line="471"/>
+        <location filename="../apps/workstation/SimulatedStation.cpp" line="482"/>
         <source>Connected to %1.</source>
         <translation>Verbunden mit %1.</translation>
     </message>

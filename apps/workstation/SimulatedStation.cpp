@@ -300,6 +300,17 @@ SimulatedStation::FileOpened SimulatedStation::openStationFile(const QString& pa
             QDir().mkpath(QFileInfo(checked.filePath).absolutePath());
         return checked.allowed;
     };
+    // A change the file did not take is the operator's to hear of: the station still shows it, but it
+    // would be gone at the next start.
+    storage.failed = [](const std::string& why) {
+        message::Oxa_Alerter alerter(QStringLiteral("pelk::oxa::ui::workstation"));
+        alerter.critical(QObject::tr("Station not saved"),
+                         QObject::tr("Changes to the station could not be saved in its file: %1")
+                             .arg(QString::fromStdString(why)),
+                         QStringLiteral("Changes to the station could not be saved in its file: ")
+                             + QString::fromStdString(why),
+                         java::lang::Throwable(), message::Oxa_Alert::CRITICAL);
+    };
     StationStore::setStorage(std::move(storage));
     const StationStore::Result result = StationStore::open(path.toStdString());
     d->storeOpen = result.outcome != StationStore::Outcome::Refused;

@@ -5,6 +5,7 @@
 #include "PlaylistTreeModel.h"
 #include "SimulatedStation.h"
 
+#include "message/Oxa_AlertQueue.h"
 #include "playlist/Oxa_PlaylistMimeTypes.h"
 #include "playlist/Oxa_RecordListCodec.h"
 #include "util/Oxa_JavaString.h"
@@ -37,6 +38,7 @@
 #include <mutex>
 
 using namespace pelk::oxa::ui::playlist;
+using pelk::oxa::ui::message::Oxa_AlertQueue;
 using pelk::oxa::ui::util::toQString;
 using pelk::sim::Playlists;
 namespace pl = com::pelk::automation::news::framework::playlist;
@@ -454,6 +456,32 @@ private Q_SLOTS:
         station.stop();
         QCOMPARE(query(file, QStringLiteral("PRAGMA user_version")), QStringList{QStringLiteral("2")});
         QCOMPARE(query(file, QStringLiteral("SELECT count(*) FROM changes")).size(), 1);
+    }
+
+    void shouldTellTheOperatorWhenAChangeCannotBeSaved()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("station.sqlite"));
+        makeStationFile(file);
+        forgetStation();
+        Oxa_AlertQueue::getInstance().clear();
+        SimulatedStation station;
+        QCOMPARE(station.openStationFile(file).outcome, Outcome::Loaded);
+        // Someone else's hand in the file: the media's table is gone under the running station.
+        query(file, QStringLiteral("DROP TABLE media"));
+        pelk::sim::Inventory::updateMedia("CLIP-0301", [](pelk::sim::MediaValues& v) { v.slug = "UNSAVED"; });
+        pelk::sim::StationStore::flush();
+        const auto alertTexts = [] {
+            QStringList out;
+            for (const auto& alert : Oxa_AlertQueue::getInstance().getAlerts())
+                out << alert.getTitle() + QStringLiteral(": ") + alert.getText();
+            return out;
+        };
+        QTRY_COMPARE(alertTexts().size(), 1);
+        const QStringList alerts = alertTexts();
+        QVERIFY2(alerts.first().startsWith(QLatin1String("Station not saved: Changes to the station could not be saved")),
+                 qPrintable(alerts.first()));
+        QCOMPARE(pelk::sim::Inventory::media("CLIP-0301")->slug.value_or(""), std::string("UNSAVED"));
     }
 
     void shouldKeepEachCommittedPasteStepWholeWhenKilled()

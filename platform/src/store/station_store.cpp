@@ -211,6 +211,7 @@ struct State
     std::thread thread;
     StationStore::Storage storage;
     std::chrono::milliseconds pollInterval{250};
+    bool failing = false; // the last save failed, and that was told
 
     // Pending, under mutex.
     std::unordered_map<const NodeBody*, std::shared_ptr<NodeBody>> nodes;
@@ -238,12 +239,18 @@ State& state()
 
 void noteFailure(State& s, const std::string& what)
 {
+    std::function<void(const std::string&)> tell;
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         ++s.counters.failures;
         s.counters.lastError = what;
+        if (!s.failing)
+            tell = s.storage.failed;
+        s.failing = true;
     }
     pelk::sim::Journal::record("station-store", what);
+    if (tell)
+        tell(what);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1011,9 +1018,10 @@ void commitPending(State& s, bool force)
                                 + (batch.groups ? batch.groups->size() : 0);
     const bool written = batch.empty() || writeBatch(s, batch, &why);
     if (!written)
-        noteFailure(s, "a change was not saved: " + why);
+        noteFailure(s, why);
     std::lock_guard<std::mutex> lock(s.mutex);
     if (written && !batch.empty()) {
+        s.failing = false;
         ++s.counters.commits;
         s.counters.recordsWritten += static_cast<long long>(records);
     }
@@ -1033,6 +1041,7 @@ void run(State& s)
     for (;;) {
         if (!hasPending(s) && !s.stopping)
             s.wake.wait_for(lock, s.pollInterval);
+        const auto pollInterval = s.pollInterval;
         const bool stopping = s.stopping;
         const bool pending = hasPending(s);
         const bool grouped = s.openGroups > 0;
@@ -1040,7 +1049,7 @@ void run(State& s)
         if (pending && (!grouped || stopping))
             commitPending(s, stopping);
         const auto now = std::chrono::steady_clock::now();
-        if (now - lastPoll >= s.pollInterval && !stopping) {
+        if (now - lastPoll >= pollInterval && !stopping) {
             lastPoll = now;
             pollOtherProcesses(s);
         }
@@ -1415,7 +1424,8 @@ StationStore::Result StationStore::open(const std::string& path)
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         storage = s.storage;
-        s.counters = Counters();
+            s.counters = Counters();
+        s.failing = false;
     }
     s.memory = path == InMemory;
     std::string file = path;

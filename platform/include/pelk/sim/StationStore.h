@@ -31,6 +31,9 @@ public:
     struct Storage
     {
         std::function<bool(const std::string& path, std::string* file, std::string* why)> check;
+        // Told on the store's thread when changes could not be saved, and why (once, until a save
+        // succeeds again); the objects in memory keep them.
+        std::function<void(const std::string& why)> failed;
     };
     static void setStorage(Storage storage);
 
