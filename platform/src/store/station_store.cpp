@@ -185,9 +185,22 @@ struct ConfigSnapshot
     bool autocue = false, strongRipple = false;
 };
 
+// A node's state as taken under the ModelLock; made into its row after the lock is let go.
+struct NodeSnapshot
+{
+    std::shared_ptr<NodeBody> node;
+    std::shared_ptr<NodeBody> parent; // null: a playlist
+    double ord = 0;
+    pelk::sim::ItemValues item;
+    pelk::sim::StoryValues story;
+    pelk::sim::PlaylistValues playlist;
+    fw::AutomationID referenced;
+};
+
 // What one commit writes.
 struct Batch
 {
+    std::vector<NodeSnapshot> snapshots;
     std::vector<NodeRow> upserts;
     std::vector<std::string> deletes;
     std::optional<std::vector<std::string>> groups; // every group, in order
@@ -222,7 +235,9 @@ struct State
     long long requested = 0;
     long long done = 0;
 
-    // Under the ModelLock: the stored nodes by identifier, for what another process changed.
+    // The stored nodes by identifier, for what another process changed; taken inside the ModelLock
+    // where both are held.
+    std::mutex byIdMutex;
     std::unordered_map<std::string, std::weak_ptr<NodeBody>> byId;
 
     std::string origin; // this process's name in the change log
@@ -309,18 +324,54 @@ void assignOrders(const std::vector<std::shared_ptr<Sibling>>& siblings, std::ve
     }
 }
 
-std::string nodeData(const NodeBody& node)
+// Copies what the node's row needs; called under the ModelLock, so only copies, no encoding.
+NodeSnapshot snapshotOf(const std::shared_ptr<NodeBody>& node)
 {
-    switch (node.type) {
+    NodeSnapshot out;
+    out.node = node;
+    if (node->type != 3)
+        out.parent = node->parent.lock();
+    out.ord = node->storeOrder;
+    switch (node->type) {
     case 0:
-        return encodeItem(static_cast<const ItemBody&>(node).values);
+        out.item = static_cast<const ItemBody&>(*node).values;
+        break;
     case 1:
-        return encodeStory(static_cast<const StoryBody&>(node).values);
+        out.story = static_cast<const StoryBody&>(*node).values;
+        break;
     case 2:
-        return static_cast<const ReferenceBody&>(node).referenced->id.toString().toUtf8();
+        out.referenced = static_cast<const ReferenceBody&>(*node).referenced->id;
+        break;
     default:
-        return encodePlaylist(static_cast<const PlaylistBody&>(node).values);
+        out.playlist = static_cast<const PlaylistBody&>(*node).values;
+        break;
     }
+    return out;
+}
+
+NodeRow rowOf(const NodeSnapshot& snapshot)
+{
+    NodeRow row;
+    row.id = idText(snapshot.node->id);
+    if (snapshot.parent)
+        row.parent = idText(snapshot.parent->id);
+    row.ord = snapshot.ord;
+    row.type = snapshot.node->type;
+    switch (row.type) {
+    case 0:
+        row.data = encodeItem(snapshot.item);
+        break;
+    case 1:
+        row.data = encodeStory(snapshot.story);
+        break;
+    case 2:
+        row.data = idText(snapshot.referenced);
+        break;
+    default:
+        row.data = encodePlaylist(snapshot.playlist);
+        break;
+    }
+    return row;
 }
 
 StoredGroup storedGroup(const ChannelGroupBody& g)
@@ -420,13 +471,10 @@ bool takeBatch(State& s, Batch* batch, bool force)
             if (inModel && !node->stored)
                 parents.insert(node->parent.lock().get());
         }
-        if (inModel) {
+        if (inModel)
             live.push_back(node);
-        } else {
+        else
             batch->deletes.push_back(idText(node->id));
-            batch->entries.push_back("n" + batch->deletes.back());
-            s.byId.erase(batch->deletes.back());
-        }
     }
     std::vector<std::shared_ptr<NodeBody>> renumbered;
     if (playlistsMoved)
@@ -435,28 +483,22 @@ bool takeBatch(State& s, Batch* batch, bool force)
         assignOrders(parent->children, &renumbered);
     std::unordered_set<const NodeBody*> written;
     const auto write = [&](const std::shared_ptr<NodeBody>& node) {
-        if (!written.insert(node.get()).second)
-            return;
-        NodeRow row;
-        row.id = idText(node->id);
-        if (node->type != 3)
-            row.parent = idText(node->parent.lock()->id);
-        row.ord = node->storeOrder;
-        row.type = node->type;
-        row.data = nodeData(*node);
-        batch->entries.push_back("n" + row.id);
-        s.byId[row.id] = node;
-        batch->upserts.push_back(std::move(row));
+        if (written.insert(node.get()).second)
+            batch->snapshots.push_back(snapshotOf(node));
     };
     // Parents before their children, so that a process reading the log meets them in that order.
-    std::sort(live.begin(), live.end(), [](const std::shared_ptr<NodeBody>& a, const std::shared_ptr<NodeBody>& b) {
-        int da = 0, db = 0;
-        for (auto p = a->parent.lock(); p; p = p->parent.lock())
-            ++da;
-        for (auto p = b->parent.lock(); p; p = p->parent.lock())
-            ++db;
-        return da < db;
-    });
+    std::vector<std::pair<int, std::shared_ptr<NodeBody>>> byDepth;
+    byDepth.reserve(live.size());
+    for (auto& node : live) {
+        int depth = 0;
+        for (auto p = node->parent.lock(); p; p = p->parent.lock())
+            ++depth;
+        byDepth.emplace_back(depth, std::move(node));
+    }
+    std::stable_sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    live.clear();
+    for (auto& [depth, node] : byDepth)
+        live.push_back(std::move(node));
     for (const auto& node : live)
         write(node);
     for (const auto& node : renumbered)
@@ -473,6 +515,24 @@ bool takeBatch(State& s, Batch* batch, bool force)
         batch->config = configSnapshot();
         batch->entries.push_back("c");
     }
+    modelLock.unlock();
+
+    // The rows, made from the copies while the model goes on.
+    for (const auto& id : batch->deletes)
+        batch->entries.push_back("n" + id);
+    batch->upserts.reserve(batch->snapshots.size());
+    for (const auto& snapshot : batch->snapshots) {
+        batch->upserts.push_back(rowOf(snapshot));
+        batch->entries.push_back("n" + batch->upserts.back().id);
+    }
+    {
+        std::lock_guard<std::mutex> lock(s.byIdMutex);
+        for (const auto& id : batch->deletes)
+            s.byId.erase(id);
+        for (std::size_t i = 0; i < batch->upserts.size(); ++i)
+            s.byId[batch->upserts[i].id] = batch->snapshots[i].node;
+    }
+    batch->snapshots.clear();
     for (auto& [objectId, values] : media) {
         batch->media.emplace_back(objectId, values ? std::optional<std::string>(encodeMedia(*values)) : std::nullopt);
         batch->entries.push_back("m" + objectId);
@@ -713,6 +773,7 @@ void insertRemote(State& s, const std::shared_ptr<NodeBody>& parent, const std::
 void applyRemoteNodes(State& s, std::vector<RemoteNode> rows)
 {
     const ModelLock lock;
+    std::lock_guard<std::mutex> ids(s.byIdMutex);
     auto& m = model();
     std::unordered_set<const NodeBody*> pending;
     {
@@ -1308,6 +1369,7 @@ void loadStation(State& s)
     }
     // Playlists first (references name them), then every node under its parent in order.
     const ModelLock lock;
+    std::lock_guard<std::mutex> ids(s.byIdMutex);
     auto& m = model();
     {
         Statement q(db, "SELECT id, ord, data FROM nodes WHERE parent IS NULL ORDER BY ord");
@@ -1556,7 +1618,7 @@ void StationStore::close()
     s.thread.join();
     g_recording = false;
     {
-        const xmog_detail::ModelLock lock;
+        std::lock_guard<std::mutex> ids(s.byIdMutex);
         s.byId.clear();
     }
     std::lock_guard<std::mutex> lock(s.mutex);
