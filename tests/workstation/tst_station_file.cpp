@@ -364,7 +364,7 @@ private Q_SLOTS:
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray("running orders, in a text editor\n").repeated(200));
-        }) << Outcome::Replaced << QStringLiteral("is damaged");
+        }) << Outcome::Replaced << QStringLiteral("was damaged (file is not a database)");
         QTest::newRow("damaged pages") << Setup([](const QString& path) {
             makeStationFile(path);
             QFile f(path);
@@ -372,10 +372,10 @@ private Q_SLOTS:
             QVERIFY(f.size() > 3 * 4096);
             f.seek(2 * 4096);
             f.write(QByteArray(4096, char(0x5a)));
-        }) << Outcome::Replaced << QStringLiteral("is damaged");
+        }) << Outcome::Replaced << QStringLiteral("was damaged (");
         QTest::newRow("another program's database") << Setup([](const QString& path) {
             query(path, QStringLiteral("CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('keep me')"));
-        }) << Outcome::Replaced << QStringLiteral("holds no station");
+        }) << Outcome::Replaced << QStringLiteral("another program's tables, not a station");
         QTest::newRow("newer schema") << Setup([](const QString& path) {
             makeStationFile(path);
             query(path, QStringLiteral("PRAGMA user_version = 99"));

@@ -1538,14 +1538,14 @@ StationStore::Result StationStore::open(const std::string& path)
             check = sqlite3_errmsg(s.db);
         }
     }
-    if (!ok && !damaged(file + " is damaged (" + check + ")")) {
+    if (!ok && !damaged(check)) {
         closeDatabase(s);
         return result;
     }
     bool fine = false;
     int version = static_cast<int>(pragmaNumber(s.db, "PRAGMA user_version", &fine));
     const bool tables = hasTables(s.db, &fine);
-    if (fine && version == 0 && tables && !damaged(file + " holds no station")) {
+    if (fine && version == 0 && tables && !damaged("it holds another program's tables, not a station")) {
         closeDatabase(s);
         return result;
     }
