@@ -133,6 +133,7 @@ struct BurstFigures
 {
     std::vector<double> opsPerSecond, lateness;
     long long commits = 0, records = 0;
+    long long longestLockMicros = 0;
 };
 
 std::vector<pl::IItem> itemsOf(const pl::IPlaylistNode& node)
@@ -291,6 +292,7 @@ int main(int argc, char** argv)
                 figures.opsPerSecond.push_back(ops);
                 figures.lateness.push_back(static_cast<double>(late));
                 if (stored) {
+                    figures.longestLockMicros = std::max(figures.longestLockMicros, StationStore::counters().longestModelLockMicros);
                     figures.commits += StationStore::counters().commits - before.commits;
                     figures.records += StationStore::counters().recordsWritten - before.recordsWritten;
                 }
@@ -310,5 +312,10 @@ int main(int argc, char** argv)
                     median(withoutStore[b].lateness), median(withStore[b].opsPerSecond), median(withStore[b].lateness),
                     withStore[b].commits, withStore[b].records, runs);
     }
+    long long longest = 0;
+    for (const auto& figures : withStore)
+        longest = std::max(longest, figures.longestLockMicros);
+    std::printf("the store held the framework model's lock (which the GUI thread reads under) %.1f ms at most\n",
+                longest / 1000.0);
     return 0;
 }

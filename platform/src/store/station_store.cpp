@@ -435,9 +435,19 @@ ConfigSnapshot configSnapshot()
 
 // Takes what is pending, under the ModelLock, when no change group is open: one consistent state at the
 // end of a framework operation. False when a group is still open (then nothing is taken).
+// How long the store holds the model's lock, which the GUI thread needs to read the model.
+void noteModelLockHeld(State& s, std::chrono::steady_clock::time_point since)
+{
+    const auto micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - since).count();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.counters.longestModelLockMicros = std::max<long long>(s.counters.longestModelLockMicros, micros);
+}
+
 bool takeBatch(State& s, Batch* batch, bool force)
 {
     std::unique_lock<std::recursive_mutex> modelLock(model().mutex);
+    const auto locked = std::chrono::steady_clock::now();
     std::unordered_map<const NodeBody*, std::shared_ptr<NodeBody>> nodes;
     bool groups = false, config = false;
     std::map<std::string, std::optional<pelk::sim::MediaValues>> media;
@@ -516,6 +526,7 @@ bool takeBatch(State& s, Batch* batch, bool force)
         batch->entries.push_back("c");
     }
     modelLock.unlock();
+    noteModelLockHeld(s, locked);
 
     // The rows, made from the copies while the model goes on.
     for (const auto& id : batch->deletes)
@@ -1046,8 +1057,11 @@ void pollOtherProcesses(State& s)
     exec(s.db, "COMMIT", nullptr);
 
     const Quiet quiet;
-    if (!nodes.empty())
+    if (!nodes.empty()) {
+        const auto since = std::chrono::steady_clock::now();
         applyRemoteNodes(s, std::move(nodes));
+        noteModelLockHeld(s, since);
+    }
     if (groups)
         applyGroups(s, storedGroups);
     if (config)

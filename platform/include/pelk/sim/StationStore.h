@@ -89,6 +89,7 @@ public:
         long long recordsWritten = 0;
         long long remoteChangesApplied = 0;
         long long failures = 0;
+        long long longestModelLockMicros = 0; // the longest the store held the framework model's lock
         std::string lastError;
     };
     static Counters counters();
