@@ -144,9 +144,25 @@ int main(int argc, char** argv)
         {"pelk_oxa_ui_actions/workstation/diagnostics/show.png", QColor(0xb0, 0x7a, 0x1f), "D"},
         {"pelk_oxa_ui_actions/workstation/diagnostics/throwcpp.png", QColor(0xa0, 0x30, 0x30), "!"},
         {"pelk_oxa_ui_actions/workstation/diagnostics/throwjava.png", QColor(0xa0, 0x5a, 0x30), "J"},
+        {"pelk_oxa_ui_actions/workstation/diagnostics/writejournal.png", QColor(0xb0, 0x7a, 0x1f), "W"},
+        {"pelk_oxa_ui_actions/workstation/diagnostics/reloadplaylists.png", QColor(0xb0, 0x7a, 0x1f), "R"},
+        {"pelk_oxa_ui_actions/workstation/diagnostics/inventoryservice.png", QColor(0xb0, 0x7a, 0x1f), "S"},
+        {"pelk_oxa_ui_actions/workstation/diagnostics/inventorychanges.png", QColor(0xb0, 0x7a, 0x1f), "M"},
+        {"pelk_oxa_ui_actions/workstation/edit/delete.png", QColor(0x8a, 0x2f, 0x2f), "\u00d7"},
+        {"pelk_oxa_ui_actions/workstation/item/show.png", QColor(0x2f, 0x6d, 0xb5), "I"},
+        {"pelk_oxa_ui_actions/workstation/item/findininventory.png", QColor(0x3a, 0x7a, 0x8a), "F"},
+        {"pelk_oxa_ui_actions/workstation/help/about.png", QColor(0x55, 0x55, 0x55), "?"},
+        {"pelk_oxa_ui_actions/workstation/inventory/search.png", QColor(0x3a, 0x7a, 0x8a), "S"},
+        {"pelk_oxa_ui_actions/workstation/inventory/rename.png", QColor(0x2f, 0x6d, 0xb5), "R"},
+        {"pelk_oxa_ui_actions/workstation/inventory/delete.png", QColor(0x8a, 0x2f, 0x2f), "\u00d7"},
+        {"pelk_oxa_ui_actions/workstation/inventory/protect.png", QColor(0x6b, 0x4f, 0xa0), "L"},
+        {"pelk_oxa_ui_actions/workstation/inventory/unprotect.png", QColor(0x9a, 0x86, 0xc0), "U"},
+        {"pelk_oxa_ui_actions/workstation/playout/channelgroups.png", QColor(0x1e, 0x6f, 0xc8), "G"},
+        {"pelk_oxa_ui_actions/workstation/gpi/takenext.png", QColor(0x2e, 0x8b, 0x3e), "N"},
+        {"pelk_oxa_ui_actions/workstation/gpi/tally/red.png", QColor(0xd0, 0x1f, 0x1f), "T"},
     };
     for (const auto& a : actions)
-        ok = save(root, QString::fromLatin1(a.path), 32, badge(a.colour, QString::fromLatin1(a.glyph))) && ok;
+        ok = save(root, QString::fromLatin1(a.path), 32, badge(a.colour, QString::fromUtf8(a.glyph))) && ok;
 
     // The expander's reveal triangles: pointing up when open, down when closed.
     const auto triangle = [](bool up) {

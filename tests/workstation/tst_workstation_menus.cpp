@@ -6,7 +6,9 @@
 #include "WorkstationWindow.h"
 
 #include "action/Oxa_ActionOptionsEphemeral.h"
+#include "action/Oxa_ActionData.h"
 #include "action/Oxa_ActionStore.h"
+#include "util/Oxa_Resource.h"
 
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -77,10 +79,28 @@ private Q_SLOTS:
     {
         m_station.start();
         SimulatedStationDemo(m_station).populate();
+        Oxa_Resource::setResourcePath(QStringLiteral(OXA_TEST_SOURCE_DIR "/resources/"));
         WorkstationActions::registerAll();
     }
 
     void cleanupTestCase() { m_station.stop(); }
+
+    // An action without its picture is an empty slot in the menu and a warning at every start.
+    void shouldGiveEveryActionItsPicture()
+    {
+        QStringList bare;
+        int workstation = 0;
+        for (const QPointer<QAction>& entry : action::Oxa_ActionStore::getInstance()->getActions()) {
+            const std::string id = action::Oxa_ActionData::fromVariant(entry->data()).getID();
+            if (id.rfind("workstation::", 0) != 0)
+                continue;
+            ++workstation;
+            if (entry->icon().isNull())
+                bare << QString::fromStdString(id);
+        }
+        QVERIFY(workstation > 20);
+        QVERIFY2(bare.isEmpty(), qPrintable(QStringLiteral("no picture: ") + bare.join(QStringLiteral(", "))));
+    }
 
     void shouldOfferFaultInjectionOnlyWithTheDiagnosticActions()
     {
