@@ -19,7 +19,8 @@ namespace pelk::oxa::ui::base {
 /// Shows a tree model as a flat list: every source node is one row, in depth-first pre-order, with the source's
 /// columns. Edits, drags and drops reach the source at the right place in the tree. GUI thread only, like its
 /// source. It shares ownership of the source model and holds no persistent index of it: the source
-/// indexes it keeps for reading rows are dropped at every structural change.
+/// indexes it keeps for reading rows are dropped at every structural change, but for those of the path down
+/// to a node whose rows change (the change leaves them as they are).
 class OXA_UI_EXPORT Oxa_FlattenProxyModel : public QAbstractItemModel
 {
     Q_OBJECT
