@@ -20,6 +20,19 @@ run(${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${WORK_DIR}/build -G ${GENERATOR}
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 run(${WORK_DIR}/build/oxa_consumer)
 
+# Designer finds the widgets through QT_PLUGIN_PATH naming the prefix's Qt plugin folder, as the guide
+# says (lib/<multiarch>/qt6/plugins), and not without it.
+file(GLOB plugin_dirs LIST_DIRECTORIES true ${prefix}/lib/*/qt6/plugins)
+if(NOT plugin_dirs MATCHES "^[^;]+$")
+    message(FATAL_ERROR "no single lib/<multiarch>/qt6/plugins in the prefix: ${plugin_dirs}")
+endif()
+run(${CMAKE_COMMAND} -E env QT_PLUGIN_PATH=${plugin_dirs} ${WORK_DIR}/build/oxa_consumer --designer-finds-the-widgets)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=QT_PLUGIN_PATH
+        ${WORK_DIR}/build/oxa_consumer --designer-finds-the-widgets RESULT_VARIABLE unset_result OUTPUT_QUIET)
+if(unset_result EQUAL 0)
+    message(FATAL_ERROR "the widgets were found without QT_PLUGIN_PATH: the check proves nothing")
+endif()
+
 # The installed workstation finds its images and catalogues from where it is, wherever the tree moved.
 set(moved ${WORK_DIR}/moved)
 file(RENAME ${prefix} ${moved})

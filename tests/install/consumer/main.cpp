@@ -5,6 +5,9 @@
 #include <util/Oxa_JavaString.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QJsonObject>
+#include <QPluginLoader>
 
 #include <cstdio>
 #include <cstring>
@@ -23,9 +26,30 @@ static_assert(PELK_OXA_UI_INFRASTRUCTURE_VERSION_CHECK(1, 2, 0) > PELK_OXA_UI_IN
                          > PELK_OXA_UI_INFRASTRUCTURE_VERSION_CHECK(1, 255, 255),
               "the version check does not order versions");
 
+// Whether Qt's plugin path, as Designer searches it (the designer/ folder of each library path), holds
+// the library's widget collection: what a module author gets from QT_PLUGIN_PATH.
+static bool designerFindsTheWidgets()
+{
+    for (const QString& path : QCoreApplication::libraryPaths()) {
+        const QDir folder(path + QLatin1String("/designer"));
+        for (const QString& file : folder.entryList({QStringLiteral("libpelk_oxa_ui_designer*")}, QDir::Files)) {
+            const QJsonObject meta = QPluginLoader(folder.filePath(file)).metaData();
+            if (meta.value(QLatin1String("IID")).toString()
+                == QLatin1String("org.qt-project.Qt.QDesignerCustomWidgetCollectionInterface"))
+                return true;
+        }
+    }
+    return false;
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--designer-finds-the-widgets") == 0) {
+        const bool found = designerFindsTheWidgets();
+        std::printf("%s\n", found ? "found" : "not found");
+        return found ? 0 : 1;
+    }
     if (std::strcmp(PELK_OXA_UI_INFRASTRUCTURE_VERSION_STRING, OXA_PACKAGE_VERSION) != 0) {
         std::fprintf(stderr, "version header says %s, the package %s\n", PELK_OXA_UI_INFRASTRUCTURE_VERSION_STRING,
                      OXA_PACKAGE_VERSION);
