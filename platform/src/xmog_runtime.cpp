@@ -83,7 +83,11 @@ bool xmog_java_callback::xmog_is_enabled() const
 
 bool xmog_java_callback::enter()
 {
-    // Counted first, then the gate looked at: xmog_disable() closes the gate first, then counts.
+    // A closed gate turns callers away uncounted: callers counted even while it is closed keep the
+    // count above zero when they call in a loop, and xmog_disable() would wait for ever.
+    if (!m_enabled.load(std::memory_order_seq_cst))
+        return false;
+    // Counted first, then the gate looked at again: xmog_disable() closes the gate first, then counts.
     m_active.fetch_add(1, std::memory_order_seq_cst);
     if (!m_enabled.load(std::memory_order_seq_cst)) {
         const std::lock_guard<std::mutex> lock(m_mutex);
