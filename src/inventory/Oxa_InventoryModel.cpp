@@ -238,6 +238,9 @@ public:
     std::unique_ptr<QTModel> framework;
     // The row count a structural change announced, checked when it ends (debug builds); -1 outside one.
     int announcedRows = -1;
+    // The rows the views have been told of, renewed from the framework at the end of each change: a view
+    // makes an index for every row it lays out, and asking the framework each time would double the calls.
+    int shownRows = 0;
     Oxa_InventoryModel* owner = nullptr;
 };
 
@@ -265,13 +268,14 @@ void Oxa_InventoryModel::initialize()
         sources.add(toJavaString(source));
     d->framework = std::make_unique<QTModel>(sources, d.get(), nullptr, xmog_default_flags);
     d->framework->start(nullptr, xmog_default_flags);
+    d->shownRows = d->framework->getRowCount();
 }
 
 QModelIndex Oxa_InventoryModel::index(int row, int column, const QModelIndex& parent) const
 {
     Q_ASSERT(checkIndex(parent));
-    // A flat table: rows only at the top, and only those that exist.
-    if (!hasIndex(row, column, parent))
+    // A flat table: rows only at the top, and only those the views know of.
+    if (parent.isValid() || row < 0 || column < 0 || row >= d->shownRows || column >= ColumnCount)
         return QModelIndex();
     return createIndex(row, column);
 }
@@ -593,6 +597,7 @@ void Oxa_InventoryModel::doEndInsertRows()
 {
     Q_ASSERT(rowCount() == d->announcedRows);
     d->announcedRows = -1;
+    d->shownRows = rowCount();
     endInsertRows();
 }
 
@@ -607,6 +612,7 @@ void Oxa_InventoryModel::doEndRemoveRows()
 {
     Q_ASSERT(rowCount() == d->announcedRows);
     d->announcedRows = -1;
+    d->shownRows = rowCount();
     endRemoveRows();
 }
 
@@ -620,6 +626,7 @@ void Oxa_InventoryModel::doDataChanged(int topRow, int leftColumn, int bottomRow
 void Oxa_InventoryModel::doReset()
 {
     beginResetModel();
+    d->shownRows = rowCount();
     endResetModel();
 }
 

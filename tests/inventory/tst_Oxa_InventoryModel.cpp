@@ -544,6 +544,47 @@ private Q_SLOTS:
         QVERIFY(std::find(journal.begin(), journal.end(), "setSearchString(weather, 3)") != journal.end());
     }
 
+    // Indexes name the rows the views were told of, and no others, whatever change came last.
+    void shouldMakeIndexesForTheRowsShownAfterEachChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("a media added") << "add" << 4;
+        QTest::newRow("a media removed") << "remove" << 2;
+        QTest::newRow("a media renamed, moving its row") << "rename" << 3;
+        QTest::newRow("a search") << "search" << 1;
+    }
+
+    void shouldMakeIndexesForTheRowsShownAfterEachChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, rows);
+        Inventory::addMedia(clip("CLIP1", "FIRE VO"));
+        Inventory::addMedia(clip("CLIP2", "HARBOUR PKG"));
+        Inventory::addMedia(clip("CLIP3", "STORM LIVE"));
+        Oxa_InventoryModel model(QStringLiteral("*"), nullptr);
+        model.initialize();
+        QVERIFY(!model.index(0, 0).isValid()); // nothing shown before the load is applied
+        settle();
+        QVERIFY(model.index(2, 8).isValid());
+        if (change == "add")
+            Inventory::addMedia(clip("CLIP4", "ZOO"));
+        else if (change == "remove")
+            Inventory::removeMedia("CLIP3");
+        else if (change == "rename")
+            Inventory::updateMedia("CLIP1", [](MediaValues& v) { v.slug = "WEATHER VO"; });
+        else
+            model.setSearchString("harbour", 3);
+        settle();
+        QCOMPARE(model.rowCount(), rows);
+        QVERIFY(model.index(rows - 1, 0).isValid());
+        QVERIFY(model.index(rows - 1, 8).isValid());
+        QVERIFY(!model.index(rows, 0).isValid());
+        QVERIFY(!model.index(-1, 0).isValid());
+        QCOMPARE(model.index(rows - 1, 3).data().toString(),
+                 column(model, 3).split(QLatin1Char(',')).value(rows - 1));
+    }
+
     void shouldAlertWhenDeletingActiveItems()
     {
         MediaValues playing = clip("CLIP1", "FIRE VO");
