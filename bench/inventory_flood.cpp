@@ -96,10 +96,22 @@ int main(int argc, char** argv)
 
     QElapsedTimer clock;
     clock.start();
+    QElapsedTimer tickClock;
+    qint64 lastTick = -1;
+    long long lateTicks = 0;
     LatenessProbe probe([&](long long tick) {
+        // How many ticks came more than a frame late, beside the probe's worst one.
+        const qint64 now = tickClock.elapsed();
+        if (lastTick >= 0 && now - lastTick - 50 > 16) {
+            ++lateTicks;
+            if (qEnvironmentVariableIsSet("OXA_BENCH_TRACE"))
+                std::fprintf(stderr, "late tick at %.3f s: %lld ms\n", now / 1000.0, now - lastTick - 50);
+        }
+        lastTick = now;
         // Scroll as an operator would, so the view keeps asking for fresh rows.
         panel->view()->scrollTo(panel->model()->index(int(tick * 37 % qMax(1, panel->model()->rowCount())), 0));
     });
+    tickClock.start();
     probe.start();
     station.startInventoryChanges(perSecond, seconds * 1000);
     QTimer done;
@@ -122,6 +134,7 @@ int main(int argc, char** argv)
     const long long empty = counters.inventoryEmptyApplyCount() - emptyBefore;
     std::printf("changes at %d/s for %d s (ran %.1f s): worst lateness of the 50 ms timer %lld ms over %lld ticks\n",
                 perSecond, seconds, elapsed / 1000.0, static_cast<long long>(probe.worstLatenessMs()), probe.ticks());
+    std::printf("ticks more than 16 ms late: %lld\n", lateTicks);
     std::printf("applies on the GUI thread: %lld, of which %lld found nothing left\n", applies, empty);
     std::printf("resident at the end: %ld KiB\n", residentKiB());
     std::printf("framework reports %zu media, the view shows %d rows (%zu distinct): %s\n", reported.size(),

@@ -21,6 +21,9 @@ ColumnFitter::ColumnFitter(QTreeView* view, int stretchColumn)
 {
     m_header->setStretchLastSection(false);
     m_header->setSectionResizeMode(QHeaderView::Interactive);
+    // Measure the rows in sight only: by default a view measures a thousand rows per column, which in
+    // a large table costs tens of milliseconds of text layout at every fit.
+    m_header->setResizeContentsPrecision(0);
     m_header->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_header, &QHeaderView::customContextMenuRequested, this, &ColumnFitter::showHeaderMenu);
     // Only a drag on the header or a double-click on a handle is the operator's own sizing; the view

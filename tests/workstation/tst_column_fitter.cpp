@@ -59,6 +59,31 @@ private Q_SLOTS:
         Q_UNUSED(fitter);
     }
 
+    // A large table is measured by the rows in sight: a long text far below them does not widen its column.
+    void shouldMeasureOnlyTheRowsInSight()
+    {
+        QStandardItemModel model(0, 2);
+        model.setHorizontalHeaderLabels({"SLUG", "ID"});
+        const QString longId = QStringLiteral("CLIP-WITH-A-VERY-LONG-IDENTIFIER-FROM-THE-ARCHIVE");
+        for (int row = 0; row < 400; ++row)
+            model.appendRow({new QStandardItem(QStringLiteral("Story %1").arg(row)),
+                             new QStandardItem(row == 300 ? longId : QStringLiteral("C%1").arg(row))});
+        QTreeView view;
+        view.setModel(&model);
+        auto* fitter = new ColumnFitter(&view, 0);
+        view.resize(600, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        fitter->fit();
+        const int shortIds = view.fontMetrics().horizontalAdvance(QStringLiteral("C000"));
+        QVERIFY(view.header()->sectionSize(1) >= shortIds);
+        QVERIFY(view.header()->sectionSize(1) < view.fontMetrics().horizontalAdvance(longId));
+        // Scrolled into sight, it counts.
+        view.scrollTo(model.index(300, 1));
+        fitter->fit();
+        QVERIFY(view.header()->sectionSize(1) > view.fontMetrics().horizontalAdvance(longId));
+    }
+
     // On a narrow screen the table scrolls sideways rather than cut the slug down to nothing.
     void shouldKeepEnoughOfTheSlugInANarrowView()
     {
