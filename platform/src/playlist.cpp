@@ -38,12 +38,13 @@ void preOrder(const std::shared_ptr<NodeBody>& node, std::vector<std::shared_ptr
         preOrder(c, out);
 }
 
-// Each item from `from` on starts when the one before it ends. Stamped a run of top-level nodes per
-// hold of the model lock, so that readers on other threads wait for a run, not for the whole running
-// order; a time that stays the same is not stamped again (no change, no event).
+// Each item from `from` on starts when the one before it ends. Stamped a few nodes per hold of the
+// model lock, giving way to whoever waits for it between two holds, so that readers on other threads
+// (the views among them) wait for a few stamps, not for the whole running order; a time that stays
+// the same is not stamped again (no change, no event).
 void stampTimesOfDay(const std::shared_ptr<NodeBody>& root, const std::shared_ptr<ItemBody>& from, long long start)
 {
-    constexpr std::size_t kRun = 64;
+    constexpr std::size_t kNodesPerHold = 32;
     std::vector<std::shared_ptr<NodeBody>> top;
     {
         const ModelLock lock;
@@ -53,31 +54,34 @@ void stampTimesOfDay(const std::shared_ptr<NodeBody>& root, const std::shared_pt
     auto time = static_cast<std::time_t>(start);
     bool reached = false;
     std::vector<std::shared_ptr<NodeBody>> nodes;
-    for (std::size_t first = 0; first < top.size(); first += kRun) {
-        const ModelLock lock;
-        nodes.clear();
-        for (std::size_t i = first; i < std::min(top.size(), first + kRun); ++i) {
-            if (top[i]->parent.lock() == root) // still there
-                preOrder(top[i], nodes);
-        }
-        for (const auto& node : nodes) {
-            auto item = std::dynamic_pointer_cast<ItemBody>(node);
-            if (!item)
-                continue;
-            reached = reached || item == from;
-            if (!reached)
-                continue;
-            const String text = String::fromUtf8(timeOfDayText(time));
-            auto& data = item->userData;
-            const auto entry = std::find_if(data.begin(), data.end(), [&key](const auto& e) { return e.first.equals(key); });
-            if (entry == data.end() || !entry->second.equals(text))
-                IPlaylistNode(adopt, item).setTransientUserData(key, text);
-            const auto& dur = item->values.edDur;
-            if (dur != xmog_null) {
-                const long long rate = std::stoll(dur.getFrameRate().toUtf8());
-                time += static_cast<std::time_t>(dur.getFrames() / (rate > 0 ? rate : 25));
+    for (std::size_t next = 0; next < top.size();) {
+        {
+            const ModelLock lock;
+            nodes.clear();
+            for (; next < top.size() && nodes.size() < kNodesPerHold; ++next) {
+                if (top[next]->parent.lock() == root) // still there
+                    preOrder(top[next], nodes);
+            }
+            for (const auto& node : nodes) {
+                auto item = std::dynamic_pointer_cast<ItemBody>(node);
+                if (!item)
+                    continue;
+                reached = reached || item == from;
+                if (!reached)
+                    continue;
+                const String text = String::fromUtf8(timeOfDayText(time));
+                auto& data = item->userData;
+                const auto entry = std::find_if(data.begin(), data.end(), [&key](const auto& e) { return e.first.equals(key); });
+                if (entry == data.end() || !entry->second.equals(text))
+                    IPlaylistNode(adopt, item).setTransientUserData(key, text);
+                const auto& dur = item->values.edDur;
+                if (dur != xmog_null) {
+                    const long long rate = std::stoll(dur.getFrameRate().toUtf8());
+                    time += static_cast<std::time_t>(dur.getFrames() / (rate > 0 ? rate : 25));
+                }
             }
         }
+        ModelLock::giveWay();
     }
 }
 

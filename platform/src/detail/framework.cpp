@@ -2,6 +2,9 @@
 
 #include "detail/framework.h"
 
+#include <chrono>
+#include <thread>
+
 namespace xmog_detail {
 
 void countCall()
@@ -37,6 +40,14 @@ std::shared_ptr<NodeBody> rootOf(std::shared_ptr<NodeBody> node)
         node = parent;
     }
     return node;
+}
+
+void ModelLock::giveWay()
+{
+    Model& m = model();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
+    while (m.waiting.load(std::memory_order_relaxed) > 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
 }
 
 std::shared_ptr<ChannelGroupBody> findGroup(const fw::AutomationID& id)

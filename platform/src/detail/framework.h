@@ -19,6 +19,7 @@
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -371,6 +372,7 @@ public:
 struct Model
 {
     std::recursive_mutex mutex;
+    std::atomic<int> waiting{0}; // threads blocked in a ModelLock
     std::vector<std::shared_ptr<PlaylistBody>> playlists;
     std::vector<std::shared_ptr<ChannelGroupBody>> groups;
     std::vector<std::weak_ptr<IndexBody>> indexes;
@@ -394,10 +396,26 @@ Model& model();
 class ModelLock
 {
 public:
-    ModelLock() : m_lock(model().mutex) {}
+    ModelLock() : m_model(model())
+    {
+        if (m_model.mutex.try_lock())
+            return;
+        m_model.waiting.fetch_add(1, std::memory_order_relaxed);
+        m_model.mutex.lock();
+        m_model.waiting.fetch_sub(1, std::memory_order_relaxed);
+    }
+    ~ModelLock() { m_model.mutex.unlock(); }
+    ModelLock(const ModelLock&) = delete;
+    ModelLock& operator=(const ModelLock&) = delete;
+
+    // For long walks that take the lock a run at a time, between two runs (the lock not held): the
+    // mutex hands itself to no one, so without this the walker takes it again before a woken reader
+    // (the GUI thread among them) gets to run. Gives way until those waiting got their turn, or for
+    // a millisecond at most when others queue up without pause.
+    static void giveWay();
 
 private:
-    std::lock_guard<std::recursive_mutex> m_lock;
+    Model& m_model;
 };
 
 std::shared_ptr<NodeBody> rootOf(std::shared_ptr<NodeBody> node);
