@@ -16,13 +16,14 @@
 #include "java/util/LinkedList.h"
 
 #include <QApplication>
+#include <QBasicTimer>
 #include <QEvent>
 #include <QMutex>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QMimeData>
 #include <QScopedValueRollback>
-#include <QTimer>
+#include <QTimerEvent>
 
 #include <algorithm>
 #include <deque>
@@ -78,7 +79,7 @@ private:
 };
 
 // The model takes waiting changes for this long at a time, then lets the event loop turn.
-constexpr qint64 kChangeSliceNanoseconds = 6'000'000;
+constexpr qint64 kChangeSliceNanoseconds = 4'000'000;
 } // namespace
 
 struct PlaylistTreeModel::Impl
@@ -106,7 +107,10 @@ struct PlaylistTreeModel::Impl
     std::unique_ptr<ModelListener> listener; // attached to playlist while it is shown
     std::shared_ptr<ChangeQueue> changes = std::make_shared<ChangeQueue>();
     std::deque<pl::ModelChangeEvent> taken; // taken from changes, not applied yet
-    bool resumePending = false;              // a zero timer goes on with taken
+    // Applies what waits, a slice per turn of the event loop: a zero timer, not a posted event (Qt
+    // turns a zero single shot into one), so that every model's slice waits its turn among the
+    // timers and a turn holds one slice of each.
+    QBasicTimer resume;
 
     // Once this returns, no change of the playlist reaches the model any more.
     void detach()
@@ -222,6 +226,14 @@ PlaylistTreeModel::~PlaylistTreeModel()
 bool PlaylistTreeModel::event(QEvent* event)
 {
     if (dynamic_cast<ChangesWaiting*>(event)) {
+        // Applied when the timers' turn comes: a posted event posted while posted events are sent is
+        // sent in the same round, so models woken one after another would keep the timers waiting.
+        if (!d->resume.isActive())
+            d->resume.start(0, this);
+        return true;
+    }
+    if (event->type() == QEvent::Timer && static_cast<QTimerEvent*>(event)->timerId() == d->resume.timerId()) {
+        d->resume.stop();
         applyWaitingChanges();
         return true;
     }
@@ -303,13 +315,8 @@ void PlaylistTreeModel::applyWaitingChanges()
                 QMutexLocker lock(&queue->mutex);
                 queue->woken = true;
             }
-            if (!d->resumePending) {
-                d->resumePending = true;
-                QTimer::singleShot(0, this, [this] {
-                    d->resumePending = false;
-                    applyWaitingChanges();
-                });
-            }
+            if (!d->resume.isActive())
+                d->resume.start(0, this);
             break;
         }
     }

@@ -223,6 +223,56 @@ private Q_SLOTS:
         QTRY_COMPARE(int(pelk::sim::Journal::entries("traverse").size()), 1);
     }
 
+    void shouldTakeAFloodOfChangesASliceATurnInOrder()
+    {
+        // Far more changes than one slice takes, all waiting at once, each row changed many times.
+        fixture::Rundown rundown;
+        pelk::sim::FrameworkThreads::start(2);
+        const auto stop = qScopeGuard([] { pelk::sim::FrameworkThreads::stop(); });
+        auto tree = boost::make_shared<PlaylistTreeModel>(m_station);
+        tree->setPlaylist(rundown.playlist);
+        Oxa_FlattenProxyModel proxy(tree);
+        QTreeView view;
+        view.setModel(&proxy);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QSignalSpy resets(tree.get(), &QAbstractItemModel::modelReset);
+        constexpr int kRounds = 20000;
+        for (int k = 0; k < kRounds; ++k) {
+            for (std::size_t i = 0; i < rundown.items.size(); ++i) {
+                Playlists::changeItem(rundown.items[i], pl::ModelItemFieldChange::ITEM_SLUG, [&](pelk::sim::ItemValues& v) {
+                    v.slug = "Item " + std::to_string(i) + " round " + std::to_string(k);
+                });
+            }
+        }
+        pelk::sim::FrameworkThreads::drain();
+        QVERIFY(tree->hasWaitingChanges());
+
+        // The changes wait for the timers' turn and are taken a slice per turn: posted events (the
+        // framework's wake-ups, what anything else posts) never run slice after slice while the
+        // operator's timers wait.
+        QSignalSpy changed(tree.get(), &QAbstractItemModel::dataChanged);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(changed.count(), 0);
+        for (int turn = 0; changed.count() == 0 && turn < 10000; ++turn)
+            QCoreApplication::processEvents();
+        QVERIFY(changed.count() > 0);
+        QVERIFY2(tree->hasWaitingChanges(), "the flood fit in one slice");
+        const auto afterOneSlice = changed.count();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(changed.count(), afterOneSlice);
+        QTRY_VERIFY_WITH_TIMEOUT(!tree->hasWaitingChanges(), 60000);
+
+        // Each row shows its node's last change, in the tree and in the flat list, without a reset.
+        for (std::size_t i = 0; i < rundown.items.size(); ++i) {
+            const QString last = QStringLiteral("Item %1 round %2").arg(i).arg(kRounds - 1);
+            const QModelIndex cell = tree->index(int(i % 2), 0, tree->index(int(i / 2), 0));
+            QCOMPARE(cell.data().toString().trimmed(), last);
+            QCOMPARE(proxy.mapFromSource(cell).data().toString().trimmed(), last);
+        }
+        QCOMPARE(resets.count(), 0);
+    }
+
     void shouldRepaintAChangedRowOnScreen_data()
     {
         QTest::addColumn<int>("scrollTo"); // the flat row scrolled to the top
