@@ -4,7 +4,7 @@
 //  2. field edits, inserts and deletes made as fast as the station's threads can, until the last one is
 //     durable (committed with a full sync) in the file: operations per second, commits and records;
 //  3. meanwhile, a pane shows the running order that changes, and a 50 ms GUI timer says how late its
-//     worst tick came.
+//     worst tick came (the median of the runs' worst ticks, and the worst run's).
 //   bench_station_store [nodes] [media] [runs]   (default: 100000 50000 3)
 
 #include "LatenessProbe.h"
@@ -306,11 +306,13 @@ int main(int argc, char** argv)
     std::printf("bursts from %d station threads, median of %d (ops/s to the last change made, or durable):\n",
                 kThreads, runs);
     for (std::size_t b = 0; b < bursts.size(); ++b) {
-        std::printf("  %-11s x%-6d in memory %9.0f ops/s, worst GUI lateness %3.0f ms | to the file %9.0f ops/s, "
-                    "worst GUI lateness %3.0f ms, %lld commits for %lld records in %d runs\n",
+        const auto worst = [](const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); };
+        std::printf("  %-11s x%-6d in memory %9.0f ops/s, GUI lateness %3.0f ms (worst run %3.0f) | to the file %9.0f ops/s, "
+                    "GUI lateness %3.0f ms (worst run %3.0f), %lld commits for %lld records in %d runs\n",
                     bursts[b].name, bursts[b].operations, median(withoutStore[b].opsPerSecond),
-                    median(withoutStore[b].lateness), median(withStore[b].opsPerSecond), median(withStore[b].lateness),
-                    withStore[b].commits, withStore[b].records, runs);
+                    median(withoutStore[b].lateness), worst(withoutStore[b].lateness), median(withStore[b].opsPerSecond),
+                    median(withStore[b].lateness), worst(withStore[b].lateness), withStore[b].commits,
+                    withStore[b].records, runs);
     }
     long long longest = 0;
     for (const auto& figures : withStore)

@@ -29,7 +29,7 @@ pl::IPlaylist Playlists::createPlaylist(const PlaylistValues& values)
     auto& m = model();
     std::lock_guard<std::recursive_mutex> lock(m.mutex);
     m.playlists.push_back(body);
-    station_store::nodeChanged(body);
+    station_store::nodeInserted(body, static_cast<int>(m.playlists.size()) - 1);
     return pl::IPlaylist(adopt, body);
 }
 
@@ -46,7 +46,7 @@ void attach(const pl::IPlaylistNode& parent, const std::shared_ptr<NodeBody>& ch
     if (index < 0 || static_cast<std::size_t>(index) > children.size())
         index = static_cast<int>(children.size());
     children.insert(children.begin() + index, child);
-    station_store::nodeChanged(child);
+    station_store::nodeInserted(child, index);
     reportChange(parentBody, pl::ModelInsertChange(parent, index));
 }
 } // namespace

@@ -36,6 +36,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 
 using namespace pelk::oxa::ui::playlist;
 using pelk::oxa::ui::message::Oxa_AlertQueue;
@@ -337,6 +338,81 @@ private Q_SLOTS:
         SimulatedStation restarted;
         const auto opened = restarted.openStationFile(file);
         QCOMPARE(opened.outcome, Outcome::Loaded);
+        const QString loaded = describe();
+        QVERIFY2(loaded == changed, qPrintable(difference(changed, loaded)));
+    }
+
+    // Changes that reach the store together (in one change group, or faster than it commits) are
+    // one commit: what a later change in it took away is not written, and nothing in it is refused.
+    void shouldCommitChangesTakenTogetherAsTheirLastState_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("seen");
+        QTest::addColumn<QString>("gone");
+        const auto editFirstItem = [] {
+            pl::rules::OperatorFactory::getItemOperator().setItemSlug(firstItem(), java::lang::String::fromUtf8("Edited"));
+        };
+        QTest::newRow("item edited, then its story deleted") << Change([=](SimulatedStation& station) {
+            const pelk::sim::StationStore::ChangeGroup together;
+            editFirstItem();
+            station.removeNode(station.playlists().front().getChild(0));
+        }) << QStringLiteral("story Flood warning A2") << QStringLiteral("Edited");
+        QTest::newRow("item edited, then its running order deleted") << Change([=](SimulatedStation& station) {
+            const pelk::sim::StationStore::ChangeGroup together;
+            editFirstItem();
+            station.deletePlaylist(station.playlists().front());
+        }) << QStringLiteral("playlist Late News") << QStringLiteral("Flood warning");
+        QTest::newRow("story pasted, then deleted") << Change([](SimulatedStation& station) {
+            const pelk::sim::StationStore::ChangeGroup together;
+            pasteInto(station,
+                      {{{key::NODE_TYPE, value::NODE_STORY}, {key::SLUG, QStringLiteral("Traffic")}, {key::STORY_NUM, QStringLiteral("A9")}},
+                       itemRecord(QStringLiteral("Jam"), QStringLiteral("CLIP-0301"))},
+                      false);
+            station.removeNode(station.playlists().front().getChild(1));
+        }) << QStringLiteral("story Flood warning A2") << QStringLiteral("Traffic");
+        // Each insert halves the room before the second item until none is left and the story's items
+        // are numbered anew, the saved ones among them too.
+        for (const bool together : {true, false}) {
+            QTest::newRow(together ? "items inserted at one place, together" : "items inserted at one place, saved one by one")
+                << Change([together](SimulatedStation&) {
+                       std::optional<pelk::sim::StationStore::ChangeGroup> group;
+                       if (together)
+                           group.emplace();
+                       const pl::IPlaylistNode story = Playlists::playlists().front().getChild(0);
+                       for (int n = 0; n < 80; ++n) {
+                           pelk::sim::ItemValues v;
+                           v.slug = "Insert " + std::to_string(n);
+                           Playlists::addItem(story, v, 1);
+                           if (!together)
+                               pelk::sim::StationStore::flush();
+                       }
+                   })
+                << QStringLiteral("Insert 79/null/null/-, Insert 78/null/null/-") << QStringLiteral("Insert 0/null/null/-, Insert 1/");
+        }
+    }
+
+    void shouldCommitChangesTakenTogetherAsTheirLastState()
+    {
+        QFETCH(Change, change);
+        QFETCH(QString, seen);
+        QFETCH(QString, gone);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("station.sqlite"));
+        QString changed;
+        long long failures = -1;
+        makeStationFile(file, [&](SimulatedStation& station) {
+            change(station);
+            changed = describe();
+            pelk::sim::StationStore::flush();
+            failures = pelk::sim::StationStore::counters().failures;
+        });
+        QVERIFY2(changed.contains(seen), qPrintable(changed));
+        QVERIFY2(!changed.contains(gone), qPrintable(changed));
+        QCOMPARE(failures, 0);
+
+        forgetStation();
+        SimulatedStation restarted;
+        QCOMPARE(restarted.openStationFile(file).outcome, Outcome::Loaded);
         const QString loaded = describe();
         QVERIFY2(loaded == changed, qPrintable(difference(changed, loaded)));
     }

@@ -24,6 +24,8 @@ inline bool recording()
 // A node or playlist was made, changed or taken out of the model: the store writes it as it is when
 // it commits, or deletes it (with what it holds) when it is no longer in the model then.
 void nodeChanged(const std::shared_ptr<NodeBody>& node);
+// A node was put into the model at index among its siblings (a playlist: among the playlists).
+void nodeInserted(const std::shared_ptr<NodeBody>& node, int index);
 // The channel groups, or what a group holds, changed.
 void groupsChanged();
 // The channel devices, GPO names, inventory groups or playlist controller settings changed.

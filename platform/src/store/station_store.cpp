@@ -36,6 +36,7 @@
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
+#include <variant>
 #include <vector>
 
 namespace xmog_detail::station_store {
@@ -185,30 +186,39 @@ struct ConfigSnapshot
     bool autocue = false, strongRipple = false;
 };
 
-// A node's state as taken under the ModelLock; made into its row after the lock is let go.
-struct NodeSnapshot
+// A node's values as the change that marked it left them. The alternative's index is the node's
+// type (item, story, reference, playlist).
+using NodeValues = std::variant<pelk::sim::ItemValues, pelk::sim::StoryValues, fw::AutomationID, pelk::sim::PlaylistValues>;
+
+// What the store knows of a changed node: taken when the change marks it, on the changing thread and
+// under the ModelLock that change already holds, and replaced by each later mark. So the marks that
+// are pending when the store takes them describe the model at that moment, and taking them costs the
+// model's users nothing per node.
+struct PendingNode
 {
     std::shared_ptr<NodeBody> node;
-    std::shared_ptr<NodeBody> parent; // null: a playlist
+    std::shared_ptr<NodeBody> parent;       // null: a playlist, or out of the model
+    std::vector<const NodeBody*> ancestors; // parent first, up to the playlist
+    bool inModel = false;                   // its playlist listed, it in its playlist's tree
     double ord = 0;
-    pelk::sim::ItemValues item;
-    pelk::sim::StoryValues story;
-    pelk::sim::PlaylistValues playlist;
-    fw::AutomationID referenced;
+    std::optional<NodeValues> values;       // absent: only its order changed, or it left the model
 };
 
 // What one commit writes.
 struct Batch
 {
-    std::vector<NodeSnapshot> snapshots;
     std::vector<NodeRow> upserts;
+    std::vector<std::pair<std::string, double>> reorders; // stored nodes numbered anew among their siblings
     std::vector<std::string> deletes;
     std::optional<std::vector<std::string>> groups; // every group, in order
     std::optional<ConfigSnapshot> config;
     std::vector<std::pair<std::string, std::optional<std::string>>> media; // object ID, data (null: removed)
     std::vector<std::string> entries;                                      // for the change log
     long long generation = 0;
-    bool empty() const { return upserts.empty() && deletes.empty() && !groups && !config && media.empty(); }
+    bool empty() const
+    {
+        return upserts.empty() && reorders.empty() && deletes.empty() && !groups && !config && media.empty();
+    }
 };
 
 struct State
@@ -227,7 +237,7 @@ struct State
     bool failing = false; // the last save failed, and that was told
 
     // Pending, under mutex.
-    std::unordered_map<const NodeBody*, std::shared_ptr<NodeBody>> nodes;
+    std::unordered_map<const NodeBody*, PendingNode> nodes;
     bool groups = false;
     bool config = false;
     std::map<std::string, std::optional<pelk::sim::MediaValues>> media;
@@ -324,51 +334,69 @@ void assignOrders(const std::vector<std::shared_ptr<Sibling>>& siblings, std::ve
     }
 }
 
-// Copies what the node's row needs; called under the ModelLock, so only copies, no encoding.
-NodeSnapshot snapshotOf(const std::shared_ptr<NodeBody>& node)
+// Gives the node just inserted at index its order between its neighbours; false when its siblings
+// must be numbered anew (assignOrders) because none is left between them, or a neighbour has none yet.
+template <class Sibling>
+bool placeAt(const std::vector<std::shared_ptr<Sibling>>& siblings, std::size_t index)
 {
-    NodeSnapshot out;
-    out.node = node;
-    if (node->type != 3)
-        out.parent = node->parent.lock();
-    out.ord = node->storeOrder;
-    switch (node->type) {
-    case 0:
-        out.item = static_cast<const ItemBody&>(*node).values;
-        break;
-    case 1:
-        out.story = static_cast<const StoryBody&>(*node).values;
-        break;
-    case 2:
-        out.referenced = static_cast<const ReferenceBody&>(*node).referenced->id;
-        break;
-    default:
-        out.playlist = static_cast<const PlaylistBody&>(*node).values;
-        break;
+    const bool hasLeft = index > 0;
+    const bool hasRight = index + 1 < siblings.size();
+    if ((hasLeft && !siblings[index - 1]->stored) || (hasRight && !siblings[index + 1]->stored))
+        return false;
+    const double left = hasLeft ? siblings[index - 1]->storeOrder : 0;
+    const double right = hasRight ? siblings[index + 1]->storeOrder : 0;
+    double order = 1;
+    if (hasLeft && hasRight) {
+        const double step = (right - left) / 2;
+        if (!(step > std::abs(left) * 1e-12 + 1e-300) || !(right > left))
+            return false;
+        order = left + step;
+    } else if (hasLeft) {
+        order = left + 1;
+    } else if (hasRight) {
+        order = right - 1;
     }
-    return out;
+    siblings[index]->storeOrder = order;
+    siblings[index]->stored = true;
+    return true;
 }
 
-NodeRow rowOf(const NodeSnapshot& snapshot)
+// Copies what the node's row needs; called under the ModelLock, so only copies, no encoding.
+NodeValues valuesOf(const NodeBody& node)
+{
+    switch (node.type) {
+    case 0:
+        return NodeValues(std::in_place_index<0>, static_cast<const ItemBody&>(node).values);
+    case 1:
+        return NodeValues(std::in_place_index<1>, static_cast<const StoryBody&>(node).values);
+    case 2:
+        return NodeValues(std::in_place_index<2>, static_cast<const ReferenceBody&>(node).referenced->id);
+    default:
+        return NodeValues(std::in_place_index<3>, static_cast<const PlaylistBody&>(node).values);
+    }
+}
+
+NodeRow rowOf(const PendingNode& mark)
 {
     NodeRow row;
-    row.id = idText(snapshot.node->id);
-    if (snapshot.parent)
-        row.parent = idText(snapshot.parent->id);
-    row.ord = snapshot.ord;
-    row.type = snapshot.node->type;
-    switch (row.type) {
+    row.id = idText(mark.node->id);
+    if (mark.parent)
+        row.parent = idText(mark.parent->id);
+    row.ord = mark.ord;
+    row.type = mark.node->type;
+    const NodeValues& values = *mark.values;
+    switch (values.index()) {
     case 0:
-        row.data = encodeItem(snapshot.item);
+        row.data = encodeItem(std::get<0>(values));
         break;
     case 1:
-        row.data = encodeStory(snapshot.story);
+        row.data = encodeStory(std::get<1>(values));
         break;
     case 2:
-        row.data = idText(snapshot.referenced);
+        row.data = idText(std::get<2>(values));
         break;
     default:
-        row.data = encodePlaylist(snapshot.playlist);
+        row.data = encodePlaylist(std::get<3>(values));
         break;
     }
     return row;
@@ -433,8 +461,6 @@ ConfigSnapshot configSnapshot()
     return c;
 }
 
-// Takes what is pending, under the ModelLock, when no change group is open: one consistent state at the
-// end of a framework operation. False when a group is still open (then nothing is taken).
 // How long the store holds the model's lock, which the GUI thread needs to read the model.
 void noteModelLockHeld(State& s, std::chrono::steady_clock::time_point since)
 {
@@ -444,106 +470,84 @@ void noteModelLockHeld(State& s, std::chrono::steady_clock::time_point since)
     s.counters.longestModelLockMicros = std::max<long long>(s.counters.longestModelLockMicros, micros);
 }
 
+// Takes what is pending when no change group is open: one consistent state at the end of a framework
+// operation. False when a group is still open (then nothing is taken).
 bool takeBatch(State& s, Batch* batch, bool force)
 {
-    std::unique_lock<std::recursive_mutex> modelLock(model().mutex);
-    const auto locked = std::chrono::steady_clock::now();
-    std::unordered_map<const NodeBody*, std::shared_ptr<NodeBody>> nodes;
-    bool groups = false, config = false;
+    std::unordered_map<const NodeBody*, PendingNode> nodes;
     std::map<std::string, std::optional<pelk::sim::MediaValues>> media;
     {
-        std::lock_guard<std::mutex> lock(s.mutex);
-        if (s.openGroups > 0 && !force)
-            return false;
-        nodes.swap(s.nodes);
-        std::swap(groups, s.groups);
-        std::swap(config, s.config);
-        media.swap(s.media);
-        batch->generation = s.requested;
-    }
-    auto& m = model();
-    std::unordered_set<const NodeBody*> livePlaylists;
-    for (const auto& p : m.playlists)
-        livePlaylists.insert(p.get());
-
-    // Which of the changed nodes are in the model now, and the orders of the new ones.
-    std::vector<std::shared_ptr<NodeBody>> live;
-    std::unordered_set<const NodeBody*> parents;
-    bool playlistsMoved = false;
-    for (const auto& [raw, node] : nodes) {
-        bool inModel = false;
-        if (node->type == 3) {
-            inModel = livePlaylists.count(raw) > 0;
-            playlistsMoved = playlistsMoved || (inModel && !node->stored);
-        } else {
-            const auto root = rootOf(node);
-            inModel = root && livePlaylists.count(root.get()) > 0 && node->parent.lock();
-            if (inModel && !node->stored)
-                parents.insert(node->parent.lock().get());
+        // The marks are taken at a moment when no framework operation is half done: each makes its
+        // changes and their marks under one hold of the model's lock. Nothing per node is done here.
+        std::unique_lock<std::recursive_mutex> modelLock(model().mutex);
+        const auto locked = std::chrono::steady_clock::now();
+        bool groups = false, config = false;
+        {
+            std::lock_guard<std::mutex> lock(s.mutex);
+            if (s.openGroups > 0 && !force)
+                return false;
+            nodes.swap(s.nodes);
+            std::swap(groups, s.groups);
+            std::swap(config, s.config);
+            media.swap(s.media);
+            batch->generation = s.requested;
         }
-        if (inModel)
-            live.push_back(node);
-        else
-            batch->deletes.push_back(idText(node->id));
+        if (groups) {
+            std::vector<std::string> rows;
+            for (const auto& g : model().groups)
+                rows.push_back(encodeGroup(storedGroup(*g)));
+            batch->groups = std::move(rows);
+            batch->entries.push_back("g");
+        }
+        if (config) {
+            batch->config = configSnapshot();
+            batch->entries.push_back("c");
+        }
+        modelLock.unlock();
+        noteModelLockHeld(s, locked);
     }
-    std::vector<std::shared_ptr<NodeBody>> renumbered;
-    if (playlistsMoved)
-        assignOrders(m.playlists, &renumbered);
-    for (const NodeBody* parent : parents)
-        assignOrders(parent->children, &renumbered);
-    std::unordered_set<const NodeBody*> written;
-    const auto write = [&](const std::shared_ptr<NodeBody>& node) {
-        if (written.insert(node.get()).second)
-            batch->snapshots.push_back(snapshotOf(node));
+
+    // A node marked in the model is gone with an ancestor that left it later (its own mark would
+    // say so had it been marked since): the ancestor's delete takes it along.
+    const auto gone = [&nodes](const PendingNode& mark) {
+        if (!mark.inModel)
+            return true;
+        for (const NodeBody* ancestor : mark.ancestors) {
+            const auto it = nodes.find(ancestor);
+            if (it != nodes.end() && !it->second.inModel)
+                return true;
+        }
+        return false;
     };
+    std::vector<PendingNode*> written;
+    written.reserve(nodes.size());
+    for (auto& [raw, mark] : nodes) {
+        if (gone(mark))
+            batch->deletes.push_back(idText(mark.node->id));
+        else if (mark.values)
+            written.push_back(&mark);
+        else
+            batch->reorders.emplace_back(idText(mark.node->id), mark.ord);
+    }
     // Parents before their children, so that a process reading the log meets them in that order.
-    std::vector<std::pair<int, std::shared_ptr<NodeBody>>> byDepth;
-    byDepth.reserve(live.size());
-    for (auto& node : live) {
-        int depth = 0;
-        for (auto p = node->parent.lock(); p; p = p->parent.lock())
-            ++depth;
-        byDepth.emplace_back(depth, std::move(node));
-    }
-    std::stable_sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    live.clear();
-    for (auto& [depth, node] : byDepth)
-        live.push_back(std::move(node));
-    for (const auto& node : live)
-        write(node);
-    for (const auto& node : renumbered)
-        write(node);
-
-    if (groups) {
-        std::vector<std::string> rows;
-        for (const auto& g : m.groups)
-            rows.push_back(encodeGroup(storedGroup(*g)));
-        batch->groups = std::move(rows);
-        batch->entries.push_back("g");
-    }
-    if (config) {
-        batch->config = configSnapshot();
-        batch->entries.push_back("c");
-    }
-    modelLock.unlock();
-    noteModelLockHeld(s, locked);
-
-    // The rows, made from the copies while the model goes on.
+    std::stable_sort(written.begin(), written.end(),
+                     [](const PendingNode* a, const PendingNode* b) { return a->ancestors.size() < b->ancestors.size(); });
     for (const auto& id : batch->deletes)
         batch->entries.push_back("n" + id);
-    batch->upserts.reserve(batch->snapshots.size());
-    for (const auto& snapshot : batch->snapshots) {
-        batch->upserts.push_back(rowOf(snapshot));
+    batch->upserts.reserve(written.size());
+    for (const PendingNode* mark : written) {
+        batch->upserts.push_back(rowOf(*mark));
         batch->entries.push_back("n" + batch->upserts.back().id);
     }
+    for (const auto& [id, ord] : batch->reorders)
+        batch->entries.push_back("n" + id);
     {
         std::lock_guard<std::mutex> lock(s.byIdMutex);
         for (const auto& id : batch->deletes)
             s.byId.erase(id);
-        for (std::size_t i = 0; i < batch->upserts.size(); ++i)
-            s.byId[batch->upserts[i].id] = batch->snapshots[i].node;
+        for (std::size_t i = 0; i < written.size(); ++i)
+            s.byId[batch->upserts[i].id] = written[i]->node;
     }
-    batch->snapshots.clear();
     for (auto& [objectId, values] : media) {
         batch->media.emplace_back(objectId, values ? std::optional<std::string>(encodeMedia(*values)) : std::nullopt);
         batch->entries.push_back("m" + objectId);
@@ -584,6 +588,14 @@ bool writeBatch(State& s, const Batch& batch, std::string* why)
             if (up.step() != SQLITE_DONE)
                 fail("writing a node");
             up.reset();
+        }
+        Statement order(db, "UPDATE nodes SET ord = ? WHERE id = ?");
+        for (const auto& [id, ord] : batch.reorders) {
+            order.bind(1, ord);
+            order.bind(2, id);
+            if (order.step() != SQLITE_DONE)
+                fail("renumbering a node");
+            order.reset();
         }
     }
     if (batch.groups && ok) {
@@ -1089,7 +1101,7 @@ void commitPending(State& s, bool force)
     if (!takeBatch(s, &batch, force))
         return;
     std::string why;
-    const std::size_t records = batch.upserts.size() + batch.deletes.size() + batch.media.size()
+    const std::size_t records = batch.upserts.size() + batch.reorders.size() + batch.deletes.size() + batch.media.size()
                                 + (batch.groups ? batch.groups->size() : 0);
     const bool written = batch.empty() || writeBatch(s, batch, &why);
     if (!written)
@@ -1438,14 +1450,107 @@ bool quietOnThisThread()
     return t_quiet > 0;
 }
 
+namespace {
+
+// Where the node is now: its ancestors up to its playlist, and whether that playlist is listed.
+void locate(const std::shared_ptr<NodeBody>& node, PendingNode* mark)
+{
+    const auto& playlists = model().playlists;
+    const auto listed = [&playlists](const NodeBody* p) {
+        return std::any_of(playlists.begin(), playlists.end(), [p](const auto& q) { return q.get() == p; });
+    };
+    if (node->type == 3) {
+        mark->inModel = listed(node.get());
+        return;
+    }
+    mark->parent = node->parent.lock();
+    const NodeBody* root = nullptr;
+    for (auto p = mark->parent; p; p = p->parent.lock()) {
+        mark->ancestors.push_back(p.get());
+        root = p.get();
+    }
+    mark->inModel = root && root->type == 3 && listed(root);
+    if (!mark->inModel)
+        mark->parent.reset();
+}
+
+void keep(State& s, PendingNode mark)
+{
+    std::lock_guard<std::mutex> lock(s.mutex);
+    const auto [it, added] = s.nodes.try_emplace(mark.node.get());
+    std::swap(it->second, mark); // the older mark goes after the store's mutex is let go
+    request(s);
+}
+
+// The stored siblings numbered anew keep their values; their marks take the new orders.
+void keepOrders(State& s, const std::vector<std::shared_ptr<NodeBody>>& renumbered, const PendingNode& like)
+{
+    std::lock_guard<std::mutex> lock(s.mutex);
+    for (const auto& node : renumbered) {
+        const auto [it, added] = s.nodes.try_emplace(node.get());
+        if (added) {
+            it->second.node = node;
+            it->second.parent = like.parent;
+            it->second.ancestors = like.ancestors;
+            it->second.inModel = true;
+        }
+        it->second.ord = node->storeOrder;
+    }
+    if (!renumbered.empty())
+        request(s);
+}
+
+// A node in the model that has no order yet gets one at index among its siblings.
+void place(State& s, const std::shared_ptr<NodeBody>& node, std::size_t index, const PendingNode& mark)
+{
+    std::vector<std::shared_ptr<NodeBody>> renumbered;
+    if (node->type == 3) {
+        auto& siblings = model().playlists;
+        if (index >= siblings.size() || siblings[index] != node)
+            index = static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), node) - siblings.begin());
+        if (index < siblings.size() && !placeAt(siblings, index))
+            assignOrders(siblings, &renumbered);
+    } else {
+        auto& siblings = mark.parent->children;
+        if (index >= siblings.size() || siblings[index] != node)
+            index = static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), node) - siblings.begin());
+        if (index < siblings.size() && !placeAt(siblings, index))
+            assignOrders(siblings, &renumbered);
+    }
+    keepOrders(s, renumbered, mark);
+}
+
+void mark(const std::shared_ptr<NodeBody>& node, std::size_t index)
+{
+    auto& s = state();
+    PendingNode marked;
+    marked.node = node;
+    locate(node, &marked);
+    if (marked.inModel) {
+        if (!node->stored)
+            place(s, node, index, marked);
+        marked.ord = node->storeOrder;
+        marked.values = valuesOf(*node);
+    }
+    keep(s, std::move(marked));
+}
+
+} // namespace
+
 void nodeChanged(const std::shared_ptr<NodeBody>& node)
 {
     if (!node || !recording())
         return;
-    auto& s = state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    s.nodes.emplace(node.get(), node);
-    request(s);
+    const ModelLock lock; // held already by the change; taken again in case a caller did not
+    mark(node, static_cast<std::size_t>(-1));
+}
+
+void nodeInserted(const std::shared_ptr<NodeBody>& node, int index)
+{
+    if (!node || !recording())
+        return;
+    const ModelLock lock;
+    mark(node, index < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(index));
 }
 
 void groupsChanged()
