@@ -19,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace im = com::pelk::automation::framework::inventorymanager;
 using pelk::sim::MediaKind;
@@ -219,6 +220,10 @@ public:
     std::mutex mutex;
     Listener* listener = nullptr;
     std::vector<Change> pending;
+    // changesPending has been sent for what is pending and no apply has taken it yet: the next change
+    // joins it unannounced, so every notification finds work waiting (a GUI thread posts an apply per
+    // notification, and in a flood most of them would find nothing).
+    bool announced = false;
     bool started = false;
     bool disposed = false;
     std::vector<std::string> sources; // empty: every group
@@ -230,6 +235,13 @@ public:
     std::vector<RecordPtr> rows;
     std::u16string search;
     int field = 0;
+
+    // Under the mutex. True when the listener must hear of it.
+    bool queue(Change change)
+    {
+        pending.push_back(std::move(change));
+        return !std::exchange(announced, true);
+    }
 
     bool listsGroup(const std::string& name) const
     {
@@ -387,8 +399,8 @@ void publish(Store& s, std::unique_lock<std::mutex>& lock, const Change& change,
         std::lock_guard<std::mutex> modelLock(m->mutex);
         if (!m->started || m->disposed || !m->listsGroup(groupName))
             continue;
-        m->pending.push_back(change);
-        told.push_back(m);
+        if (m->queue(change))
+            told.push_back(m);
     }
     lock.unlock();
     for (auto& m : told)
@@ -578,6 +590,7 @@ void setServiceAvailable(bool available)
 {
     auto& s = store();
     std::vector<std::shared_ptr<ModelBody>> models;
+    std::vector<std::shared_ptr<ModelBody>> reloading;
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         const bool back = available && !s.serviceAvailable;
@@ -590,14 +603,15 @@ void setServiceAvailable(bool available)
             if (back) {
                 Change reload(Change::Reload);
                 reload.snapshot = std::make_shared<const std::vector<RecordPtr>>(snapshotFor(s, *m));
-                m->pending.push_back(std::move(reload));
+                if (m->queue(std::move(reload)))
+                    reloading.push_back(m);
             }
             models.push_back(m);
         }
     }
     for (auto& m : models) {
         notifyFromFramework(m, [available](Listener* l) { l->serviceAvailabilityChanged(available); });
-        if (available)
+        if (std::find(reloading.begin(), reloading.end(), m) != reloading.end())
             notifyFromFramework(m, [](Listener* l) { l->changesPending(); });
     }
 }
@@ -607,6 +621,22 @@ bool isServiceAvailable()
     auto& s = store();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.serviceAvailable;
+}
+
+void announceChangesAgain()
+{
+    auto& s = store();
+    std::vector<std::shared_ptr<ModelBody>> models;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        for (auto& m : liveModels(s)) {
+            std::lock_guard<std::mutex> modelLock(m->mutex);
+            if (m->started && !m->disposed)
+                models.push_back(m);
+        }
+    }
+    for (auto& m : models)
+        notifyFromFramework(m, [](Listener* l) { l->changesPending(); });
 }
 
 void forwardNotification(const Object& notification)
@@ -687,7 +717,7 @@ void QTModel::start(xmog_localenv*, int) const
         model->started = true;
         Change reload(Change::Reload);
         reload.snapshot = std::make_shared<const std::vector<RecordPtr>>(snapshotFor(s, *model));
-        model->pending.push_back(std::move(reload));
+        model->queue(std::move(reload));
         s.models.push_back(model);
         for (const auto& name : model->sources)
             sources += (sources.empty() ? "" : ", ") + name;
@@ -707,6 +737,7 @@ void QTModel::applyPendingChanges(xmog_localenv*, int) const
     {
         std::lock_guard<std::mutex> lock(model->mutex);
         changes.swap(model->pending);
+        model->announced = false;
         if (!model->disposed && model->listener)
             invocation.emplace(model->listener);
     }
@@ -911,15 +942,17 @@ void QTModel::setSearchString(const String& text, int field, xmog_localenv*, int
     Change refilter(Change::Refilter);
     refilter.search = text == xmog_null ? std::u16string() : text.toU16();
     refilter.field = field;
+    bool tell = false;
     {
         std::lock_guard<std::mutex> lock(model->mutex);
         if (model->disposed)
             return;
-        model->pending.push_back(std::move(refilter));
+        tell = model->queue(std::move(refilter));
     }
     Journal::record("inventory", "setSearchString(" + (text == xmog_null ? std::string("null") : text.toUtf8()) + ", "
                                      + std::to_string(field) + ")");
-    notifyFromFramework(model, [](Listener* l) { l->changesPending(); });
+    if (tell)
+        notifyFromFramework(model, [](Listener* l) { l->changesPending(); });
 }
 
 void QTModel::renameItem(const String& objectId, const String& newObjectId, const String& newSlug,

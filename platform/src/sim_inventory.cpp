@@ -285,6 +285,11 @@ void Inventory::forwardNotification(const java::lang::Object& notification)
     store::forwardNotification(notification);
 }
 
+void Inventory::announceChangesAgain()
+{
+    store::announceChangesAgain();
+}
+
 void Inventory::startChanges(int perSecond, int durationMs, std::uint32_t seed)
 {
     stopChanges();

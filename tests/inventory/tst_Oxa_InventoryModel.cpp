@@ -482,6 +482,9 @@ private Q_SLOTS:
         const long long empty = Inventory::emptyApplyCount();
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         Inventory::addMedia(clip("CLIP2", "BRIDGE SOT"));
+        // The framework tells of waiting changes once more before the GUI thread runs: the model does
+        // not coalesce, each notification gets its apply.
+        Inventory::announceChangesAgain();
         Inventory::addMedia(clip("CLIP3", "SCHOOL VO"));
         pelk::sim::FrameworkThreads::drain();
         // Posted, not applied: the framework thread touches no Qt model.
@@ -493,10 +496,25 @@ private Q_SLOTS:
         QCOMPARE(inserted.count(), 2);
         QCOMPARE(column(model, 3), QStringLiteral("BRIDGE SOT,FIRE VO,SCHOOL VO"));
 
+        // Changes made before the GUI thread applies them are told of once: no apply finds nothing.
+        Inventory::addMedia(clip("CLIP4", "TRAFFIC"));
+        Inventory::removeMedia("CLIP1");
+        Inventory::updateMedia("CLIP2", [](MediaValues& v) { v.transferring = true; });
+        model.setSearchString("", 0);
+        settle();
+        QCOMPARE(Inventory::applyCount() - applies, 3);
+        QCOMPARE(Inventory::emptyApplyCount() - empty, 1);
+        QCOMPARE(column(model, 3), QStringLiteral("BRIDGE SOT,SCHOOL VO,TRAFFIC"));
+        // And a change made after an apply is told of again.
+        Inventory::removeMedia("CLIP4");
+        settle();
+        QCOMPARE(Inventory::applyCount() - applies, 4);
+        QCOMPARE(column(model, 3), QStringLiteral("BRIDGE SOT,SCHOOL VO"));
+
         // Another event of the same type is not a change notification.
         QEvent other(QEvent::User);
         QCoreApplication::sendEvent(&model, &other);
-        QCOMPARE(Inventory::applyCount() - applies, 2);
+        QCOMPARE(Inventory::applyCount() - applies, 4);
     }
 
     void shouldFollowChangesWithRowSignals()
@@ -821,8 +839,11 @@ private Q_SLOTS:
         view.resize(800, 400);
         model.initialize();
         Inventory::startChanges(1000, 1000, 5);
+        const long long empty = Inventory::emptyApplyCount();
         QTRY_VERIFY_WITH_TIMEOUT(!Inventory::changesRunning(), 10000);
         settle();
+        // Every apply the flood posted found changes waiting.
+        QCOMPARE(Inventory::emptyApplyCount() - empty, 0);
         QCOMPARE(model.rowCount(), Inventory::mediaCount());
         std::set<QString> shown, reported;
         for (int r = 0; r < model.rowCount(); ++r)

@@ -39,6 +39,7 @@ std::vector<std::string> objectIds();
 void setServiceAvailable(bool available);
 bool isServiceAvailable();
 void forwardNotification(const java::lang::Object& notification);
+void announceChangesAgain();
 
 long long applyCount();
 long long emptyApplyCount();

@@ -71,7 +71,8 @@ public:
 
     // One media per object ID: adding one whose object ID is known replaces that media.
     // The changes below reach every started model from a framework thread (changesPending), unless the
-    // service is unavailable: then they wait, and the models reload when it is back.
+    // service is unavailable: then they wait, and the models reload when it is back. A model hears
+    // changesPending once for all the changes that wait; changes made before it applies them join them.
     static void addMedia(const MediaValues& values);
     // Changes the media with that object ID; returns false when there is none.
     static bool updateMedia(const std::string& objectId, const std::function<void(MediaValues&)>& change);
@@ -91,9 +92,12 @@ public:
     static void setServiceAvailable(bool available);
     static bool isServiceAvailable();
     static void forwardNotification(const java::lang::Object& notification);
+    // Tells every started model once more that changes wait, whether or not any do, as the framework
+    // may: a model must cope with an apply that finds nothing.
+    static void announceChangesAgain();
 
-    // Changes media at random from the framework's threads: perSecond changes (each its own
-    // notification) for durationMs, then stops. Returns at once.
+    // Changes media at random from the framework's threads: perSecond changes, each made on its own,
+    // for durationMs, then stops. Returns at once.
     static void startChanges(int perSecond, int durationMs, std::uint32_t seed = 7);
     static void stopChanges();
     // True while changes are still being made.
