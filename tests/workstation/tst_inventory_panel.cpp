@@ -3,6 +3,7 @@
 
 #include "ModalDriver.h"
 #include "StationFixture.h"
+#include "ViewDrop.h"
 
 #include "AlertDetailsDialog.h"
 #include "DemoSteps.h"
@@ -28,7 +29,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
-#include <QDropEvent>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -400,24 +400,9 @@ private Q_SLOTS:
                      .contains("inventoryDropRow"));
 
         QTreeView* view = pane->view();
-        QPoint at;
-        if (row < 0) {
-            const QRect last = view->visualRect(flat->index(flat->rowCount() - 1, 0));
-            at = QPoint(last.center().x(), last.bottom() + 6);
-            QVERIFY(!view->indexAt(at).isValid());
-        } else {
-            const QRect rect = view->visualRect(flat->index(row, 0));
-            at = where == "above" ? QPoint(rect.center().x(), rect.top() + 1)
-                 : where == "below" ? QPoint(rect.center().x(), rect.bottom() - 1)
-                                    : rect.center();
-        }
-        QDragEnterEvent enter(at, Qt::CopyAction, drag.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view->viewport(), &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, drag.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view->viewport(), &move);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, drag.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view->viewport(), &drop);
-        QVERIFY(drop.isAccepted());
+        const QPoint at = viewdrop::pointOn(*view, row < 0 ? QModelIndex() : flat->index(row, 0), where);
+        QVERIFY(row >= 0 || !view->indexAt(at).isValid());
+        QVERIFY(viewdrop::drop(*view, at, drag.get()));
 
         QStringList after = before;
         after.insert(expected, slug);

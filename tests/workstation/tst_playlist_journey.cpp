@@ -2,6 +2,7 @@
 // and the journey of a paste, a drop and a delete through both panes without a reset.
 
 #include "StationFixture.h"
+#include "ViewDrop.h"
 
 #include "InventoryExplorerPanel.h"
 #include "PlaylistPane.h"
@@ -22,7 +23,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDropEvent>
 #include <QScopeGuard>
 #include <QLabel>
 #include <QMenu>
@@ -272,24 +272,8 @@ private Q_SLOTS:
         std::unique_ptr<QMimeData> drag(b->flatModel()->mimeData({b->flatModel()->index(source, 0)}));
         QSignalSpy resets(flat, &QAbstractItemModel::modelReset);
 
-        QTreeView* view = a->view();
-        QPoint at;
-        if (onto.isEmpty()) {
-            const QRect last = view->visualRect(flat->index(flat->rowCount() - 1, 0));
-            at = QPoint(last.center().x(), last.bottom() + 6);
-        } else {
-            const QRect rect = view->visualRect(flat->index(rowOf(*flat, onto), 0));
-            at = where == "above" ? QPoint(rect.center().x(), rect.top() + 1)
-                 : where == "below" ? QPoint(rect.center().x(), rect.bottom() - 1)
-                                    : rect.center();
-        }
-        QDragEnterEvent enter(at, Qt::CopyAction, drag.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view->viewport(), &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, drag.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view->viewport(), &move);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, drag.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view->viewport(), &drop);
-        QVERIFY(drop.isAccepted());
+        const QModelIndex row = onto.isEmpty() ? QModelIndex() : flat->index(rowOf(*flat, onto), 0);
+        QVERIFY(viewdrop::drop(*a->view(), viewdrop::pointOn(*a->view(), row, where), drag.get()));
 
         QStringList after = before;
         after.insert(lands, slug);

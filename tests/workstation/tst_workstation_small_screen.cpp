@@ -1,5 +1,7 @@
 // The workstation on a small screen: a real X server of 1024 x 600 with a window manager, the channel
 // group editor opened, its OK button found on screen and clicked with the mouse through xdotool.
+#include "XSession.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,49 +19,15 @@ class tst_workstation_small_screen : public QObject
     Q_OBJECT
 
 private:
-    QProcess m_xserver;
-    QProcess m_windowManager;
-    QString m_display;
+    XSession m_x;
     QTemporaryDir m_dir;
 
-    QProcessEnvironment xEnvironment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-        return env;
-    }
-
-    // Runs an X client to the end; its standard output, or a null string (with a warning) when it fails.
-    QString run(const QString& program, const QStringList& args)
-    {
-        QProcess p;
-        p.setProcessEnvironment(xEnvironment());
-        p.start(QStandardPaths::findExecutable(program), args);
-        if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            qWarning() << program << args << "failed:" << p.readAllStandardError();
-            return QString();
-        }
-        const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
-        return out.isNull() ? QStringLiteral("") : out;
-    }
-
-    // The first visible window of that name, waiting until one is mapped.
-    QString findWindow(const QString& name)
-    {
-        const QString out = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
-                                                            QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                                            name});
-        return out.split(QLatin1Char('\n')).first().trimmed();
-    }
+    QString run(const QString& program, const QStringList& args) { return m_x.run(program, args); }
 
     bool isShown(const QString& name)
     {
         QProcess p;
-        p.setProcessEnvironment(xEnvironment());
+        p.setProcessEnvironment(m_x.environment());
         p.start(QStandardPaths::findExecutable(QStringLiteral("xdotool")),
                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), name});
         return p.waitForFinished(30000) && p.exitCode() == 0 && !p.readAllStandardOutput().trimmed().isEmpty();
@@ -104,43 +72,20 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        if (xvfb.isEmpty() || openbox.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            QSKIP("Xvfb, openbox or xdotool is not installed: the small screen is not tried");
+        const QStringList missing = XSession::missingPrograms();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing.join(QLatin1String(", ")) + QLatin1String(" not installed: the small screen is not tried")));
         QVERIFY(m_dir.isValid());
-        m_xserver.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                               QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight),
-                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QVERIFY2(m_xserver.waitForStarted(10000), qPrintable(m_xserver.errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(m_xserver.canReadLine(), 20000);
-        m_display = QLatin1Char(':') + QString::fromLatin1(m_xserver.readLine()).trimmed();
-        m_windowManager.setProcessEnvironment(xEnvironment());
-        m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_windowManager.start(openbox, {});
-        QVERIFY(m_windowManager.waitForStarted(10000));
-        // The manager is ready once it has named itself on the root window.
-        QTRY_VERIFY_WITH_TIMEOUT(run(QStringLiteral("xprop"), {QStringLiteral("-root"),
-                                                               QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                                     .contains(QLatin1String("window id")),
-                                 20000);
+        QString error;
+        QVERIFY2(m_x.start(QSize(kScreenWidth, kScreenHeight), &error), qPrintable(error));
     }
 
-    void cleanupTestCase()
-    {
-        for (QProcess* p : {&m_windowManager, &m_xserver}) {
-            if (p->state() != QProcess::NotRunning) {
-                p->terminate();
-                if (!p->waitForFinished(5000))
-                    p->kill();
-            }
-        }
-    }
+    void cleanupTestCase() { m_x.stop(); }
 
     void shouldKeepTheChannelGroupEditorsButtonsOnScreen()
     {
         QProcess workstation;
-        workstation.setProcessEnvironment(xEnvironment());
+        workstation.setProcessEnvironment(m_x.environment());
         workstation.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         workstation.start(QStringLiteral(OXA_WORKSTATION_EXE),
                           {QStringLiteral("--options"), m_dir.filePath(QStringLiteral("options.ini")),
@@ -153,7 +98,7 @@ private Q_SLOTS:
             }
         });
 
-        const QString editor = findWindow(QStringLiteral("Channel Group Editor"));
+        const QString editor = m_x.windowNamed(QStringLiteral("Channel Group Editor"));
         QVERIFY2(!editor.isEmpty(), "the channel group editor never showed");
         const QRect screen(0, 0, kScreenWidth, kScreenHeight);
         QTRY_VERIFY2_WITH_TIMEOUT(screen.contains(geometryOf(editor)),
@@ -172,7 +117,7 @@ private Q_SLOTS:
         QVERIFY(!run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), editor}).isNull());
         QVERIFY(keys({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
         QVERIFY(clickOk(editor));
-        const QString warning = findWindow(QStringLiteral("Validation failed"));
+        const QString warning = m_x.windowNamed(QStringLiteral("Validation failed"));
         QVERIFY2(!warning.isEmpty(), "OK was not reached: no validation warning");
         QVERIFY(!run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), warning}).isNull());
         QVERIFY(keys({QStringLiteral("Return")}));

@@ -1,5 +1,7 @@
 // The workstation in a real X server: started under Xvfb on Qt's xcb platform, driven with real
 // key events from xdotool, its options file read back after it quit.
+#include "XSession.h"
+
 #include <QColor>
 #include <QProcess>
 #include <QSettings>
@@ -22,49 +24,17 @@ class tst_workstation_x11 : public QObject
     Q_OBJECT
 
 private:
-    QProcess m_xserver;
-    QProcess m_windowManager;
-    QString m_display;
+    XSession m_x;
     QTemporaryDir m_dir;
 
-    QProcessEnvironment xEnvironment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-        return env;
-    }
-
     // Runs xdotool to the end; false (with its output in the log) when it fails.
-    bool xdotool(const QStringList& args)
-    {
-        QProcess p;
-        p.setProcessEnvironment(xEnvironment());
-        p.start(QStandardPaths::findExecutable(QStringLiteral("xdotool")), args);
-        if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            qWarning() << "xdotool" << args << "failed:" << p.readAllStandardError();
-            return false;
-        }
-        return true;
-    }
+    bool xdotool(const QStringList& args) { return !m_x.run(QStringLiteral("xdotool"), args).isNull(); }
 
     // Waits until a window of that name is mapped, then gives it the keyboard.
     bool focusWindow(const QString& name)
     {
-        QProcess p;
-        p.setProcessEnvironment(xEnvironment());
-        p.start(QStandardPaths::findExecutable(QStringLiteral("xdotool")),
-                {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--name"), name});
-        if (!p.waitForFinished(30000) || p.exitCode() != 0)
-            return false;
-        const QString window = QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n')).first().trimmed();
-        if (window.isEmpty())
-            return false;
-        return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        const QString window = m_x.windowNamed(name);
+        return !window.isEmpty() && xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
     }
 
     bool keys(const QStringList& sequence)
@@ -80,50 +50,20 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            QSKIP("Xvfb or xdotool is not installed: the workstation is not tried in a real X server");
+        const QStringList missing = XSession::missingPrograms();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing.join(QLatin1String(", "))
+                             + QLatin1String(" not installed: the workstation is not tried in a real X server")));
         QVERIFY(m_dir.isValid());
-        // -displayfd 1: the server picks a free display and writes its number to standard output.
-        m_xserver.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                               QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                               QStringLiteral("tcp")});
-        QVERIFY2(m_xserver.waitForStarted(10000), qPrintable(m_xserver.errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(m_xserver.canReadLine(), 20000);
-        m_display = QLatin1Char(':') + QString::fromLatin1(m_xserver.readLine()).trimmed();
         // A window manager, as on a desk: title bars, placement, and the geometry it reports.
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        if (!openbox.isEmpty()) {
-            m_windowManager.setProcessEnvironment(xEnvironment());
-            m_windowManager.start(openbox, {});
-            QVERIFY(m_windowManager.waitForStarted(10000));
-            QTest::qWait(500);
-        }
-    }
-
-    // The first visible window of that name, waited for.
-    QString windowNamed(const QString& name)
-    {
-        QProcess p;
-        p.setProcessEnvironment(xEnvironment());
-        p.start(QStandardPaths::findExecutable(QStringLiteral("xdotool")),
-                {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--name"), name});
-        if (!p.waitForFinished(30000) || p.exitCode() != 0)
-            return QString();
-        return QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n')).first().trimmed();
+        QString error;
+        QVERIFY2(m_x.start(QSize(1280, 800), &error), qPrintable(error));
     }
 
     // The window's size as the X server has it, "WxH".
     QString windowSize(const QString& window)
     {
-        QProcess p;
-        p.setProcessEnvironment(xEnvironment());
-        p.start(QStandardPaths::findExecutable(QStringLiteral("xdotool")),
-                {QStringLiteral("getwindowgeometry"), window});
-        if (!p.waitForFinished(30000) || p.exitCode() != 0)
-            return QString();
-        const QString text = QString::fromLatin1(p.readAllStandardOutput());
+        const QString text = m_x.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), window});
         const int at = text.indexOf(QLatin1String("Geometry: "));
         return at < 0 ? QString() : text.mid(at + 10).section(QLatin1Char('\n'), 0, 0).trimmed();
     }
@@ -131,7 +71,7 @@ private Q_SLOTS:
     // Starts the workstation on the options file with extra arguments; the guard kills it if it stays.
     void startWorkstation(QProcess& workstation, const QString& options, const QStringList& extra = {})
     {
-        workstation.setProcessEnvironment(xEnvironment());
+        workstation.setProcessEnvironment(m_x.environment());
         workstation.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         workstation.start(QStringLiteral(OXA_WORKSTATION_EXE),
                           QStringList{QStringLiteral("--options"), options} + extra);
@@ -145,25 +85,13 @@ private Q_SLOTS:
                && workstation.exitStatus() == QProcess::NormalExit && workstation.exitCode() == 0;
     }
 
-    void cleanupTestCase()
-    {
-        if (m_windowManager.state() != QProcess::NotRunning) {
-            m_windowManager.terminate();
-            if (!m_windowManager.waitForFinished(5000))
-                m_windowManager.kill();
-        }
-        if (m_xserver.state() != QProcess::NotRunning) {
-            m_xserver.terminate();
-            if (!m_xserver.waitForFinished(5000))
-                m_xserver.kill();
-        }
-    }
+    void cleanupTestCase() { m_x.stop(); }
 
     void shouldSaveAColourChosenInPreferencesWithTheKeyboard()
     {
         const QString options = m_dir.filePath(QStringLiteral("options.ini"));
         QProcess workstation;
-        workstation.setProcessEnvironment(xEnvironment());
+        workstation.setProcessEnvironment(m_x.environment());
         workstation.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         workstation.start(QStringLiteral(OXA_WORKSTATION_EXE), {QStringLiteral("--options"), options});
         QVERIFY(workstation.waitForStarted(10000));
@@ -213,7 +141,7 @@ private Q_SLOTS:
         // The scripted step opens the side panels (Operations starts closed).
         startWorkstation(first, options, {QStringLiteral("--demo"), QStringLiteral("panels")});
         QVERIFY(first.waitForStarted(10000));
-        const QString window = windowNamed(QStringLiteral("Newsroom Automation Workstation"));
+        const QString window = m_x.windowNamed(QStringLiteral("Newsroom Automation Workstation"));
         QVERIFY2(!window.isEmpty(), "the main window never showed");
         // The first start fills the small screen maximised; a double-click on its title bar restores it,
         // as an operator would, so that it can be sized.
@@ -241,7 +169,7 @@ private Q_SLOTS:
         });
         startWorkstation(second, options);
         QVERIFY(second.waitForStarted(10000));
-        const QString again = windowNamed(QStringLiteral("Newsroom Automation Workstation"));
+        const QString again = m_x.windowNamed(QStringLiteral("Newsroom Automation Workstation"));
         QVERIFY2(!again.isEmpty(), "the main window never showed after the restart");
         QTRY_COMPARE_WITH_TIMEOUT(windowSize(again), QStringLiteral("900x560"), 10000);
         QVERIFY2(quitWithTheKeyboard(second), "the workstation did not quit after the restart");
