@@ -98,7 +98,6 @@ struct PlaylistTreeModel::Impl
         // Whether the row's wrapper has been asked for: a wrapper not made yet has nothing to refresh,
         // it reads the node afresh when first shown.
         mutable bool wrapped = false;
-        bool story = false; // a node's type never changes: asked once, not on every layout of a view
         std::vector<quintptr> children;
     };
 
@@ -134,6 +133,9 @@ struct PlaylistTreeModel::Impl
     pl::PlaylistNodeLocalIndex index;
     std::unique_ptr<CppPlaylistNodeCache> cache;
     std::vector<Row> rows;           // by row id; ids of removed rows wait in freeIds
+    // Whether the row of an id is a story, apart from the rows: a view's layout asks every row's
+    // flags, and a byte per row keeps that walk in the cache. A node's type never changes: asked once.
+    std::vector<bool> isStory;
     std::vector<quintptr> freeIds;
     std::unordered_map<int, quintptr> rowOfKey;
     std::vector<quintptr> topLevel;
@@ -148,10 +150,12 @@ struct PlaylistTreeModel::Impl
         if (freeIds.empty()) {
             id = rows.size();
             rows.push_back(std::move(row));
+            isStory.push_back(false);
         } else {
             id = freeIds.back();
             freeIds.pop_back();
             rows[id] = std::move(row);
+            isStory[id] = false;
         }
         rowOfKey[key] = id;
         return id;
@@ -162,7 +166,7 @@ struct PlaylistTreeModel::Impl
     {
         const quintptr id = addRow(node, key, parent);
         if (node.getPlaylistNodeTypeValue() == CppPlaylistNodeType::STORY) {
-            rows[id].story = true;
+            isStory[id] = true;
             std::vector<quintptr> children;
             walk(node, id, children);
             rows[id].children = std::move(children);
@@ -340,6 +344,7 @@ void PlaylistTreeModel::setPlaylist(const pl::IPlaylist& playlist)
     if (playlist != xmog_null)
         d->cache = std::make_unique<CppPlaylistNodeCache>(d->index);
     d->rows.clear();
+    d->isStory.clear();
     d->freeIds.clear();
     d->rowOfKey.clear();
     d->topLevel.clear();
@@ -517,7 +522,7 @@ Qt::ItemFlags PlaylistTreeModel::flags(const QModelIndex& index) const
     if (!index.isValid())
         return Qt::ItemIsDropEnabled;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
-    if (d->rows[index.internalId()].story)
+    if (d->isStory[index.internalId()])
         f |= Qt::ItemIsDropEnabled;
     return f;
 }
