@@ -65,48 +65,350 @@ private:
     std::uintptr_t bits = 0;
 };
 
-// The order in which a parent's children are listed, where it is no longer the source's: after a source
-// layout change (a sort) the flat rows keep their order, so the n-th listed child is some other source row.
-struct Order
+// One of the two sequences of a sorted parent's children: each entry names the place of the same child in
+// the other sequence. Entries sit in blocks of at most kMax, with the count before each block, so that an
+// entry's rank is its block's start plus its slot, and an insertion or removal moves one block's entries
+// and shifts the block starts: a parent of a million children edits in microseconds.
+class Sequence
 {
-    std::vector<int> sourceRow; // listed position -> source row
-    std::vector<int> position;  // source row -> listed position, -1 for none
-
-    // rows: how many the source holds (more than are listed while a removal is under way).
-    void index(std::size_t rows)
+public:
+    struct Place
     {
-        position.assign(rows, -1);
-        for (std::size_t p = 0; p < sourceRow.size(); ++p)
-            position[static_cast<std::size_t>(sourceRow[p])] = static_cast<int>(p);
+        int block = -1; // -1: none (an entry with no counterpart)
+        int slot = -1;
+    };
+
+    static constexpr int kMax = 512;
+    static constexpr int kMin = 64;
+
+    int size() const { return starts.empty() ? 0 : starts.back(); }
+    int rank(Place at) const { return starts[static_cast<std::size_t>(pool[static_cast<std::size_t>(at.block)].pos)] + at.slot; }
+    Place placeOf(int rank) const
+    {
+        const auto i = static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end() - 1, rank) - starts.begin() - 1);
+        return {order[i], rank - starts[i]};
+    }
+    Place& entry(Place at) { return pool[static_cast<std::size_t>(at.block)].entries[static_cast<std::size_t>(at.slot)]; }
+    Place entry(Place at) const { return pool[static_cast<std::size_t>(at.block)].entries[static_cast<std::size_t>(at.slot)]; }
+
+    // n entries naming no counterpart yet, in full blocks of half the limit.
+    void fill(int n)
+    {
+        pool.clear();
+        spare.clear();
+        order.clear();
+        starts.assign(1, 0);
+        for (int done = 0; done < n; done += kMax / 2) {
+            const int id = makeBlock();
+            pool[static_cast<std::size_t>(id)].entries.resize(static_cast<std::size_t>(std::min(kMax / 2, n - done)));
+            pool[static_cast<std::size_t>(id)].pos = static_cast<int>(order.size());
+            order.push_back(id);
+            starts.push_back(std::min(n, done + kMax / 2));
+        }
     }
 
-    // k new source rows from row `from` on, listed from position `at` on. Four passes over the parent's
-    // children that the compiler vectorises, where indexing both maps afresh scatters its writes.
+    // The place of rank r in a filled sequence (before any edit: blocks of half the limit).
+    static Place filledPlace(int r) { return {r / (kMax / 2), r % (kMax / 2)}; }
+
+    // A new entry at rank r (up to the size); where the entries it moves are named in `other`, their
+    // names there follow them.
+    Place insert(int r, Place counterpart, Sequence& other)
+    {
+        if (order.empty()) {
+            const int id = makeBlock();
+            pool[static_cast<std::size_t>(id)].pos = 0;
+            order.push_back(id);
+            starts.assign({0, 0});
+        }
+        std::size_t i = order.size() - 1;
+        int slot = starts[i + 1] - starts[i];
+        if (r < size()) {
+            const Place at = placeOf(r);
+            i = static_cast<std::size_t>(pool[static_cast<std::size_t>(at.block)].pos);
+            slot = at.slot;
+        }
+        const int id = order[i];
+        std::vector<Place>& entries = pool[static_cast<std::size_t>(id)].entries;
+        entries.insert(entries.begin() + slot, counterpart);
+        moved(id, slot + 1, other);
+        for (std::size_t k = i + 1; k < starts.size(); ++k)
+            ++starts[k];
+        Place placed{id, slot};
+        if (static_cast<int>(entries.size()) > kMax) {
+            // Split in halves, so that the next insertions find room.
+            const int half = kMax / 2 + 1;
+            const int next = makeBlock(); // may move the pool: `entries` is not used after
+            std::vector<Place>& low = pool[static_cast<std::size_t>(id)].entries;
+            std::vector<Place>& high = pool[static_cast<std::size_t>(next)].entries;
+            high.assign(low.begin() + half, low.end());
+            low.erase(low.begin() + half, low.end());
+            moved(next, 0, other);
+            order.insert(order.begin() + static_cast<std::ptrdiff_t>(i) + 1, next);
+            starts.insert(starts.begin() + static_cast<std::ptrdiff_t>(i) + 1, starts[i] + half);
+            renumber(i + 1);
+            if (placed.slot >= half)
+                placed = {next, placed.slot - half};
+        }
+        return placed;
+    }
+
+    // The entry at rank r taken out; the entries it moves follow in `other`. Returns its counterpart.
+    Place erase(int r, Sequence& other)
+    {
+        const Place at = placeOf(r);
+        const auto i = static_cast<std::size_t>(pool[static_cast<std::size_t>(at.block)].pos);
+        std::vector<Place>& entries = pool[static_cast<std::size_t>(at.block)].entries;
+        const Place counterpart = entries[static_cast<std::size_t>(at.slot)];
+        entries.erase(entries.begin() + at.slot);
+        moved(at.block, at.slot, other);
+        for (std::size_t k = i + 1; k < starts.size(); ++k)
+            --starts[k];
+        if (entries.empty()) {
+            drop(i);
+        } else if (static_cast<int>(entries.size()) < kMin && i + 1 < order.size()
+                   && starts[i + 2] - starts[i] <= kMax) {
+            // Small neighbours merge, so that the blocks stay few.
+            std::vector<Place>& after = pool[static_cast<std::size_t>(order[i + 1])].entries;
+            const auto from = static_cast<int>(entries.size());
+            entries.insert(entries.end(), after.begin(), after.end());
+            moved(at.block, from, other);
+            starts[i + 1] = starts[i + 2]; // block i + 1, now empty, ends where it ended
+            drop(i + 1);
+        }
+        return counterpart;
+    }
+
+private:
+    struct Block
+    {
+        std::vector<Place> entries;
+        int pos = 0; // in `order`
+    };
+
+    int makeBlock()
+    {
+        if (!spare.empty()) {
+            const int id = spare.back();
+            spare.pop_back();
+            return id;
+        }
+        pool.emplace_back();
+        return static_cast<int>(pool.size()) - 1;
+    }
+
+    // Block i of the order, empty, let go.
+    void drop(std::size_t i)
+    {
+        const int id = order[i];
+        std::vector<Place>().swap(pool[static_cast<std::size_t>(id)].entries);
+        spare.push_back(id);
+        order.erase(order.begin() + static_cast<std::ptrdiff_t>(i));
+        starts.erase(starts.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        renumber(i);
+    }
+
+    void renumber(std::size_t from)
+    {
+        for (std::size_t k = from; k < order.size(); ++k)
+            pool[static_cast<std::size_t>(order[k])].pos = static_cast<int>(k);
+    }
+
+    // The entries of a block from `slot` on changed places: their counterparts learn the new ones.
+    void moved(int id, int slot, Sequence& other) const
+    {
+        const std::vector<Place>& entries = pool[static_cast<std::size_t>(id)].entries;
+        for (auto j = static_cast<std::size_t>(slot); j < entries.size(); ++j) {
+            if (entries[j].block >= 0)
+                other.entry(entries[j]) = {id, static_cast<int>(j)};
+        }
+    }
+
+    std::vector<Block> pool; // by id, some spare
+    std::vector<int> spare;  // ids of blocks let go
+    std::vector<int> order;  // block ids in sequence order, none empty
+    std::vector<int> starts; // starts[i]: entries before order[i]; one more than the blocks
+};
+
+// The order in which a parent's children are listed, where it is no longer the source's: after a source
+// layout change (a sort) the flat rows keep their order, so the n-th listed child is some other source row.
+// A few children keep both maps as arrays; many keep them as two sequences that name each other, so that
+// an insertion or removal costs a block, not every child.
+class Order
+{
+public:
+    // listed position -> source row; a permutation of the source's rows
+    explicit Order(std::vector<int> sourceRows)
+    {
+        plain.sourceRow = std::move(sourceRows);
+        plain.index(plain.sourceRow.size());
+        if (plain.sourceRow.size() > kPlain)
+            toSequences();
+    }
+
+    // Whether rows is every source row once.
+    static bool isPermutation(const std::vector<int>& rows)
+    {
+        std::vector<bool> seen(rows.size(), false);
+        for (int r : rows) {
+            if (r < 0 || static_cast<std::size_t>(r) >= rows.size() || seen[static_cast<std::size_t>(r)])
+                return false;
+            seen[static_cast<std::size_t>(r)] = true;
+        }
+        return true;
+    }
+
+    int sourceRow(int position) const
+    {
+        if (!many)
+            return plain.sourceRow[static_cast<std::size_t>(position)];
+        return many->rows.rank(many->listed.entry(many->listed.placeOf(position)));
+    }
+
+    // -1 for a row not listed (or none).
+    int position(int row) const
+    {
+        if (!many) {
+            const std::vector<int>& positions = plain.position;
+            return row >= 0 && static_cast<std::size_t>(row) < positions.size() ? positions[static_cast<std::size_t>(row)] : -1;
+        }
+        if (row < 0 || row >= many->rows.size())
+            return -1;
+        const Sequence::Place at = many->rows.entry(many->rows.placeOf(row));
+        return at.block < 0 ? -1 : many->listed.rank(at);
+    }
+
+    // k new source rows from row `from` on, listed from position `at` on.
     void insert(int at, int from, int k)
     {
-        const bool inStep = position.size() == sourceRow.size() && static_cast<std::size_t>(from) <= position.size();
-        for (int& r : sourceRow)
-            r += r >= from ? k : 0;
-        sourceRow.insert(sourceRow.begin() + at, static_cast<std::size_t>(k), 0);
-        std::iota(sourceRow.begin() + at, sourceRow.begin() + at + k, from);
-        if (!inStep) {
-            index(sourceRow.size());
+        if (!many) {
+            plain.insert(at, from, k);
+            if (plain.sourceRow.size() > kPlain)
+                toSequences();
             return;
         }
-        for (int& p : position)
-            p += p >= at ? k : 0;
-        position.insert(position.begin() + from, static_cast<std::size_t>(k), 0);
-        std::iota(position.begin() + from, position.begin() + from + k, at);
+        if (k > Sequence::kMax && static_cast<std::size_t>(k) * 8 > static_cast<std::size_t>(many->listed.size())) {
+            // Many rows at once: cheaper to lay both sequences out again.
+            toArrays();
+            insert(at, from, k);
+            return;
+        }
+        for (int i = 0; i < k; ++i) {
+            const Sequence::Place listed = many->listed.insert(at + i, {}, many->rows);
+            const Sequence::Place row = many->rows.insert(from + i, listed, many->listed);
+            many->listed.entry(listed) = row;
+        }
+    }
+
+    // The children at positions [from, to) are no longer listed; their source rows stay until dropRows().
+    void unlist(int from, int to)
+    {
+        if (!many) {
+            plain.sourceRow.erase(plain.sourceRow.begin() + from, plain.sourceRow.begin() + to);
+            plain.index(plain.position.size());
+            return;
+        }
+        for (int p = from; p < to; ++p)
+            many->rows.entry(many->listed.erase(from, many->rows)) = {};
+    }
+
+    // The source rows [first, first + k) are gone, none of them listed.
+    void dropRows(int first, int k)
+    {
+        if (!many) {
+            for (int& r : plain.sourceRow)
+                r -= r >= first + k ? k : 0;
+            plain.index(plain.sourceRow.size());
+            return;
+        }
+        for (int i = 0; i < k; ++i) {
+            const Sequence::Place listed = many->rows.erase(first, many->listed);
+            Q_ASSERT(listed.block < 0);
+        }
     }
 
     bool isIdentity() const
     {
-        for (std::size_t p = 0; p < sourceRow.size(); ++p) {
-            if (sourceRow[p] != static_cast<int>(p))
+        const int n = many ? many->listed.size() : static_cast<int>(plain.sourceRow.size());
+        for (int p = 0; p < n; ++p) {
+            if (sourceRow(p) != p)
                 return false;
         }
         return true;
     }
+
+private:
+    // Up to this many children the maps are arrays: shifting them costs no more than a block.
+    static constexpr std::size_t kPlain = 1024;
+
+    struct Arrays
+    {
+        std::vector<int> sourceRow; // listed position -> source row
+        std::vector<int> position;  // source row -> listed position, -1 for none
+
+        // rows: how many the source holds (more than are listed while a removal is under way).
+        void index(std::size_t rows)
+        {
+            position.assign(rows, -1);
+            for (std::size_t p = 0; p < sourceRow.size(); ++p)
+                position[static_cast<std::size_t>(sourceRow[p])] = static_cast<int>(p);
+        }
+
+        // Four passes over the parent's children that the compiler vectorises, where indexing both maps
+        // afresh scatters its writes.
+        void insert(int at, int from, int k)
+        {
+            const bool inStep = position.size() == sourceRow.size() && static_cast<std::size_t>(from) <= position.size();
+            for (int& r : sourceRow)
+                r += r >= from ? k : 0;
+            sourceRow.insert(sourceRow.begin() + at, static_cast<std::size_t>(k), 0);
+            std::iota(sourceRow.begin() + at, sourceRow.begin() + at + k, from);
+            if (!inStep) {
+                index(sourceRow.size());
+                return;
+            }
+            for (int& p : position)
+                p += p >= at ? k : 0;
+            position.insert(position.begin() + from, static_cast<std::size_t>(k), 0);
+            std::iota(position.begin() + from, position.begin() + from + k, at);
+        }
+    };
+
+    struct Sequences
+    {
+        Sequence listed; // each entry names its source row's
+        Sequence rows;   // each entry names its listed position's, none while not listed
+    };
+
+    // Only from arrays in step (every source row listed).
+    void toSequences()
+    {
+        auto s = std::make_unique<Sequences>();
+        const int n = static_cast<int>(plain.sourceRow.size());
+        s->listed.fill(n);
+        s->rows.fill(n);
+        for (int p = 0; p < n; ++p) {
+            const Sequence::Place listed = Sequence::filledPlace(p);
+            const Sequence::Place row = Sequence::filledPlace(plain.sourceRow[static_cast<std::size_t>(p)]);
+            s->listed.entry(listed) = row;
+            s->rows.entry(row) = listed;
+        }
+        many = std::move(s);
+        std::vector<int>().swap(plain.sourceRow);
+        std::vector<int>().swap(plain.position);
+    }
+
+    void toArrays()
+    {
+        const int n = many->listed.size();
+        plain.sourceRow.resize(static_cast<std::size_t>(n));
+        for (int p = 0; p < n; ++p)
+            plain.sourceRow[static_cast<std::size_t>(p)] = sourceRow(p);
+        plain.index(static_cast<std::size_t>(n));
+        many.reset();
+    }
+
+    Arrays plain;                     // while there are few children
+    std::unique_ptr<Sequences> many;  // else
 };
 
 // The listed children of one node, with the running sums of their subtree sizes. The children are kept
@@ -520,7 +822,7 @@ public:
     // Listed position and source row of a parent's children, allowing for a change in flight.
     int sourceRow(const Kids* kids, int position) const
     {
-        int row = kids->order() ? kids->order()->sourceRow[static_cast<std::size_t>(position)] : position;
+        int row = kids->order() ? kids->order()->sourceRow(position) : position;
         if (kids == shift.kids && row >= shift.first)
             row += shift.count;
         return row;
@@ -533,10 +835,8 @@ public:
                 return -1;
             row -= shift.count;
         }
-        if (kids->order()) {
-            const std::vector<int>& positions = kids->order()->position;
-            return row >= 0 && static_cast<std::size_t>(row) < positions.size() ? positions[static_cast<std::size_t>(row)] : -1;
-        }
+        if (kids->order())
+            return kids->order()->position(row);
         return row >= 0 && row < kids->count() ? row : -1;
     }
 
@@ -1061,19 +1361,18 @@ public:
                 continue;
             }
             std::sort(byAddress.begin(), byAddress.end());
-            auto order = std::make_unique<Order>();
-            order->sourceRow.assign(static_cast<std::size_t>(m), -1);
+            std::vector<int> sourceRows(static_cast<std::size_t>(m), -1);
             for (int r = 0; r < m; ++r) {
                 const QStandardItem* item = p.item->child(r, 0);
                 const auto at = std::lower_bound(byAddress.begin(), byAddress.end(), std::make_pair(item, -1));
                 if (!item || at == byAddress.end() || at->first != item)
                     return false;
-                int& row = order->sourceRow[static_cast<std::size_t>(at->second)];
+                int& row = sourceRows[static_cast<std::size_t>(at->second)];
                 if (row >= 0)
                     return false;
                 row = r;
             }
-            order->index(order->sourceRow.size());
+            auto order = std::make_unique<Order>(std::move(sourceRows));
             if (order->isIdentity())
                 order.reset();
             kids.setOrder(std::move(order));
@@ -1121,11 +1420,9 @@ public:
             Pending& p = pending.back();
             Kids& kids = *p.node->kids();
             if (p.next == kids.count()) {
-                std::unique_ptr<Order> order = std::make_unique<Order>();
-                order->sourceRow = std::move(p.rows);
-                order->index(order->sourceRow.size());
-                if (std::count(order->position.begin(), order->position.end(), -1) != 0)
+                if (!Order::isPermutation(p.rows))
                     return false;
+                auto order = std::make_unique<Order>(std::move(p.rows));
                 if (order->isIdentity())
                     order.reset();
                 kids.setOrder(std::move(order));
@@ -1707,7 +2004,7 @@ void Oxa_FlattenProxyModel::handleSourceRowsInserted(const QModelIndex& parent, 
         node->setKids(std::make_unique<Kids>());
     Kids& kids = *node->kids();
     // After a sort, new children are listed after the one that precedes them in the source.
-    const int at = !kids.order() ? from : from == 0 ? 0 : kids.order()->position[static_cast<std::size_t>(from - 1)] + 1;
+    const int at = !kids.order() ? from : from == 0 ? 0 : kids.order()->position(from - 1) + 1;
     const int s = flat + 1 + kids.prefix(at);
     const int k = to - from + 1;
 
@@ -1752,7 +2049,6 @@ void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeRemoved(const QModelIndex& 
     if (kids.order())
         std::sort(positions.begin(), positions.end());
     const int k = last - first + 1;
-    const auto rowsBefore = static_cast<std::size_t>(kids.count());
     std::size_t end = positions.size();
     while (end > 0) {
         std::size_t begin = end - 1;
@@ -1767,21 +2063,14 @@ void Oxa_FlattenProxyModel::handleSourceRowsAboutToBeRemoved(const QModelIndex& 
         d->keepTracked(start, -n);
         kids.erase(a, b + 1);
         if (kids.order())
-            kids.order()->sourceRow.erase(kids.order()->sourceRow.begin() + a, kids.order()->sourceRow.begin() + b + 1);
+            kids.order()->unlist(a, b + 1); // their source rows stay until the last run
         Impl::grow(node, path, -n);
         if (begin == 0) {
             // The last run: renumber to the source's rows after the removal, which is still to come.
-            if (kids.order()) {
-                for (int& r : kids.order()->sourceRow) {
-                    if (r > last)
-                        r -= k;
-                }
-                kids.order()->index(kids.order()->sourceRow.size());
-            }
+            if (kids.order())
+                kids.order()->dropRows(first, k);
             d->shift = Shift{&kids, first, k};
             Q_ASSERT(kids.count() + k == d->source->rowCount(parent)); // the source removes them next
-        } else if (kids.order()) {
-            kids.order()->index(rowsBefore); // the source's rows are all still there
         }
         endRemoveRows();
         end = begin;

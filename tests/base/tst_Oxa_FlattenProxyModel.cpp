@@ -816,6 +816,101 @@ private Q_SLOTS:
         QCOMPARE(resets.count(), 0);
     }
 
+    void shouldFollowEditsToALongListAfterASort_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<bool>("reversed"); // the sort turns the list round: runs stay runs
+        for (quint32 seed : {5u, 61u, 2027u}) {
+            QTest::newRow(qPrintable(QString("shuffled, seed %1").arg(seed))) << seed << false;
+            QTest::newRow(qPrintable(QString("reversed, seed %1").arg(seed))) << seed << true;
+        }
+    }
+
+    // Thousands of sorted siblings keep their listed order through single rows and long runs in and out:
+    // a new row is listed right after its source predecessor, and removed rows leave in as many runs as
+    // they are listed in. Checked against a list kept by hand, with held rows following their nodes.
+    void shouldFollowEditsToALongListAfterASort()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(bool, reversed);
+        QRandomGenerator random(seed);
+        auto source = boost::make_shared<QStandardItemModel>();
+        int counter = 0;
+        const auto fresh = [&] {
+            auto* item = node(QString("n%1").arg(++counter, 6, 10, QChar('0')));
+            // Shuffled, but the first row stays first.
+            item->setData(reversed ? counter : counter == 1 ? -1 : random.bounded(100000), Qt::UserRole);
+            if (random.bounded(6) == 0)
+                item->appendRow(node(QString("c%1").arg(counter)));
+            return item;
+        };
+        QList<QStandardItem*> rows;
+        for (int i = 0; i < 3000; ++i)
+            rows << fresh();
+        source->invisibleRootItem()->appendRows(rows);
+        Oxa_FlattenProxyModel proxy(source);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(&proxy, &QAbstractItemModel::modelReset);
+        source->setSortRole(Qt::UserRole);
+        source->sort(0, reversed ? Qt::DescendingOrder : Qt::AscendingOrder);
+        QStringList listed; // the top-level nodes in listed order: as before the sort
+        for (int r = 0; r < 3000; ++r)
+            listed << QString("n%1").arg(r + 1, 6, 10, QChar('0'));
+        const auto topLevel = [&] {
+            QStringList out;
+            for (int r = 0; r < proxy.rowCount(); ++r) {
+                const QModelIndex i = proxy.mapToSource(proxy.index(r, 0));
+                if (!i.parent().isValid())
+                    out << i.data().toString();
+            }
+            return out;
+        };
+        QCOMPARE(topLevel(), listed);
+        std::vector<std::pair<QPersistentModelIndex, QString>> held;
+        for (int step = 0; step < 40; ++step) {
+            while (held.size() < 20) {
+                const QModelIndex row = proxy.index(random.bounded(proxy.rowCount()), 0);
+                held.emplace_back(row, row.data().toString());
+            }
+            const int count = source->rowCount();
+            const int sizes[] = {4, 4, 300, 1500};
+            // First a run right after the first row, which fills the first of the blocks the proxy keeps
+            // the order in, and more.
+            const int n = step == 0 ? 257 : 1 + random.bounded(sizes[random.bounded(4)]);
+            if (step == 0 || random.bounded(2) || count < 2000) {
+                const int at = step == 0 ? 1 : random.bounded(count + 1);
+                const int after = at == 0 ? -1 : int(listed.indexOf(source->item(at - 1)->text()));
+                QList<QStandardItem*> added;
+                QStringList names;
+                for (int i = 0; i < n; ++i) {
+                    added << fresh();
+                    names << added.back()->text();
+                }
+                if (n == 1)
+                    source->insertRow(at, added.front());
+                else
+                    source->invisibleRootItem()->insertRows(at, added);
+                for (int i = 0; i < n; ++i)
+                    listed.insert(after + 1 + i, names[i]);
+            } else {
+                // Shuffled rows are listed far apart: each of them leaves on its own.
+                const int at = random.bounded(count);
+                const int k = qMin(reversed ? n : qMin(n, 40), count - at);
+                for (int r = at; r < at + k; ++r)
+                    listed.removeOne(source->item(r)->text());
+                source->removeRows(at, k);
+            }
+            QCOMPARE(topLevel(), listed);
+            QCOMPARE(misplaced(proxy), QString());
+            for (auto it = held.begin(); it != held.end();) {
+                if (it->first.isValid())
+                    QCOMPARE(it->first.data().toString(), it->second);
+                it = it->first.isValid() ? std::next(it) : held.erase(it);
+            }
+        }
+        QCOMPARE(resets.count(), 0);
+    }
+
     void shouldPassAStringListMoveOnWithoutAReset()
     {
         // QStringListModel moves rows for real (rowsAboutToBeMoved / rowsMoved).
