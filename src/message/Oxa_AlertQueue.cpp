@@ -1,6 +1,7 @@
 #include "message/Oxa_AlertQueue.h"
 
 #include "base/EventFailureReporter_p.h"
+#include "base/MultiProducerFifo_p.h"
 #include "message/Oxa_Alerter.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QScopeGuard>
 #include <QEvent>
 #include <QThread>
+#include <QTimer>
 
 #include <boost/shared_ptr.hpp>
 
@@ -63,6 +65,14 @@ constexpr std::chrono::milliseconds kWaitPoll{20};
 // next alerts delivered inside it only this far; deeper, they wait for the delivery outside, in order.
 constexpr int kMaxDeliveryDepth = 3;
 
+// How long after a delivery burst the queue's thread frees what the adding threads have not taken back:
+// long enough that a thread still adding takes it itself (the queue's thread, faster than the threads
+// that add, runs dry many times in a flood), short enough that nothing is held for long.
+constexpr int kReclaimDelayMs = 200;
+
+// How often the queue's thread looks again for an alert that another thread is still linking.
+constexpr int kHeldUpSpins = 256;
+
 // A cause chain is walked this far when an alert is weighed (a chain may even loop).
 constexpr int kMaxCausesWeighed = 32;
 
@@ -78,28 +88,114 @@ enum class AlertKind : unsigned char
 // The kind of the alerts this thread adds now; the guard's reporter sets it around its alerter call.
 thread_local AlertKind t_addingKind = AlertKind::Ordinary;
 
-// One alert waiting for the queue's thread, allocated by the thread that adds it. The link first: the
-// walk that turns the stack round then brings in the start of the alert with it.
-struct WaitingAlert
+using base::detail::FifoLink;
+
+struct WaitingAlert;
+
+// Where the alerts a thread added go back to it once the queue keeps them no more, so that the thread
+// frees them itself: their memory came from its allocator, and freed on any other thread each free
+// would wait for that allocator's lock while the thread allocates its next alerts. A thread holds a
+// box while it lives; boxes are never freed, a box let go by an ended thread serves the next one.
+struct ReturnBox
 {
-    WaitingAlert* next = nullptr;
+    // Handed back by the queue's thread, for the owner to free on its next add.
+    std::atomic<WaitingAlert*> returned{nullptr};
+    std::atomic<bool> owned{false};
+    // Every box there is, newest first; set before the box is published.
+    ReturnBox* nextBox = nullptr;
+    // Gathered since the last hand-back, under the queue's mutex.
+    WaitingAlert* gathered = nullptr;
+    ReturnBox* nextGathered = nullptr;
+    bool isGathered = false;
+};
+
+// Constant-initialised: a thread may add before any constructor of the library has run.
+std::atomic<ReturnBox*> s_returnBoxes{nullptr};
+
+// One alert waiting for the queue's thread, allocated by the thread that adds it. The link first: the
+// queue's thread, following it, brings in the start of the alert with it. Once taken, the same link
+// chains the alerts the queue keeps no more.
+struct WaitingAlert : FifoLink
+{
+    WaitingAlert(std::size_t bytes, AlertKind kind, ReturnBox* home, const Oxa_Alert& alert)
+        : bytes(bytes), kind(kind), home(home), alert(alert)
+    {
+    }
+    WaitingAlert() = default;
+
     std::size_t bytes = 0;
     AlertKind kind = AlertKind::Ordinary;
+    // Null: the queue's thread frees it.
+    ReturnBox* home = nullptr;
     Oxa_Alert alert;
+
+    WaitingAlert* nextInChain() const { return static_cast<WaitingAlert*>(next.load(std::memory_order_relaxed)); }
 };
 
 void freeChain(WaitingAlert* chain)
 {
     while (chain) {
-        WaitingAlert* next = chain->next;
+        WaitingAlert* next = chain->nextInChain();
         delete chain;
         chain = next;
     }
 }
 
+// This thread's box. Trivially destructible, so that an add from another thread-local's destructor
+// still finds out that the box has gone.
+thread_local ReturnBox* t_returnBox = nullptr;
+thread_local bool t_returnBoxGone = false;
+
+// Frees what came back and lets the box go when the thread ends.
+struct ReturnBoxLease
+{
+    ~ReturnBoxLease()
+    {
+        ReturnBox* box = std::exchange(t_returnBox, nullptr);
+        t_returnBoxGone = true;
+        freeChain(box->returned.exchange(nullptr, std::memory_order_acquire));
+        box->owned.store(false, std::memory_order_release);
+    }
+};
+
+// Null once this thread is ending: its alerts are then freed by the queue's thread.
+ReturnBox* returnBox()
+{
+    if (t_returnBox || t_returnBoxGone)
+        return t_returnBox;
+    ReturnBox* box = s_returnBoxes.load(std::memory_order_acquire);
+    for (; box; box = box->nextBox) {
+        bool owned = false;
+        if (!box->owned.load(std::memory_order_relaxed)
+            && box->owned.compare_exchange_strong(owned, true, std::memory_order_acq_rel))
+            break;
+    }
+    if (!box) {
+        box = new ReturnBox;
+        box->owned.store(true, std::memory_order_relaxed);
+        box->nextBox = s_returnBoxes.load(std::memory_order_relaxed);
+        while (!s_returnBoxes.compare_exchange_weak(box->nextBox, box, std::memory_order_release,
+                                                    std::memory_order_relaxed)) {
+        }
+    }
+    t_returnBox = box;
+    thread_local ReturnBoxLease lease;
+    Q_UNUSED(lease);
+    return box;
+}
+
+// What came back to threads that have not taken it: the queue's thread frees it.
+void reclaimReturned()
+{
+    for (ReturnBox* box = s_returnBoxes.load(std::memory_order_acquire); box; box = box->nextBox) {
+        if (box->returned.load(std::memory_order_relaxed))
+            freeChain(box->returned.exchange(nullptr, std::memory_order_acquire));
+    }
+}
+
 // The next alert to deliver was written on another core: fetching it while this one is delivered
 // hides most of that wait.
-inline void prefetch(const WaitingAlert* node)
+inline void prefetch(const FifoLink* node)
 {
 #if defined(__GNUC__)
     if (!node)
@@ -112,6 +208,16 @@ inline void prefetch(const WaitingAlert* node)
 #endif
 }
 
+
+// One turn of a short wait for another core.
+inline void pause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
 
 enum class Room
 {
@@ -139,9 +245,10 @@ struct Oxa_AlertQueue::Impl
 {
     ~Impl()
     {
-        for (WaitingAlert* chain : {incoming.exchange(nullptr), unturned, turnedHead, readyHead, retired,
-                                    graveyard.exchange(nullptr)})
-            freeChain(chain);
+        while (FifoLink* node = waiting.take())
+            delete static_cast<WaitingAlert*>(node);
+        handBackRetired();
+        reclaimReturned();
         for (WaitingAlert* node : alerts)
             delete node;
     }
@@ -177,22 +284,15 @@ struct Oxa_AlertQueue::Impl
 #endif
     }
 
-    // Moves what waits into the ready list, oldest first, followed by the notice of any alerts dropped
-    // meanwhile. False when nothing waited, or when the slice ended before the backlog was turned round.
-    bool takeIncoming(const QElapsedTimer& slice);
+    // The next alert to deliver, oldest first; after what waits, the notice of any alerts dropped
+    // meanwhile. Null when nothing is there to take now.
+    WaitingAlert* takeNext();
     // Alerts not yet taken count too: whoever added them may have found this delivery's wake-up still
-    // pending and posted none, and this delivery may end (its slice used up) before it takes them.
+    // pending and posted none, and this delivery may end (its slice used up) before it takes them. One
+    // held up by a thread still adding it does not: that thread wakes the queue once it has added it.
     bool hasWork() const
     {
-        return readyHead || unturned || turnedHead || incoming.load(std::memory_order_seq_cst);
-    }
-    WaitingAlert* popReady()
-    {
-        WaitingAlert* head = readyHead;
-        readyHead = head->next;
-        if (!readyHead)
-            readyTail = nullptr;
-        return head;
+        return waiting.canTake();
     }
     // The queue's thread has delivered alerts: their room is free, and threads waiting for it may go on.
     void releaseDelivered()
@@ -230,11 +330,13 @@ struct Oxa_AlertQueue::Impl
     std::vector<boost::weak_ptr<IListener>> listeners;
     int maxSize = 128;
 
-    // Alerts added on any thread and not yet taken by the queue's thread: a lock-free stack, newest
-    // first, so that adding allocates before it meets other threads and then needs one exchange.
-    std::atomic<WaitingAlert*> incoming{nullptr};
-    std::atomic<std::size_t> waitingBytes{0};
-    std::atomic<quint64> dropped{0};
+    // Alerts added on any thread and not yet taken by the queue's thread, in the order they came. A
+    // member, not on the stack of a delivery, so that a receiver that throws or runs a nested event loop
+    // loses nothing.
+    base::detail::MultiProducerFifo waiting;
+    // Apart from what the adding threads only read: every add writes it.
+    alignas(64) std::atomic<std::size_t> waitingBytes{0};
+    alignas(64) std::atomic<quint64> dropped{0};
     std::atomic<bool> wakeUpPosted{false};
 
     // Threads that wait for room, and what tells them the queue's thread has moved.
@@ -247,32 +349,45 @@ struct Oxa_AlertQueue::Impl
     // its progress has moved on, and a thread that declares it stuck too late cannot undo that.
     std::atomic<quint64> stalledAt{std::numeric_limits<quint64>::max()};
 
-    // Taken from the stack, oldest first; the queue's thread only. Kept here, not on the stack of a
-    // delivery, so that a receiver that throws or runs a nested event loop loses nothing.
-    WaitingAlert* readyHead = nullptr;
-    WaitingAlert* readyTail = nullptr;
-    // Taken from the stack and being turned round: what is left of it (newest first), and the part
-    // already turned (oldest first, newer than all that is left).
-    WaitingAlert* unturned = nullptr;
-    WaitingAlert* turnedHead = nullptr;
-    WaitingAlert* turnedTail = nullptr;
     std::size_t deliveredBytes = 0;
 
-    // Alerts the queue keeps no more, under the mutex (clear() may come from any thread). Their memory
-    // came from the threads that added them: freed on the queue's thread, each free would wait for the
-    // lock of that thread's allocator while it allocates the next alerts. So at a delivery's end, once
-    // no receiver holds a reference into them any more (and the views have let go of their copies),
-    // they go back to the threads that add, which free them on their next add. What those have not
-    // taken by the next delivery's end, or when a delivery burst ends, this thread frees itself.
-    WaitingAlert* retired = nullptr;
-    std::atomic<WaitingAlert*> graveyard{nullptr};
+    // Alerts the queue keeps no more, under the mutex (clear() may come from any thread), gathered by
+    // the thread that added them (see ReturnBox). At a delivery's end, once no receiver holds a
+    // reference into them any more (and the views have let go of their copies), they go back to
+    // those threads, which free them on their next add. What a thread has not taken by the next
+    // hand-back, or a while after a delivery burst has ended, this thread frees itself.
+    WaitingAlert* retired = nullptr; // of no thread's: this thread frees them
+    ReturnBox* gatheredBoxes = nullptr;
+    std::vector<WaitingAlert*> untaken; // the queue's thread, while it hands back
     void retire(WaitingAlert* node)
     {
-        node->next = retired;
-        retired = node;
+        ReturnBox* box = node->home;
+        if (!box) {
+            node->next.store(retired, std::memory_order_relaxed);
+            retired = node;
+            return;
+        }
+        node->next.store(box->gathered, std::memory_order_relaxed);
+        box->gathered = node;
+        if (!box->isGathered) {
+            box->isGathered = true;
+            box->nextGathered = gatheredBoxes;
+            gatheredBoxes = box;
+        }
     }
     // The queue's thread, outside any delivery.
     void handBackRetired();
+    bool reclaimScheduled = false;
+    void scheduleReclaim(QObject* queue)
+    {
+        if (reclaimScheduled)
+            return;
+        reclaimScheduled = true;
+        QTimer::singleShot(kReclaimDelayMs, queue, [this] {
+            reclaimScheduled = false;
+            reclaimReturned();
+        });
+    }
     // Keeps @p node as the newest alert and tells the listeners; the queue's thread.
     void keep(WaitingAlert* node);
 
@@ -392,16 +507,24 @@ void Oxa_AlertQueue::Impl::releaseWaitingThreads()
 
 void Oxa_AlertQueue::Impl::handBackRetired()
 {
-    WaitingAlert* chain = nullptr;
+    WaitingAlert* own = nullptr;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex);
-        chain = std::exchange(retired, nullptr);
+        own = std::exchange(retired, nullptr);
+        for (ReturnBox* box = std::exchange(gatheredBoxes, nullptr); box;
+             box = std::exchange(box->nextGathered, nullptr)) {
+            box->isGathered = false;
+            // What the thread has not taken since the last hand-back: it is not adding now (it ended,
+            // or waits for room), so no allocation is under way to wait for.
+            if (WaitingAlert* old = box->returned.exchange(std::exchange(box->gathered, nullptr),
+                                                           std::memory_order_acq_rel))
+                untaken.push_back(old);
+        }
     }
-    if (!chain)
-        return;
-    // The adding threads took nothing since the last hand-back: they are not adding now (they ended, or
-    // wait for room), so no allocation is under way to wait for.
-    freeChain(graveyard.exchange(chain, std::memory_order_acq_rel));
+    freeChain(own);
+    for (WaitingAlert* chain : untaken)
+        freeChain(chain);
+    untaken.clear();
 }
 
 void Oxa_AlertQueue::Impl::keep(WaitingAlert* node)
@@ -427,47 +550,27 @@ void Oxa_AlertQueue::Impl::keep(WaitingAlert* node)
     }
 }
 
-bool Oxa_AlertQueue::Impl::takeIncoming(const QElapsedTimer& slice)
+WaitingAlert* Oxa_AlertQueue::Impl::takeNext()
 {
-    if (!unturned && !turnedHead)
-        unturned = incoming.exchange(nullptr, std::memory_order_seq_cst);
-    // Turn the stack round to oldest first. A long backlog takes a while to walk, so the walk stops
-    // with the slice and goes on in the next delivery.
-    for (std::size_t walked = 1; unturned; ++walked) {
-        WaitingAlert* node = unturned;
-        unturned = node->next;
-        node->next = turnedHead;
-        turnedHead = node;
-        if (!turnedTail)
-            turnedTail = node;
-        if (walked % 1024 == 0 && unturned && slice.nsecsElapsed() > kDeliverySliceNs)
-            return false;
+    if (FifoLink* node = waiting.take())
+        return static_cast<WaitingAlert*>(node);
+    // A thread is linking its alert: it takes a store or two, far less than to end this delivery and
+    // be woken for the next. A thread preempted there links later and wakes the queue then.
+    for (int spin = 0; spin < kHeldUpSpins && waiting.isHeldUp(); ++spin) {
+        pause();
+        if (FifoLink* node = waiting.take())
+            return static_cast<WaitingAlert*>(node);
     }
-    WaitingAlert* oldestFirst = turnedHead;
-    WaitingAlert* last = turnedTail;
-    turnedHead = turnedTail = nullptr;
-    if (const quint64 lost = dropped.exchange(0, std::memory_order_relaxed)) {
-        auto* notice = new WaitingAlert;
-        notice->alert = Oxa_Alert(
-            Oxa_Alert::WARNING, Oxa_AlertQueue::tr("Alerts dropped"),
-            Oxa_AlertQueue::tr("%1 alerts arrived faster than they could be shown and were dropped here; "
-                               "the native log holds them.")
-                .arg(lost),
-            java::lang::Throwable());
-        if (last)
-            last->next = notice;
-        else
-            oldestFirst = notice;
-        last = notice;
-    }
-    if (!oldestFirst)
-        return false;
-    if (readyTail)
-        readyTail->next = oldestFirst;
-    else
-        readyHead = oldestFirst;
-    readyTail = last;
-    return true;
+    const quint64 lost = dropped.exchange(0, std::memory_order_relaxed);
+    if (!lost)
+        return nullptr;
+    auto* notice = new WaitingAlert;
+    notice->alert = Oxa_Alert(Oxa_Alert::WARNING, Oxa_AlertQueue::tr("Alerts dropped"),
+                              Oxa_AlertQueue::tr("%1 alerts arrived faster than they could be shown and were "
+                                                 "dropped here; the native log holds them.")
+                                  .arg(lost),
+                              java::lang::Throwable());
+    return notice;
 }
 
 // The event guard's reports of failures on the queue's thread. A receiver that fails on every alert
@@ -604,9 +707,10 @@ void Oxa_AlertQueue::add(const Oxa_Alert& alert)
         tellDroppedAtExit(alert);
         return;
     }
-    // Delivered alerts handed back by the queue's thread (see Impl::graveyard).
-    if (d->graveyard.load(std::memory_order_relaxed))
-        freeChain(d->graveyard.exchange(nullptr, std::memory_order_acquire));
+    // Delivered alerts handed back by the queue's thread (see ReturnBox).
+    ReturnBox* const home = returnBox();
+    if (home && home->returned.load(std::memory_order_relaxed))
+        freeChain(home->returned.exchange(nullptr, std::memory_order_acquire));
     const std::size_t bytes = Impl::weigh(alert);
     const Room room = d->reserve(bytes, this, alert);
     if (room == Room::Closed)
@@ -614,12 +718,7 @@ void Oxa_AlertQueue::add(const Oxa_Alert& alert)
     if (room == Room::Refused) {
         d->dropped.fetch_add(1, std::memory_order_relaxed);
     } else {
-        auto* waiting = new WaitingAlert{nullptr, bytes, t_addingKind, alert};
-        WaitingAlert* head = d->incoming.load(std::memory_order_relaxed);
-        do {
-            waiting->next = head;
-        } while (!d->incoming.compare_exchange_weak(head, waiting, std::memory_order_seq_cst,
-                                                    std::memory_order_relaxed));
+        d->waiting.push(new WaitingAlert(bytes, t_addingKind, home, alert));
     }
     // A drop wakes the queue too: its notice must be inserted even when nothing else arrives.
     wakeUp(Qt::NormalEventPriority);
@@ -681,7 +780,7 @@ void Oxa_AlertQueue::deliver()
             if (failed || d.hasWork())
                 queue->wakeUp(Qt::LowEventPriority);
             else if (d.depth == 0) {
-                freeChain(d.graveyard.exchange(nullptr, std::memory_order_acquire));
+                d.scheduleReclaim(queue);
                 queue->endBurst();
             }
         }
@@ -704,21 +803,21 @@ void Oxa_AlertQueue::deliver()
             untilClock = std::size_t(qBound<qint64>(1, paced, qMin<qint64>(256, qMax<qint64>(1, qint64(delivered)))));
             untilClock = qMax<std::size_t>(untilClock, 1);
         }
-        if (!d->readyHead && !d->takeIncoming(slice))
+        WaitingAlert* const next = d->takeNext();
+        if (!next)
             break;
-        WaitingAlert* const next = d->popReady();
-        // The next alert was fetched while this one's predecessor was delivered: now its texts, and
-        // the one after it.
-        if (const WaitingAlert* following = d->readyHead) {
-            prefetch(following->next);
-            Impl::prefetchTexts(following->alert);
+        // The alert after this one was fetched while this one's predecessor was delivered: now its
+        // texts, and the alert after it.
+        if (const FifoLink* following = d->waiting.peek()) {
+            prefetch(following->next.load(std::memory_order_relaxed));
+            Impl::prefetchTexts(static_cast<const WaitingAlert*>(following)->alert);
         }
         d->deliveredBytes += next->bytes;
         ++delivered;
         // A receiver may run a nested event loop (a modal box for a critical alert): the alerts after
         // this one are delivered from it, as deep as deliveries may nest, so their wake-up is posted
         // before anyone is called.
-        if (d->depth < kMaxDeliveryDepth && d->hasWork())
+        if (d->depth < kMaxDeliveryDepth && !d->wakeUpPosted.load(std::memory_order_relaxed) && d->hasWork())
             wakeUp(Qt::LowEventPriority);
         d->current.kind = next->kind;
         // Kept from here on; should a receiver drop it (clear(), a smaller maximum), it stays until

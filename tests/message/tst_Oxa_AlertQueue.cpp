@@ -743,6 +743,80 @@ private Q_SLOTS:
         QCOMPARE(queue().getAlertByIndex(63).getTitle(), QString::number(count - 1));
     }
 
+    void shouldKeepEachThreadsOrderWhileItsAlertsAreTaken()
+    {
+        // 8 threads add small alerts while the queue's thread delivers them: it often takes the last
+        // one there or meets one still being added. Every alert arrives once, in order per thread, to
+        // the listeners and the signal alike.
+        constexpr int producers = 8;
+        constexpr int perProducer = 10000;
+        queue().setMaxSize(16);
+        auto recorder = boost::make_shared<Recorder>();
+        queue().addListener(recorder);
+        QStringList signalled;
+        const auto connection = connect(&queue(), &Oxa_AlertQueue::inserted, this,
+                                        [&](const Oxa_Alert& alert) { signalled << alert.getTitle(); });
+        std::atomic<int> running{producers};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < producers; ++t) {
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < perProducer; ++i)
+                    queue().add(makeAlert(QStringLiteral("%1/%2").arg(t).arg(i)));
+                --running;
+            });
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(running.load() == 0 && recorder->seen.size() >= producers * perProducer, 30000);
+        for (auto& t : threads)
+            t.join();
+        QCoreApplication::processEvents();
+        disconnect(connection);
+        QCOMPARE(recorder->seen.size(), producers * perProducer);
+        QCOMPARE(gapsPerProducer(recorder->seen, producers, perProducer), QString());
+        QCOMPARE(signalled, recorder->seen);
+        QCOMPARE(queue().getAlertByIndex(15).getTitle(), recorder->seen.last());
+    }
+
+    void shouldDeliverAlertsOfThreadsThatComeAndGo()
+    {
+        // Threads that add, see their alerts delivered (and handed back to them for freeing), add again
+        // and end with alerts handed back that they have not taken: the next thread takes their way
+        // back on. None of the alerts is lost, freed twice or kept from being freed.
+        constexpr int rounds = 24;
+        constexpr int perThread = 400;
+        auto recorder = boost::make_shared<Recorder>();
+        queue().addListener(recorder);
+        std::atomic<int> delivered{0};
+        const auto connection =
+            connect(&queue(), &Oxa_AlertQueue::inserted, this, [&](const Oxa_Alert&) { ++delivered; });
+        for (int round = 0; round < rounds; ++round) {
+            std::atomic<bool> done{false};
+            std::thread producer([&, round] {
+                for (int half = 0; half < 2; ++half) {
+                    for (int i = 0; i < perThread / 2; ++i)
+                        queue().add(makeAlert(QStringLiteral("%1/%2").arg(round).arg(half * perThread / 2 + i)));
+                    const int expected = (round * 2 + half + 1) * perThread / 2;
+                    while (delivered.load() < expected)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    // A delivery more, so that the ones before have been handed back.
+                    queue().add(makeAlert(QStringLiteral("-")));
+                    while (delivered.load() < expected + 1)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    delivered.fetch_sub(1);
+                }
+                done = true;
+            });
+            while (!done.load())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            producer.join();
+        }
+        QCoreApplication::processEvents();
+        disconnect(connection);
+        recorder->seen.removeAll(QStringLiteral("-"));
+        QCOMPARE(recorder->seen.size(), rounds * perThread);
+        QCOMPARE(gapsPerProducer(recorder->seen, rounds, perThread), QString());
+        QCOMPARE(queue().size(), 128);
+    }
+
     void shouldDeliverEveryAlertFromManyThreads()
     {
         // 8 threads x 10,000 alerts through alerters: all arrive, numbered consecutively, on the queue's
