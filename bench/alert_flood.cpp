@@ -69,6 +69,16 @@ Oxa_Alert floodAlert()
     return Oxa_Alert(Oxa_Alert::WARNING, QStringLiteral("flood"), QStringLiteral("alert"), java::lang::Throwable());
 }
 
+// Counts one alert shown. The clock is read at every 1024th and at the last one, as the floor reads it once
+// per batch: a read per alert would cost the way measured more than some of its own work.
+void countShown(std::atomic<long long>& delivered, long long total, std::atomic<qint64>& lastDeliveryNs,
+                const QElapsedTimer& clock)
+{
+    const long long shown = ++delivered;
+    if (shown % 1024 == 0 || shown >= total)
+        lastDeliveryNs = clock.nsecsElapsed();
+}
+
 // Runs @p raise perThread times on each producer thread, paced if asked, while the event loop runs; returns
 // once @p delivered has reached the total or nothing has come for two seconds after the producers ended.
 Result flood(const Settings& s, const std::function<void()>& raise, const std::atomic<long long>& delivered,
@@ -181,10 +191,10 @@ Result runWindow(const Settings& s, WorkstationWindow& window)
     std::atomic<long long> delivered{0};
     std::atomic<qint64> last{0};
     QElapsedTimer clock;
+    const long long total = static_cast<long long>(s.threads) * s.perThread;
     const auto connection = QObject::connect(model, &Oxa_AlertListModel::inserted, [&](const Oxa_Alert& alert) {
         if (alert.getTitle() == QLatin1String("flood"))
-            ++delivered;
-        last = clock.nsecsElapsed();
+            countShown(delivered, total, last, clock);
     });
     thread_local std::unique_ptr<Oxa_Alerter> alerter;
     clock.start();
@@ -212,6 +222,7 @@ Result runAnchor(const Settings& s, QStandardItemModel& model)
     std::atomic<qint64> last{0};
     QElapsedTimer clock;
     QObject receiver;
+    const long long total = static_cast<long long>(s.threads) * s.perThread;
     clock.start();
     return flood(
         s,
@@ -225,8 +236,7 @@ Result runAnchor(const Settings& s, QStandardItemModel& model)
                     model.appendRow(row);
                     if (model.rowCount() > 128)
                         model.removeRow(0);
-                    ++delivered;
-                    last = clock.nsecsElapsed();
+                    countShown(delivered, total, last, clock);
                 },
                 Qt::QueuedConnection);
         },
