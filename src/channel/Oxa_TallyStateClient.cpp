@@ -2,12 +2,14 @@
 
 #include "base/Oxa_QEventObject.h"
 #include "base/ThreadHandoff_p.h"
+#include "util/Oxa_HandBack.h"
 
 #include "com/pelk/automation/news/framework/tally/TallyStateClient.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -30,6 +32,12 @@ public:
 // The signals of a large batch are emitted in slices of this much GUI time, one event-loop turn each.
 constexpr qint64 kSliceNs = 4'000'000;
 
+// Emitted events go back to the framework threads that made them in hand-backs this large, or this
+// long after the first one waiting: a busy thread has made new events in between and frees the
+// returned ones itself (see Oxa_HandBack).
+constexpr std::size_t kHandBackEvents = 4096;
+constexpr int kHandBackMs = 20;
+
 } // namespace
 
 class Oxa_TallyStateClient::Impl : public com_pelk_automation_news_framework_tally_ITallyStateListenerCB
@@ -37,6 +45,9 @@ class Oxa_TallyStateClient::Impl : public com_pelk_automation_news_framework_tal
 public:
     explicit Impl(Oxa_TallyStateClient* owner) : com_pelk_automation_news_framework_tally_ITallyStateListenerCB(nullptr), q(owner)
     {
+        handBackTimer.setSingleShot(true);
+        handBackTimer.setInterval(kHandBackMs);
+        QObject::connect(&handBackTimer, &QTimer::timeout, q, [this] { emitted.flush(); });
         tally::TallyStateClient::getInstance(nullptr, xmog_default_flags).addTallyStateListener(this, nullptr, xmog_default_flags);
     }
 
@@ -61,7 +72,7 @@ public:
         const tally::TallyStateEvent tallyEvent = tally::TallyStateEvent::dyna_cast(event);
         if (tallyEvent == xmog_null)
             return; // the GUI thread would not hand it on either
-        auto* node = new Arrived{nullptr, tallyEvent};
+        auto* node = new Arrived(tallyEvent);
         Arrived* head = arrived.load(std::memory_order_relaxed);
         do {
             node->next = head;
@@ -92,18 +103,24 @@ public:
             {
                 if (d->dueHead || d->unturned || d->turnedHead)
                     d->postOnce();
+                if (d->emitted.size() >= kHandBackEvents)
+                    d->emitted.flush();
+                else if (d->emitted.size() > 0 && !d->handBackTimer.isActive())
+                    d->handBackTimer.start();
             }
         } goOn{this};
         QElapsedTimer slice;
         slice.start();
         while (slice.nsecsElapsed() < kSliceNs) {
             if (dueHead) {
-                const std::unique_ptr<Arrived> node(dueHead);
+                std::unique_ptr<Arrived> node(dueHead);
                 dueHead = node->next;
                 if (!dueHead)
                     dueTail = nullptr;
+                prefetch(dueHead);
                 // Taken off before the signal: a receiver may run a nested event loop.
                 Q_EMIT q->tallyStatusChanged(node->event);
+                emitted.add(node.release());
                 continue;
             }
             if (!unturned && !turnedHead) {
@@ -127,11 +144,24 @@ public:
         }
     }
 
-    struct Arrived
+    struct Arrived : util::Oxa_HandBack::Node
     {
-        Arrived* next;
-        tally::TallyStateEvent event;
+        explicit Arrived(const tally::TallyStateEvent& e) : event(e) {}
+        Arrived* next = nullptr;
+        const tally::TallyStateEvent event;
     };
+
+    // The next event was written on another core: fetching it while this one is emitted hides most
+    // of that wait.
+    static void prefetch(const Arrived* node)
+    {
+#if defined(__GNUC__)
+        if (node)
+            __builtin_prefetch(node);
+#else
+        Q_UNUSED(node);
+#endif
+    }
 
     Oxa_TallyStateClient* const q;
     std::atomic<Arrived*> arrived{nullptr}; // newest first
@@ -143,6 +173,9 @@ public:
     Arrived* unturned = nullptr;
     Arrived* turnedHead = nullptr;
     Arrived* turnedTail = nullptr;
+    // Emitted events, to go back to the framework threads that made them.
+    util::Oxa_HandBack::Batch emitted;
+    QTimer handBackTimer;
 };
 
 Oxa_TallyStateClient* Oxa_TallyStateClient::getInstance()
