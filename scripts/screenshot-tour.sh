@@ -21,35 +21,64 @@ stop_x() {
 }
 trap 'stop_x; rm -rf "$scratch"' EXIT
 
-# A fresh server of that size, with openbox managing its windows.
+# until SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds; fails after SECONDS.
+# A loaded machine starts servers and programs slowly: the tour waits for what it needs, not a set time.
+until_true() {
+  local tries=$(( $1 * 10 ))
+  shift
+  for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# A fresh server of that size, with openbox managing its windows: ready once openbox has named itself
+# on the root window.
 start_x() {
   stop_x
+  rm -f "$scratch/display"
   exec 3> >(cat >"$scratch/display")
   Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
   server=$!
   exec 3>&-
-  for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+  if ! until_true 60 test -s "$scratch/display"; then
+    echo "screenshot tour: Xvfb named no display" >&2
+    exit 1
+  fi
   export DISPLAY=":$(cat "$scratch/display")"
   openbox >/dev/null 2>&1 &
   wm=$!
-  sleep 1
+  if ! until_true 60 wm_ready; then
+    echo "screenshot tour: openbox never took $DISPLAY" >&2
+    exit 1
+  fi
 }
 
 # shot NAME LANG STEP-ARGS...: the program's window on its first start, the step run, the screen taken.
+# The program's own picture, which it takes once its steps have run, says when the screen is ready.
 shot() {
   local name=$1 lang=$2
   shift 2
-  rm -f "$scratch/options.ini"
+  rm -f "$scratch/options.ini" "$scratch/ready.png"
   QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 build/apps/workstation/oxa_workstation \
-    --options "$scratch/options.ini" --log "$scratch/native.log" --lang "$lang" "$@" \
-    >"$scratch/$name.out" 2>&1 &
+    --options "$scratch/options.ini" --log "$scratch/native.log" --lang "$lang" \
+    --screenshot "$scratch/ready.png" "$@" >"$scratch/$name.out" 2>&1 &
   local program=$!
-  sleep 4
+  if ! until_true 120 test -s "$scratch/ready.png" \
+      || ! timeout 60 xdotool search --sync --onlyvisible --pid "$program" >/dev/null; then
+    kill -KILL "$program" 2>/dev/null || true
+    cat "$scratch/$name.out" >&2
+    echo "screenshot tour: $name never showed its step" >&2
+    exit 1
+  fi
   import -window root "$out/$name.png"
   kill -TERM "$program" 2>/dev/null || true
-  sleep 0.5
-  kill -KILL "$program" 2>/dev/null || true
-  if ! wait "$program" 2>/dev/null && [ ! -s "$out/$name.png" ]; then
+  (sleep 5; kill -KILL "$program" 2>/dev/null) &
+  local reaper=$!
+  local status=0
+  wait "$program" 2>/dev/null || status=$?
+  kill "$reaper" 2>/dev/null || true
+  wait "$reaper" 2>/dev/null || true
+  if [ "$status" -ne 0 ] && [ ! -s "$out/$name.png" ]; then
     cat "$scratch/$name.out" >&2
     echo "screenshot tour: $name failed" >&2
     exit 1
