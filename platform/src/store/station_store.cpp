@@ -194,11 +194,36 @@ using NodeValues = std::variant<pelk::sim::ItemValues, pelk::sim::StoryValues, f
 // under the ModelLock that change already holds, and replaced by each later mark. So the marks that
 // are pending when the store takes them describe the model at that moment, and taking them costs the
 // model's users nothing per node.
+// A node's ancestors, parent first, up to its playlist. A running order is a few levels deep, so
+// they are kept in place: marking a node allocates nothing for them.
+class Ancestors
+{
+public:
+    void push(const NodeBody* node)
+    {
+        if (m_count < m_near.size())
+            m_near[m_count++] = node;
+        else
+            m_far.push_back(node);
+    }
+    std::size_t size() const { return m_count + m_far.size(); }
+    template <class Test>
+    bool any(Test test) const
+    {
+        return std::any_of(m_near.begin(), m_near.begin() + m_count, test) || std::any_of(m_far.begin(), m_far.end(), test);
+    }
+
+private:
+    std::array<const NodeBody*, 4> m_near{};
+    std::size_t m_count = 0;
+    std::vector<const NodeBody*> m_far;
+};
+
 struct PendingNode
 {
     std::shared_ptr<NodeBody> node;
-    std::shared_ptr<NodeBody> parent;       // null: a playlist, or out of the model
-    std::vector<const NodeBody*> ancestors; // parent first, up to the playlist
+    std::shared_ptr<NodeBody> parent; // null: a playlist, or out of the model
+    Ancestors ancestors;
     bool inModel = false;                   // its playlist listed, it in its playlist's tree
     double ord = 0;
     std::optional<NodeValues> values;       // absent: only its order changed, or it left the model
@@ -237,7 +262,11 @@ struct State
     bool failing = false; // the last save failed, and that was told
 
     // Pending, under mutex.
-    std::unordered_map<const NodeBody*, PendingNode> nodes;
+    using Marks = std::unordered_map<const NodeBody*, PendingNode>;
+    Marks nodes;
+    // Marks the store is done with, kept for the next ones: a mark then costs no allocation, and its
+    // copy reuses what the last one in its place allocated.
+    std::vector<Marks::node_type> spareMarks;
     bool groups = false;
     bool config = false;
     std::map<std::string, std::optional<pelk::sim::MediaValues>> media;
@@ -361,18 +390,32 @@ bool placeAt(const std::vector<std::shared_ptr<Sibling>>& siblings, std::size_t 
     return true;
 }
 
-// Copies what the node's row needs; called under the ModelLock, so only copies, no encoding.
-NodeValues valuesOf(const NodeBody& node)
+// Copies what the node's row needs; called under the ModelLock, so only copies, no encoding. A node
+// marked again is copied over its last copy, which reuses what that one allocated.
+template <std::size_t Type, class Values>
+void copyInto(std::optional<NodeValues>& out, const Values& values)
+{
+    if (out && out->index() == Type)
+        std::get<Type>(*out) = values;
+    else
+        out.emplace(std::in_place_index<Type>, values);
+}
+
+void copyValues(const NodeBody& node, std::optional<NodeValues>& out)
 {
     switch (node.type) {
     case 0:
-        return NodeValues(std::in_place_index<0>, static_cast<const ItemBody&>(node).values);
+        copyInto<0>(out, static_cast<const ItemBody&>(node).values);
+        break;
     case 1:
-        return NodeValues(std::in_place_index<1>, static_cast<const StoryBody&>(node).values);
+        copyInto<1>(out, static_cast<const StoryBody&>(node).values);
+        break;
     case 2:
-        return NodeValues(std::in_place_index<2>, static_cast<const ReferenceBody&>(node).referenced->id);
+        copyInto<2>(out, static_cast<const ReferenceBody&>(node).referenced->id);
+        break;
     default:
-        return NodeValues(std::in_place_index<3>, static_cast<const PlaylistBody&>(node).values);
+        copyInto<3>(out, static_cast<const PlaylistBody&>(node).values);
+        break;
     }
 }
 
@@ -472,9 +515,31 @@ void noteModelLockHeld(State& s, std::chrono::steady_clock::time_point since)
 
 // Takes what is pending when no change group is open: one consistent state at the end of a framework
 // operation. False when a group is still open (then nothing is taken).
+// Gives the marks of a batch back to be used again, without the nodes they held.
+void recycle(State& s, State::Marks& marks)
+{
+    constexpr std::size_t kSpareMarks = 1 << 16;
+    std::vector<State::Marks::node_type> spare;
+    spare.reserve(std::min(marks.size(), kSpareMarks));
+    while (!marks.empty() && spare.size() < kSpareMarks) {
+        auto handle = marks.extract(marks.begin());
+        handle.mapped().node.reset();
+        handle.mapped().parent.reset();
+        spare.push_back(std::move(handle));
+    }
+    marks.clear();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.spareMarks.empty())
+        s.spareMarks.swap(spare);
+    while (!spare.empty() && s.spareMarks.size() < kSpareMarks) {
+        s.spareMarks.push_back(std::move(spare.back()));
+        spare.pop_back();
+    }
+}
+
 bool takeBatch(State& s, Batch* batch, bool force)
 {
-    std::unordered_map<const NodeBody*, PendingNode> nodes;
+    State::Marks nodes;
     std::map<std::string, std::optional<pelk::sim::MediaValues>> media;
     {
         // The marks are taken at a moment when no framework operation is half done: each makes its
@@ -487,6 +552,7 @@ bool takeBatch(State& s, Batch* batch, bool force)
             if (s.openGroups > 0 && !force)
                 return false;
             nodes.swap(s.nodes);
+            s.nodes.reserve(nodes.size()); // the next batch is likely as big: no rehash under the lock
             std::swap(groups, s.groups);
             std::swap(config, s.config);
             media.swap(s.media);
@@ -512,12 +578,10 @@ bool takeBatch(State& s, Batch* batch, bool force)
     const auto gone = [&nodes](const PendingNode& mark) {
         if (!mark.inModel)
             return true;
-        for (const NodeBody* ancestor : mark.ancestors) {
+        return mark.ancestors.any([&nodes](const NodeBody* ancestor) {
             const auto it = nodes.find(ancestor);
-            if (it != nodes.end() && !it->second.inModel)
-                return true;
-        }
-        return false;
+            return it != nodes.end() && !it->second.inModel;
+        });
     };
     std::vector<PendingNode*> written;
     written.reserve(nodes.size());
@@ -552,6 +616,7 @@ bool takeBatch(State& s, Batch* batch, bool force)
         batch->media.emplace_back(objectId, values ? std::optional<std::string>(encodeMedia(*values)) : std::nullopt);
         batch->entries.push_back("m" + objectId);
     }
+    recycle(s, nodes);
     return true;
 }
 
@@ -1466,20 +1531,12 @@ void locate(const std::shared_ptr<NodeBody>& node, PendingNode* mark)
     mark->parent = node->parent.lock();
     const NodeBody* root = nullptr;
     for (auto p = mark->parent; p; p = p->parent.lock()) {
-        mark->ancestors.push_back(p.get());
+        mark->ancestors.push(p.get());
         root = p.get();
     }
     mark->inModel = root && root->type == 3 && listed(root);
     if (!mark->inModel)
         mark->parent.reset();
-}
-
-void keep(State& s, PendingNode mark)
-{
-    std::lock_guard<std::mutex> lock(s.mutex);
-    const auto [it, added] = s.nodes.try_emplace(mark.node.get());
-    std::swap(it->second, mark); // the older mark goes after the store's mutex is let go
-    request(s);
 }
 
 // The stored siblings numbered anew keep their values; their marks take the new orders.
@@ -1523,16 +1580,34 @@ void place(State& s, const std::shared_ptr<NodeBody>& node, std::size_t index, c
 void mark(const std::shared_ptr<NodeBody>& node, std::size_t index)
 {
     auto& s = state();
-    PendingNode marked;
-    marked.node = node;
-    locate(node, &marked);
-    if (marked.inModel) {
-        if (!node->stored)
-            place(s, node, index, marked);
-        marked.ord = node->storeOrder;
-        marked.values = valuesOf(*node);
+    PendingNode where;
+    where.node = node;
+    locate(node, &where);
+    if (where.inModel && !node->stored)
+        place(s, node, index, where);
+    // Every marker holds the model's lock, so none waits here for another; the copy is made in place.
+    std::lock_guard<std::mutex> lock(s.mutex);
+    auto it = s.nodes.find(node.get());
+    if (it == s.nodes.end() && !s.spareMarks.empty()) {
+        auto handle = std::move(s.spareMarks.back());
+        s.spareMarks.pop_back();
+        handle.key() = node.get();
+        it = s.nodes.insert(std::move(handle)).position;
+    } else if (it == s.nodes.end()) {
+        it = s.nodes.try_emplace(node.get()).first;
     }
-    keep(s, std::move(marked));
+    PendingNode& mark = it->second;
+    if (mark.node != node)
+        mark.node = node;
+    mark.parent = std::move(where.parent);
+    mark.ancestors = std::move(where.ancestors);
+    mark.inModel = where.inModel;
+    mark.ord = node->storeOrder;
+    if (mark.inModel)
+        copyValues(*node, mark.values);
+    else
+        mark.values.reset();
+    request(s);
 }
 
 } // namespace
@@ -1743,6 +1818,7 @@ void StationStore::close()
     std::lock_guard<std::mutex> lock(s.mutex);
     closeDatabase(s);
     s.nodes.clear();
+    s.spareMarks.clear();
     s.media.clear();
     s.groups = s.config = false;
     s.openGroups = 0;
