@@ -80,6 +80,49 @@ private:
 
 // The model takes waiting changes for this long at a time, then lets the event loop turn.
 constexpr qint64 kChangeSliceNanoseconds = 4'000'000;
+
+// Rows inserted or removed make every view of a model lay out all its rows again in that turn of the
+// event loop: two panes' models taking their inserts and deletes in the same turn would make it twice
+// as long. A model takes them for about a frame; a model that had to wait goes next. (GUI thread.)
+class StructuralTurns
+{
+public:
+    static StructuralTurns& instance()
+    {
+        static StructuralTurns turns;
+        return turns;
+    }
+    bool take(const void* model)
+    {
+        if (m_owner && m_since.elapsed() < kWindowMs) {
+            if (m_owner == model)
+                return true;
+            if (!m_next)
+                m_next = model;
+            return false;
+        }
+        if (m_next && m_next != model)
+            return false;
+        m_owner = model;
+        m_next = nullptr;
+        m_since.start();
+        return true;
+    }
+    // A model that no longer takes changes (gone, or showing another playlist) keeps no one waiting.
+    void forget(const void* model)
+    {
+        if (m_owner == model)
+            m_owner = nullptr;
+        if (m_next == model)
+            m_next = nullptr;
+    }
+
+private:
+    static constexpr qint64 kWindowMs = 16;
+    const void* m_owner = nullptr;
+    const void* m_next = nullptr;
+    QElapsedTimer m_since;
+};
 } // namespace
 
 struct PlaylistTreeModel::Impl
@@ -123,6 +166,7 @@ struct PlaylistTreeModel::Impl
             // The framework has let it go already.
         }
         listener.reset();
+        StructuralTurns::instance().forget(this);
         // What the old playlist still had waiting is not this model's any more.
         changes = std::make_shared<ChangeQueue>();
         taken.clear();
@@ -287,6 +331,15 @@ void PlaylistTreeModel::applyWaitingChanges()
     // timer, ahead of what arrives meanwhile: a posted event could be sent in the same round of
     // posted events and starve the timers, a timer waits its turn among them.
     constexpr std::size_t kFlushEvery = 512;
+    const auto waitForNextTurn = [&] {
+        {
+            // Until the timer comes, the framework's threads need not wake the model.
+            QMutexLocker lock(&queue->mutex);
+            queue->woken = true;
+        }
+        if (!d->resume.isActive())
+            d->resume.start(0, this);
+    };
     QElapsedTimer slice;
     slice.start();
     for (;;) {
@@ -297,9 +350,16 @@ void PlaylistTreeModel::applyWaitingChanges()
         }
         if (batch.empty())
             break;
+        const bool structural = pl::ModelInsertChange::dyna_cast(batch.front()) != xmog_null
+                                || pl::ModelDeleteChange::dyna_cast(batch.front()) != xmog_null;
+        if (structural && !StructuralTurns::instance().take(d.get())) {
+            // Another model's views lay out their rows this turn: this one's wait, with what follows.
+            waitForNextTurn();
+            break;
+        }
         const pl::ModelChangeEvent event = std::move(batch.front());
         batch.pop_front();
-        if (pl::ModelInsertChange::dyna_cast(event) != xmog_null || pl::ModelDeleteChange::dyna_cast(event) != xmog_null) {
+        if (structural) {
             flush();
             applyModelChangeEvent(event);
         } else if (const quintptr id = applyFieldChange(event); id != kNoRow && seen.insert(id).second) {
@@ -314,13 +374,7 @@ void PlaylistTreeModel::applyWaitingChanges()
                 if (queue->events.empty())
                     break;
             }
-            {
-                // Until the timer comes, the framework's threads need not wake the model.
-                QMutexLocker lock(&queue->mutex);
-                queue->woken = true;
-            }
-            if (!d->resume.isActive())
-                d->resume.start(0, this);
+            waitForNextTurn();
             break;
         }
     }

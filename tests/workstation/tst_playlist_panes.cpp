@@ -11,6 +11,7 @@
 #include "playlist/Oxa_PlaylistDropHint.h"
 #include "playlist/Oxa_PlaylistMimeTypes.h"
 #include "playlist/Oxa_RecordListCodec.h"
+#include "util/Oxa_JavaString.h"
 
 #include "com/pelk/automation/news/framework/playlist/ModelChangeEvents.h"
 #include "pelk/sim/FrameworkThreads.h"
@@ -271,6 +272,71 @@ private Q_SLOTS:
             QCOMPARE(proxy.mapFromSource(cell).data().toString().trimmed(), last);
         }
         QCOMPARE(resets.count(), 0);
+    }
+
+    void shouldTakeTwoPanesInsertsAndDeletesInTurnsOfTheirOwn()
+    {
+        // Two models of one playlist, as two panes have them; inserts and deletes wait for both.
+        fixture::Rundown rundown;
+        pelk::sim::FrameworkThreads::start(2);
+        const auto stop = qScopeGuard([] { pelk::sim::FrameworkThreads::stop(); });
+        auto a = boost::make_shared<PlaylistTreeModel>(m_station);
+        auto b = boost::make_shared<PlaylistTreeModel>(m_station);
+        a->setPlaylist(rundown.playlist);
+        b->setPlaylist(rundown.playlist);
+        QAbstractItemModelTester testerA(a.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester testerB(b.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        Oxa_FlattenProxyModel flatA(a);
+        Oxa_FlattenProxyModel flatB(b);
+        QSignalSpy resets(a.get(), &QAbstractItemModel::modelReset);
+        QSignalSpy resetsB(b.get(), &QAbstractItemModel::modelReset);
+        const QPersistentModelIndex keptA(flatA.index(2, 0)); // Item 0.1
+        for (int k = 0; k < 50; ++k) {
+            pelk::sim::ItemValues item;
+            item.slug = "New " + std::to_string(k);
+            Playlists::addItem(rundown.stories[std::size_t(k % 2)], item, 0);
+        }
+        Playlists::removeNode(rundown.items[3]);
+        pelk::sim::FrameworkThreads::drain();
+
+        // One turn of the event loop at a time: in no turn do both take rows in or out.
+        int turnsOfA = 0;
+        int turnsOfB = 0;
+        for (int turn = 0; (a->hasWaitingChanges() || b->hasWaitingChanges()) && turn < 100000; ++turn) {
+            QSignalSpy inA(a.get(), &QAbstractItemModel::rowsInserted);
+            QSignalSpy inB(b.get(), &QAbstractItemModel::rowsInserted);
+            QSignalSpy outA(a.get(), &QAbstractItemModel::rowsRemoved);
+            QSignalSpy outB(b.get(), &QAbstractItemModel::rowsRemoved);
+            QCoreApplication::processEvents();
+            const bool tookA = inA.count() + outA.count() > 0;
+            const bool tookB = inB.count() + outB.count() > 0;
+            QVERIFY2(!(tookA && tookB), "both panes laid out their rows in one turn");
+            turnsOfA += tookA;
+            turnsOfB += tookB;
+        }
+        QVERIFY(!a->hasWaitingChanges() && !b->hasWaitingChanges());
+        QVERIFY(turnsOfA > 0 && turnsOfB > 0);
+
+        // Both show the framework's rows, in its order, and keep the selected row's node.
+        QString framework;
+        for (int s = 0; s < rundown.playlist.getChildCount(); ++s) {
+            const pl::IPlaylistNode story = rundown.playlist.getChild(s);
+            framework += QStringLiteral("|%1").arg(story.getChildCount());
+            for (int i = 0; i < story.getChildCount(); ++i)
+                framework += QLatin1Char(',') + pelk::oxa::ui::util::toQString(pl::IItem::dyna_cast(story.getChild(i)).getItemData().getItemSlug());
+        }
+        for (PlaylistTreeModel* tree : {a.get(), b.get()}) {
+            QString shown;
+            for (int s = 0; s < tree->rowCount(); ++s) {
+                const QModelIndex story = tree->index(s, 0);
+                shown += QStringLiteral("|%1").arg(tree->rowCount(story));
+                for (int i = 0; i < tree->rowCount(story); ++i)
+                    shown += QLatin1Char(',') + tree->index(i, 0, story).data().toString().trimmed();
+            }
+            QCOMPARE(shown, framework);
+        }
+        QCOMPARE(keptA.data().toString().trimmed(), QStringLiteral("Item 0.1"));
+        QCOMPARE(resets.count() + resetsB.count(), 0);
     }
 
     void shouldRepaintAChangedRowOnScreen_data()
