@@ -37,11 +37,6 @@ void getUnits(QChar* units, const uchar* in, qsizetype count)
         units[i] = QChar(static_cast<char16_t>((in[2 * i] << 8) | in[2 * i + 1]));
 }
 
-qsizetype encodedSize(const QString& text)
-{
-    return 4 + (text.isNull() ? 0 : text.size() * 2);
-}
-
 // Reads from a bounded buffer; every read checks what is left first.
 class Reader
 {
@@ -71,8 +66,9 @@ public:
     enum class Got { Malformed, Null, Shared, Built };
 
     // A string whose bytes equal those last built at the same place shares that text instead of being
-    // built again. A string that is built (and only that) leaves repeat.text empty, for the caller to
-    // point at where the text is kept.
+    // built again: it is left in repeat.text, for the caller to copy where it keeps it, and text is
+    // untouched (a copy made here would cost two more reference counts). A string that is built (and only
+    // that) leaves repeat.text empty, for the caller to point at where the text is kept.
     Got string(QString* text, Repeat& repeat)
     {
         quint32 length = 0;
@@ -86,10 +82,8 @@ public:
             return Got::Malformed;
         const uchar* const at = m_pos;
         m_pos += length;
-        if (repeat.text && repeat.length == length && std::memcmp(repeat.bytes, at, length) == 0) {
-            *text = *repeat.text;
+        if (repeat.text && repeat.length == length && std::memcmp(repeat.bytes, at, length) == 0)
             return Got::Shared;
-        }
         const qsizetype units = length / 2;
         QString result(units, Qt::Uninitialized);
         getUnits(result.data(), at, units);
@@ -126,6 +120,28 @@ constexpr qsizetype kMinRecordBytes = 4;
 constexpr qsizetype kMinEntryBytes = 8;
 
 using Entries = std::map<QString, QString>;
+
+// The format's own keys. A key read from the bytes that is one of them takes the constant's text, which
+// lives for the process and is copied without touching a reference count: every record of a list copies
+// its keys, and the counts of shared texts cost more than the rest of a copy.
+void internKey(QString& text)
+{
+    static const QString* const known[] = {
+        &key::NODE_TYPE,          &key::ITEM_AUTO_ID,     &key::STORY_AUTO_ID,       &key::PLAYLIST_AUTO_ID,
+        &key::REFERENCE_AUTO_ID,  &key::REFERENCE_PLAYLIST_ID, &key::BREAK,          &key::TRANSPORT_STATUS,
+        &key::OBJECT_ID,          &key::CHANNEL_NAME,     &key::OVERRIDE_CHANNEL_NAME, &key::CHANNEL_GROUP_ID,
+        &key::SLUG,               &key::ITEM_TRIGGER,     &key::STYLE,               &key::STYLE_DATA,
+        &key::STYLE_DATA_UPDATED, &key::MOS_EXTERNAL_METADATA, &key::TIME_CODE_FORMAT, &key::ITEM_ED_START,
+        &key::ITEM_ED_DUR,        &key::RAW_ITEM_ED_START, &key::RAW_ITEM_ED_DUR,    &key::ITEM_OBJ_START,
+        &key::ITEM_OBJ_DUR,       &key::FRAMERATE,        &key::DROPFRAME,           &key::FORMAT,
+        &key::STORY_NUM,          &key::CHANNEL_GROUP_NAME, &key::AVAILABILITY,      &key::INVENTORY_DROP_ROW};
+    for (const QString* k : known) {
+        if (k->size() == text.size() && *k == text) {
+            text = *k;
+            return;
+        }
+    }
+}
 
 // Builds the records of one list. Records of a list are alike: they share their keys and many of their
 // values (node type, style, frame rate...), so a string equal to the previous record's at the same
@@ -211,9 +227,14 @@ public:
             std::size_t rank = 0;
             for (auto it = entries.begin(); it != entries.end(); ++it, ++rank) {
                 const std::size_t e = p.placeOfRank[rank];
-                it->second = std::move(m_read[e].value);
-                if (m_read[e].valueGot == Reader::Got::Built)
-                    p.values[e].text = &it->second;
+                Read& read = m_read[e];
+                if (read.valueGot == Reader::Got::Shared) {
+                    it->second = *p.values[e].text;
+                } else {
+                    it->second = std::move(read.value);
+                    if (read.valueGot == Reader::Got::Built)
+                        p.values[e].text = &it->second;
+                }
             }
         } else {
             p.shapeValid = false;
@@ -224,6 +245,12 @@ public:
                 // each belongs next to the one placed before it: that hint makes the insertion constant
                 // time in either order. A repeated key keeps the value read last.
                 Read& read = m_read[e];
+                if (read.keyGot == Reader::Got::Shared)
+                    read.key = *p.keys[e].text;
+                else if (read.keyGot == Reader::Got::Built)
+                    internKey(read.key);
+                if (read.valueGot == Reader::Got::Shared)
+                    read.value = *p.values[e].text;
                 last = entries.emplace_hint(last, std::move(read.key), QString());
                 last->second = std::move(read.value);
                 m_nodeOfPlace[e] = last;
@@ -285,14 +312,22 @@ private:
 
 QByteArray Oxa_RecordListCodec::encode(const Oxa_NodeRecordList& records)
 {
-    // One walk of every map, in its own (ascending) order, notes each entry and adds up the exact size;
-    // the bytes are then written into one buffer of that size, each record's entries from the last
-    // noted back to the first, as the format wants them. Walking a map backwards costs more than the
-    // writing, and an estimated buffer either wastes room or grows by copying.
+    // One walk of every map, in its own (ascending) order, notes where each entry's texts are and adds up
+    // the exact size; the bytes are then written into one buffer of that size, each record's entries from
+    // the last noted back to the first, as the format wants them. Walking a map backwards costs more than
+    // the writing, an estimated buffer either wastes room or grows by copying, and the notes are read in
+    // order: the writing waits on nothing but the texts themselves, which it asks for ahead.
+    struct Text
+    {
+        const QChar* units;
+        qsizetype size; // -1: null
+    };
     struct Entry
     {
-        const QString* key;
-        const QString* value;
+        Text key, value;
+    };
+    const auto note = [](const QString& text) {
+        return Text{text.constData(), text.isNull() ? qsizetype(-1) : text.size()};
     };
     qsizetype count = 0;
     for (const auto& record : records)
@@ -320,8 +355,9 @@ QByteArray Oxa_RecordListCodec::encode(const Oxa_NodeRecordList& records)
             for (qsizetype g = 0; g < group; ++g) {
                 if (it[g] == end[g])
                     continue;
-                *place[g]++ = {&it[g].key(), &it[g].value()};
-                total += encodedSize(it[g].key()) + encodedSize(it[g].value());
+                Entry& e = *place[g]++;
+                e = {note(it[g].key()), note(it[g].value())};
+                total += 8 + 2 * (std::max<qsizetype>(e.key.size, 0) + std::max<qsizetype>(e.value.size, 0));
                 ++it[g];
                 more = true;
             }
@@ -334,29 +370,34 @@ QByteArray Oxa_RecordListCodec::encode(const Oxa_NodeRecordList& records)
         qToBigEndian(value, out);
         out += 4;
     };
-    const auto string = [&](const QString& text) {
-        if (text.isNull()) {
+    const auto string = [&](const Text& text) {
+        if (text.size < 0) {
             uint32(kNullString);
             return;
         }
-        const qsizetype units = text.size();
-        uint32(static_cast<quint32>(2 * units));
-        putUnits(out, text.constData(), units);
-        out += 2 * units;
+        uint32(static_cast<quint32>(2 * text.size));
+        putUnits(out, text.units, text.size);
+        out += 2 * text.size;
     };
     uint32(static_cast<quint32>(records.size()));
-    const Entry* next = entries.data();
-    const Entry* const last = entries.data() + entries.size();
+    // The texts of the entries this far ahead are asked for while these are written.
+    constexpr std::size_t kAhead = 16;
+    std::size_t ahead = 0;
+    const auto askAhead = [&](std::size_t upTo) {
+        for (upTo = std::min(upTo, entries.size()); ahead < upTo; ++ahead) {
+            __builtin_prefetch(entries[ahead].key.units);
+            __builtin_prefetch(entries[ahead].value.units);
+        }
+    };
+    std::size_t next = 0;
     for (const auto& record : records) {
-        const qsizetype size = record.size();
+        const auto size = static_cast<std::size_t>(record.size());
         uint32(static_cast<quint32>(size));
-        // The next record's texts are asked for while this one's are written.
-        for (const Entry* ahead = next + size; ahead < last && ahead < next + 2 * size; ++ahead)
-            __builtin_prefetch(ahead->value->constData());
-        for (const Entry* e = next + size; e != next;) {
+        askAhead(next + size + kAhead);
+        for (std::size_t e = next + size; e != next;) {
             --e;
-            string(*e->key);
-            string(*e->value);
+            string(entries[e].key);
+            string(entries[e].value);
         }
         next += size;
     }

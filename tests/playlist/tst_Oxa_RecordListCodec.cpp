@@ -76,6 +76,16 @@ private Q_SLOTS:
         QCOMPARE(Oxa_RecordListCodec::decode(playlistRecordBytes()), list);
     }
 
+    // Records without entries, alone and between others: nothing to write but their counts.
+    void shouldWriteRecordsWithoutEntries()
+    {
+        QCOMPARE(Oxa_RecordListCodec::encode({{}, {}}).toHex(' '), QByteArray(be32(2) + be32(0) + be32(0)).toHex(' '));
+        const Oxa_NodeRecordList list{{}, {{"nodeType", "IPlaylist"}}, {}};
+        QCOMPARE(Oxa_RecordListCodec::encode(list).toHex(' '),
+                 QByteArray(be32(3) + be32(0) + playlistRecordBytes().mid(4) + be32(0)).toHex(' '));
+        QCOMPARE(Oxa_RecordListCodec::decode(Oxa_RecordListCodec::encode(list)), list);
+    }
+
     void shouldWriteKeysInDescendingOrderAndNullsAsAllOnes()
     {
         Oxa_NodeRecord record;
@@ -295,6 +305,12 @@ private Q_SLOTS:
             wide.append(record);
         }
         QTest::newRow("records with a hundred keys") << listBytes(wide);
+        // The format's own keys are read as its constants; keys that only look like them stay themselves.
+        QTest::newRow("keys close to the format's own")
+            << listBytes({{{s("slug"), s("1")}, {s("slag"), s("2")}, {s("nodeTyp"), s("3")}, {s("nodeTypes"), s("4")},
+                           {s("SLUG"), s("5")}, {s("channelName"), s("6")}},
+                          {{s("slug"), s("7")}, {s("slag"), s("8")}, {s("nodeTyp"), s("3")}, {s("nodeTypes"), s("4")},
+                           {s("SLUG"), s("5")}, {s("channelName"), s("6")}}});
     }
 
     void shouldReadListsAsQtsOwnReadingDoes()
