@@ -1,7 +1,8 @@
 // The inventory explorer under a flood of changes: the workstation's window over an inventory of many
-// media while the framework changes them from its threads, each change its own notification. Reports
-// the worst lateness of a 50 ms GUI timer, the memory, how often the GUI thread applied changes (and how
-// often it found nothing left), whether every media the framework reports is shown at the end, and, with
+// media while the framework changes them from its threads, one at a time. Reports the worst lateness of
+// a 50 ms GUI timer (and how many ticks came more than a frame late), what one full relayout of the view
+// costs, the memory, how often the GUI thread applied changes (and how often it found nothing left),
+// whether every media the framework reports is shown at the end, and, with
 // the tester on, what QAbstractItemModelTester said. The tester walks the whole model after every row
 // insertion and removal, so its own cost swamps the timings of a large inventory: time without it, check
 // with it on a smaller one.
@@ -26,10 +27,12 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <cstdio>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -93,6 +96,18 @@ int main(int argc, char** argv)
     const long long emptyBefore = counters.inventoryEmptyApplyCount();
     std::printf("inventory of %d media shown: %d rows; resident %ld KiB before the window, %ld KiB after\n",
                 counters.inventorySize(), panel->model()->rowCount(), before, loaded);
+    {
+        // What every insertion or removal of a row costs the view at its next paint.
+        std::vector<double> layouts;
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer layoutClock;
+            layoutClock.start();
+            panel->view()->doItemsLayout();
+            layouts.push_back(layoutClock.nsecsElapsed() / 1e6);
+        }
+        std::sort(layouts.begin(), layouts.end());
+        std::printf("one full relayout of the view: %.1f ms (median of 5)\n", layouts[2]);
+    }
 
     QElapsedTimer clock;
     clock.start();

@@ -40,12 +40,14 @@ ColumnFitter::ColumnFitter(QTreeView* view, int stretchColumn)
         m_sized.remove(section);
         fitLater();
     });
+    m_insertedRowsFit.setSingleShot(true);
+    connect(&m_insertedRowsFit, &QTimer::timeout, this, &ColumnFitter::fitLater);
     m_view->installEventFilter(this);
     m_viewport = m_view->viewport();
     m_viewport->installEventFilter(this);
     if (QAbstractItemModel* model = m_view->model()) {
         connect(model, &QAbstractItemModel::modelReset, this, &ColumnFitter::fitLater);
-        connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFitter::fitLater);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFitter::fitInsertedRows);
         connect(model, &QAbstractItemModel::layoutChanged, this, &ColumnFitter::fitLater);
     }
     fitLater();
@@ -61,6 +63,8 @@ void ColumnFitter::setSizedColumns(const QSet<int>& columns)
 void ColumnFitter::fit()
 {
     m_fitPending = false;
+    m_insertedRowsFit.stop();
+    m_sinceFit.start();
     m_fitting = true;
     for (int section = 0; section < m_header->count(); ++section) {
         if (section == m_stretch || m_sized.contains(section) || m_header->isSectionHidden(section))
@@ -120,6 +124,19 @@ void ColumnFitter::fitLater()
                 fit();
         },
         Qt::QueuedConnection);
+}
+
+// Each fit measures the rows in sight and makes the view lay out all its rows first: a table that
+// the framework fills row by row would otherwise spend its time laying out.
+void ColumnFitter::fitInsertedRows()
+{
+    if (m_fitPending || m_insertedRowsFit.isActive())
+        return;
+    const qint64 since = m_sinceFit.isValid() ? m_sinceFit.elapsed() : kInsertedRowsFitMs;
+    if (since >= kInsertedRowsFitMs)
+        fitLater();
+    else
+        m_insertedRowsFit.start(int(kInsertedRowsFitMs - since));
 }
 
 bool ColumnFitter::eventFilter(QObject* watched, QEvent* event)

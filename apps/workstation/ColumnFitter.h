@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSet>
+#include <QTimer>
 
 class QHeaderView;
 class QMenu;
@@ -26,6 +28,10 @@ public:
     void fit();
     void fitLater();
 
+    // Rows inserted within this long of a fit are fit this long after it: a stream of inserted rows
+    // fits a few times a second, not once per row.
+    static constexpr int kInsertedRowsFitMs = 500;
+
     // The header menu's entries: one checkable entry per column, shown or hidden.
     void addColumnEntries(QMenu* menu);
 
@@ -37,6 +43,7 @@ private:
     // Gives the free-text column what the others leave of the view's width.
     void stretch();
     void stretchLater();
+    void fitInsertedRows();
 
     QTreeView* m_view;
     QHeaderView* m_header;
@@ -47,4 +54,6 @@ private:
     bool m_fitPending = false;
     bool m_stretchPending = false;
     bool m_dragging = false;
+    QElapsedTimer m_sinceFit;
+    QTimer m_insertedRowsFit;
 };

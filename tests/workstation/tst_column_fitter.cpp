@@ -84,6 +84,32 @@ private Q_SLOTS:
         QVERIFY(view.header()->sectionSize(1) > view.fontMetrics().horizontalAdvance(longId));
     }
 
+    // Rows inserted soon after a fit are fit a moment later, once for the lot; after a quiet while at once.
+    void shouldFitAStreamOfInsertedRowsAMomentLater()
+    {
+        auto model = rundown();
+        QTreeView view;
+        view.setModel(model.get());
+        auto* fitter = new ColumnFitter(&view, 0);
+        view.resize(600, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_VERIFY(view.header()->sectionSize(2) > widestText(view, 2));
+        fitter->fit();
+        const int fitted = view.header()->sectionSize(1);
+        const QString wide = QStringLiteral("GRAPHICS CHANNEL 12 (BACKUP)");
+        model->appendRow({new QStandardItem("Traffic"), new QStandardItem(wide), new QStandardItem("00:00:10;00")});
+        QCoreApplication::processEvents();
+        QCOMPARE(view.header()->sectionSize(1), fitted);
+        QTRY_VERIFY_WITH_TIMEOUT(view.header()->sectionSize(1) > view.fontMetrics().horizontalAdvance(wide), 2000);
+
+        QTest::qWait(ColumnFitter::kInsertedRowsFitMs + 50);
+        const QString wider = wide + QStringLiteral(" AND MORE");
+        model->appendRow({new QStandardItem("Sport"), new QStandardItem(wider), new QStandardItem("00:00:10;00")});
+        QCoreApplication::processEvents();
+        QVERIFY(view.header()->sectionSize(1) > view.fontMetrics().horizontalAdvance(wider));
+    }
+
     // On a narrow screen the table scrolls sideways rather than cut the slug down to nothing.
     void shouldKeepEnoughOfTheSlugInANarrowView()
     {
