@@ -55,6 +55,8 @@ public:
     }
     // Its children are listed: the source said it had children when they were read.
     bool open() const { return (bits & kOpen) != 0; }
+    // A closed leaf: no children listed, and none to list when rows come in until the source shows them.
+    bool bare() const { return bits == 0; }
     void setOpen(bool open) { bits = open ? bits | kOpen : bits & ~kOpen; }
     // The node and its listed descendants.
     inline int size() const;
@@ -415,8 +417,9 @@ private:
 // in blocks of at most kSplit, each with its sums once a scan of its sizes costs more (none where every
 // child is a leaf: the sizes are the positions), and sums of the blocks' counts and sizes: an edit costs
 // a block plus the list of blocks, not every child, so that a parent of a million children (a flat list,
-// a running order's top level) edits in microseconds. An only child (every level of a chain) is held in
-// place, so that each node of a chain costs one small block.
+// a running order's top level) edits in microseconds. A block of closed leaves only (most of a flat
+// list) keeps its count and no node: it costs a few bytes per thousand rows. An only child (every level
+// of a chain) is held in place, so that each node of a chain costs one small block.
 struct Kids
 {
     static constexpr int kScanned = 16;
@@ -424,9 +427,12 @@ struct Kids
 
     struct Block
     {
-        std::vector<Node> child;
+        std::vector<Node> child;     // empty for a bare block: `count` closed leaves
         std::unique_ptr<int[]> sums; // sums[i]: sizes of child[0, i], i up to the count; null when not kept
         int size = 0;
+        int count = 0;
+
+        bool bare() const { return child.empty(); }
     };
 
     // Children and their sizes in the blocks before one.
@@ -474,14 +480,26 @@ struct Kids
     int count() const { return more ? totalCount() : oneSize > 0 ? 1 : 0; }
     // The sizes of all the children.
     int total() const { return more ? totalSize() : oneSize; }
-    Node& at(int j)
+    // The child at j, to read: a closed leaf of a bare block is one shared node.
+    const Node& at(int j) const
     {
         if (!more)
             return one;
         const auto [b, i] = blockOf(j);
-        return more->blocks[b].child[static_cast<std::size_t>(i)];
+        const Block& block = more->blocks[b];
+        return block.bare() ? leaf() : block.child[static_cast<std::size_t>(i)];
     }
-    const Node& at(int j) const { return const_cast<Kids*>(this)->at(j); }
+    // The child at j, to change: a bare block gets its nodes.
+    Node& edit(int j)
+    {
+        if (!more)
+            return one;
+        const auto [b, i] = blockOf(j);
+        Block& block = more->blocks[b];
+        if (block.bare())
+            block.child.resize(static_cast<std::size_t>(block.count));
+        return block.child[static_cast<std::size_t>(i)];
+    }
     Order* order() const { return more ? more->order.get() : nullptr; }
 
     void setOrder(std::unique_ptr<Order> order)
@@ -492,7 +510,7 @@ struct Kids
         more->order = std::move(order);
     }
 
-    // m default children, where there were none; their subtrees are set before reindex().
+    // m closed leaves, where there were none; the subtrees are set through edit() before reindex().
     void resize(int m)
     {
         if (m == 1 && !more) {
@@ -504,70 +522,90 @@ struct Kids
         more->blocks.clear();
         for (int done = 0; done < m; done += kSplit) {
             more->blocks.emplace_back();
-            more->blocks.back().child.resize(static_cast<std::size_t>(std::min(kSplit, m - done)));
+            more->blocks.back().count = std::min(kSplit, m - done);
+            more->blocks.back().size = more->blocks.back().count;
         }
-        reindex();
+        sumBlocks();
     }
 
-    template<typename It>
-    void insert(int at, It begin, It end)
+    void insert(int at, std::vector<Node>&& nodes)
     {
         spill();
         std::vector<Block>& blocks = more->blocks;
         if (blocks.empty())
             blocks.emplace_back();
         std::size_t b = blocks.size() - 1;
-        int i = static_cast<int>(blocks[b].child.size());
+        int i = blocks[b].count;
         if (at < count())
             std::tie(b, i) = blockOf(at);
-        std::vector<Node>& child = blocks[b].child;
-        child.insert(child.begin() + i, begin, end);
-        if (static_cast<int>(child.size()) > kSplit) {
-            // Split into blocks of half the limit, so that the next inserts find room.
-            std::vector<Node> all = std::move(child);
-            std::vector<Block> parts;
-            for (std::size_t from = 0; from < all.size(); from += kSplit / 2) {
-                parts.emplace_back();
-                const std::size_t to = std::min(all.size(), from + kSplit / 2);
-                parts.back().child.assign(std::make_move_iterator(all.begin() + static_cast<std::ptrdiff_t>(from)),
-                                          std::make_move_iterator(all.begin() + static_cast<std::ptrdiff_t>(to)));
-                refresh(parts.back());
-            }
-            blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(b));
-            blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(b), std::make_move_iterator(parts.begin()),
-                          std::make_move_iterator(parts.end()));
-        } else {
-            refresh(blocks[b]);
+        Block& block = blocks[b];
+        const auto n = static_cast<int>(nodes.size());
+        int size = 0;
+        bool bare = true;
+        for (const Node& node : nodes) {
+            size += node.size();
+            bare = bare && node.bare();
         }
-        sumBlocks();
+        if (!bare || !block.bare()) {
+            if (block.bare())
+                block.child.resize(static_cast<std::size_t>(block.count));
+            block.child.insert(block.child.begin() + i, std::make_move_iterator(nodes.begin()),
+                               std::make_move_iterator(nodes.end()));
+        }
+        block.count += n;
+        if (block.count > kSplit) {
+            split(b);
+            sumBlocks();
+            return;
+        }
+        if (block.sums || !block.bare() || needsSums(block))
+            refresh(block);
+        else
+            block.size += size;
+        shiftMarks(b, n, size);
     }
 
-    // The children at positions from up to (not including) to, taken out.
-    std::vector<Node> take(int from, int to)
+    // The children at positions from up to (not including) to, taken out; into `out` where given.
+    void take(int from, int to, std::vector<Node>* out)
     {
         spill();
-        std::vector<Node> taken;
-        taken.reserve(static_cast<std::size_t>(to - from));
+        if (out)
+            out->reserve(static_cast<std::size_t>(to - from));
         std::vector<Block>& blocks = more->blocks;
         int left = to - from;
         while (left > 0) {
             const auto [b, i] = blockOf(from);
-            std::vector<Node>& child = blocks[b].child;
-            const int n = std::min(left, static_cast<int>(child.size()) - i);
-            taken.insert(taken.end(), std::make_move_iterator(child.begin() + i),
-                         std::make_move_iterator(child.begin() + i + n));
-            child.erase(child.begin() + i, child.begin() + i + n);
-            if (child.empty())
-                blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(b));
-            else
-                refresh(blocks[b]);
-            sumBlocks();
+            Block& block = blocks[b];
+            const int n = std::min(left, block.count - i);
+            int size = n;
+            if (block.bare()) {
+                if (out)
+                    out->resize(out->size() + static_cast<std::size_t>(n));
+            } else {
+                size = 0;
+                const auto first = block.child.begin() + i;
+                for (auto it = first; it != first + n; ++it)
+                    size += it->size();
+                if (out)
+                    out->insert(out->end(), std::make_move_iterator(first), std::make_move_iterator(first + n));
+                block.child.erase(first, first + n);
+            }
+            block.count -= n;
             left -= n;
+            if (block.count == 0) {
+                blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(b));
+                sumBlocks();
+                continue;
+            }
+            if (block.sums || !block.bare())
+                refresh(block);
+            else
+                block.size -= size;
+            shiftMarks(b, -n, -size);
         }
-        return taken;
     }
 
-    void erase(int from, int to) { take(from, to); }
+    void erase(int from, int to) { take(from, to, nullptr); }
 
     // Sizes of the listed children before position j.
     int prefix(int j) const
@@ -580,7 +618,8 @@ struct Kids
         return (more->marks.empty() ? 0 : more->marks[b].size) + within(more->blocks[b], i);
     }
 
-    // The subtree of the child at j has grown by delta (the child itself is already updated).
+    // The subtree of the child at j has grown by delta (the child itself is already updated: it has
+    // children, so its block is not bare).
     void add(int j, int delta)
     {
         if (!more) {
@@ -589,6 +628,7 @@ struct Kids
         }
         const auto [b, i] = blockOf(j);
         Block& block = more->blocks[b];
+        Q_ASSERT(!block.bare());
         block.size += delta;
         if (block.sums) {
             for (std::size_t k = static_cast<std::size_t>(i) + 1; k <= block.child.size(); ++k)
@@ -600,7 +640,7 @@ struct Kids
             more->marks[k].size += delta;
     }
 
-    // After the children's subtrees were set without add().
+    // After the children's subtrees were set through edit().
     void reindex()
     {
         if (!more) {
@@ -624,7 +664,9 @@ struct Kids
             const Block& block = more->blocks[b];
             if (!more->marks.empty() && (more->marks[b].count != c || more->marks[b].size != z))
                 return false;
-            int s = 0;
+            if (block.count <= 0 || (!block.bare() && block.child.size() != static_cast<std::size_t>(block.count)))
+                return false;
+            int s = block.bare() ? block.count : 0;
             for (std::size_t k = 0; k < block.child.size(); ++k) {
                 if (block.sums && block.sums[k] != s)
                     return false;
@@ -632,7 +674,7 @@ struct Kids
             }
             if (s != block.size || (block.sums && block.sums[block.child.size()] != s) || (!block.sums && needsSums(block)))
                 return false;
-            c += static_cast<int>(block.child.size());
+            c += block.count;
             z += s;
         }
         return more->marks.empty() ? more->blocks.size() <= 1
@@ -662,9 +704,9 @@ struct Kids
         int i = 0;
         if (block.sums) {
             const int* sums = block.sums.get();
-            i = static_cast<int>(std::upper_bound(sums, sums + block.child.size() + 1, rest) - sums - 1);
+            i = static_cast<int>(std::upper_bound(sums, sums + block.count + 1, rest) - sums - 1);
             rest -= sums[i];
-        } else if (block.size == static_cast<int>(block.child.size())) {
+        } else if (block.size == block.count) {
             i = rest; // leaves only
             rest = 0;
         } else {
@@ -675,6 +717,12 @@ struct Kids
     }
 
 private:
+    static const Node& leaf()
+    {
+        static const Node closed;
+        return closed;
+    }
+
     // The block holding position j (below the count), and j's place in it.
     std::pair<std::size_t, int> blockOf(int j) const
     {
@@ -690,15 +738,14 @@ private:
     // Sums pay where a scan would be long, except over leaves only, whose sizes are their positions.
     static bool needsSums(const Block& block)
     {
-        return block.child.size() > static_cast<std::size_t>(kScanned)
-               && block.size != static_cast<int>(block.child.size());
+        return block.count > kScanned && block.size != block.count;
     }
 
     static int within(const Block& block, int i)
     {
         if (block.sums)
             return block.sums[static_cast<std::size_t>(i)];
-        if (block.size == static_cast<int>(block.child.size()))
+        if (block.size == block.count)
             return i;
         int s = 0;
         for (int k = 0; k < i; ++k)
@@ -706,13 +753,24 @@ private:
         return s;
     }
 
+    // A block's size and sums from its nodes; one whose nodes are all closed leaves lets them go.
     static void refresh(Block& block)
     {
+        if (block.bare()) {
+            block.size = block.count;
+            block.sums.reset();
+            return;
+        }
         const std::size_t m = block.child.size();
         int s = 0;
-        for (const Node& node : block.child)
+        bool bare = true;
+        for (const Node& node : block.child) {
             s += node.size();
+            bare = bare && node.bare();
+        }
         block.size = s;
+        if (bare)
+            std::vector<Node>().swap(block.child);
         if (!needsSums(block)) {
             block.sums.reset();
             return;
@@ -726,6 +784,26 @@ private:
         block.sums[m] = s;
     }
 
+    // Block b, over the limit, into blocks of half the limit, so that the next inserts find room.
+    void split(std::size_t b)
+    {
+        std::vector<Block>& blocks = more->blocks;
+        Block all = std::move(blocks[b]);
+        std::vector<Block> parts;
+        for (int from = 0; from < all.count; from += kSplit / 2) {
+            parts.emplace_back();
+            Block& part = parts.back();
+            part.count = std::min(all.count, from + kSplit / 2) - from;
+            if (!all.bare())
+                part.child.assign(std::make_move_iterator(all.child.begin() + from),
+                                  std::make_move_iterator(all.child.begin() + from + part.count));
+            refresh(part);
+        }
+        blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(b));
+        blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(b), std::make_move_iterator(parts.begin()),
+                      std::make_move_iterator(parts.end()));
+    }
+
     // One block needs no sums over blocks: it is most parents, and they cost no more than its block.
     int totalSize() const
     {
@@ -733,8 +811,17 @@ private:
     }
     int totalCount() const
     {
-        return more->marks.empty() ? (more->blocks.empty() ? 0 : static_cast<int>(more->blocks.front().child.size()))
-                                   : more->marks.back().count;
+        return more->marks.empty() ? (more->blocks.empty() ? 0 : more->blocks.front().count) : more->marks.back().count;
+    }
+
+    // Block b gained n children of the given sizes (or lost them, both negative).
+    void shiftMarks(std::size_t b, int n, int size)
+    {
+        std::vector<Mark>& marks = more->marks;
+        for (std::size_t k = b + 1; k < marks.size(); ++k) {
+            marks[k].count += n;
+            marks[k].size += size;
+        }
     }
 
     void sumBlocks()
@@ -749,7 +836,7 @@ private:
         int z = 0;
         for (std::size_t b = 0; b < blocks.size(); ++b) {
             more->marks[b] = {c, z};
-            c += static_cast<int>(blocks[b].child.size());
+            c += blocks[b].count;
             z += blocks[b].size;
         }
         more->marks[blocks.size()] = {c, z};
@@ -763,8 +850,11 @@ private:
         more = std::make_unique<More>();
         if (oneSize > 0) {
             more->blocks.emplace_back();
-            more->blocks.back().child.push_back(std::move(one));
-            refresh(more->blocks.back());
+            Block& block = more->blocks.back();
+            block.count = 1;
+            if (!one.bare())
+                block.child.push_back(std::move(one));
+            refresh(block);
         }
         sumBlocks();
         one = Node();
@@ -873,7 +963,7 @@ public:
             if (p < 0)
                 return Found::Unlisted;
             flat += 1 + kids->prefix(p);
-            kept.push_back({*it, at, p, &at->kids()->at(p), flat});
+            kept.push_back({*it, at, p, const_cast<Node*>(&at->kids()->at(p)), flat}); // to read: see editable()
             if (kept.size() > kLinear)
                 onPath.insert(*it, static_cast<int>(kept.size()) - 1);
             at = kept.back().node;
@@ -892,6 +982,18 @@ public:
     bool locate(const QModelIndex& index, Node** node, int* flatRow, std::vector<Step>* path = nullptr) const
     {
         return find(index, node, flatRow, path) == Found::Listed;
+    }
+
+    // A located node, to change: a closed leaf found is the one shared by its bare block until it gets
+    // its own (only the last node of a path can be a leaf).
+    Node* editable(Node* node, const std::vector<Step>& path)
+    {
+        if (path.empty())
+            return node; // the root
+        Node* own = &path.back().parent->kids()->edit(path.back().position);
+        if (!kept.empty() && kept.back().node == node)
+            kept.back().node = own;
+        return own;
     }
 
     void truncateKept(std::size_t size) const
@@ -976,7 +1078,9 @@ public:
             const int r = p.next++;
             const QModelIndex child = source->index(r, 0, p.index);
             seen(child);
-            open(&kids.at(r), child); // may grow `pending`: p is not used after
+            // A closed leaf stays in its bare block.
+            if (source->hasChildren(child))
+                open(&kids.edit(r), child); // may grow `pending`: p is not used after
         }
         return top;
     }
@@ -1184,6 +1288,7 @@ public:
         int flat = -1;
         if (!locate(regroupAt, &node, &flat, &path))
             return;
+        node = editable(node, path);
         Node fresh = read(regroupAt, node == &root, [](const QModelIndex&) {});
         node->setOpen(fresh.open());
         const int size = fresh.size() - 1;
@@ -1399,7 +1504,9 @@ public:
         };
         std::size_t t = 0;
         std::vector<Pending> pending;
-        const auto enter = [&](Node* node, const QModelIndex& index) -> bool {
+        // A node, below a parent (null for the root) at a listed position.
+        const auto enter = [&](Kids* parent, int position, const QModelIndex& index) -> bool {
+            Node* node = parent ? const_cast<Node*>(&parent->at(position)) : &root; // to read
             const int listed = node->kids() ? node->kids()->count() : 0;
             if (sorting) {
                 if (listed > 0)
@@ -1409,12 +1516,15 @@ public:
             const bool shows = node == &root || source->hasChildren(index);
             if ((shows ? source->rowCount(index) : 0) != listed)
                 return false;
-            node->setOpen(shows);
+            if (node->open() != shows) {
+                node = parent ? &parent->edit(position) : node;
+                node->setOpen(shows);
+            }
             if (listed > 0)
                 pending.push_back({node, index, 0, {}});
             return true;
         };
-        if (!enter(&root, QModelIndex()))
+        if (!enter(nullptr, 0, QModelIndex()))
             return false;
         while (!pending.empty()) {
             Pending& p = pending.back();
@@ -1438,7 +1548,7 @@ public:
             if (!now.isValid() || (!sorting && now.parent() != p.index) || now.row() >= kids.count())
                 return false;
             p.rows.push_back(now.row());
-            if (!enter(&kids.at(position), now)) // may grow `pending`
+            if (!enter(&kids, position, now)) // may grow `pending`
                 return false;
         }
         return t == tracked.size();
@@ -1508,7 +1618,7 @@ public:
         Node* at = &root;
         for (int p : positions) {
             path->push_back({at, p});
-            at = &at->kids()->at(p);
+            at = &at->kids()->edit(p);
         }
         return at;
     }
@@ -1592,7 +1702,8 @@ public:
         Kids& fromKids = *f->kids();
         const int k = move.last - move.first + 1;
         const int n = fromKids.prefix(move.last + 1) - fromKids.prefix(move.first);
-        std::vector<Node> taken = fromKids.take(move.first, move.last + 1);
+        std::vector<Node> taken;
+        fromKids.take(move.first, move.last + 1, &taken);
         grow(f, path, -n);
         // The destination's path may run through the children just taken out.
         const bool sameParent = move.to == move.from;
@@ -1608,7 +1719,7 @@ public:
         if (!t->kids())
             t->setKids(std::make_unique<Kids>());
         t->setOpen(true);
-        t->kids()->insert(destination, std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end()));
+        t->kids()->insert(destination, std::move(taken));
         grow(t, path, n);
         Q_ASSERT(t->kids()->count() == source->rowCount(to));
         const bool flatMove = move.flatMove;
@@ -1974,6 +2085,7 @@ void Oxa_FlattenProxyModel::handleSourceRowsInserted(const QModelIndex& parent, 
     int flat = -1;
     if (!d->locate(parent, &node, &flat, &path))
         return; // below a closed node: nothing of it is listed
+    node = d->editable(node, path);
     int from = first;
     int to = last;
     const int listed = node->kids() ? node->kids()->count() : 0;
@@ -2014,8 +2126,7 @@ void Oxa_FlattenProxyModel::handleSourceRowsInserted(const QModelIndex& parent, 
     d->shift = Shift();
     d->keepPathTo(parent);
     d->keepTracked(s, n);
-    kids.insert(at, std::make_move_iterator(added.begin()),
-                      std::make_move_iterator(added.end()));
+    kids.insert(at, std::move(added));
     if (kids.order())
         kids.order()->insert(at, from, k);
     Impl::grow(node, path, n);
