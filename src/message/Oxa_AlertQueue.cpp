@@ -70,6 +70,14 @@ constexpr int kMaxDeliveryDepth = 3;
 // that add, runs dry many times in a flood), short enough that nothing is held for long.
 constexpr int kReclaimDelayMs = 200;
 
+// How many alerts the queue's thread frees in one turn of its event loop when it reclaims them.
+constexpr std::size_t kReclaimedPerTurn = 2048;
+
+// The announcing of a slice is weighed per alert when it had at least this many, and counted at most
+// this much per alert (a slice then still holds a few hundred alerts).
+constexpr std::size_t kAnnouncedToWeigh = 64;
+constexpr qint64 kMaxAnnounceNsPerAlert = 20'000;
+
 // How often the queue's thread looks again for an alert that another thread is still linking.
 constexpr int kHeldUpSpins = 256;
 
@@ -103,8 +111,9 @@ struct ReturnBox
     std::atomic<bool> owned{false};
     // Every box there is, newest first; set before the box is published.
     ReturnBox* nextBox = nullptr;
-    // Gathered since the last hand-back, under the queue's mutex.
+    // Gathered since the last hand-back, under the queue's mutex; the tail is the first gathered.
     WaitingAlert* gathered = nullptr;
+    WaitingAlert* gatheredTail = nullptr;
     ReturnBox* nextGathered = nullptr;
     bool isGathered = false;
 };
@@ -185,7 +194,7 @@ ReturnBox* returnBox()
 }
 
 // What came back to threads that have not taken it: the queue's thread frees it.
-void reclaimReturned()
+void reclaimAllReturned()
 {
     for (ReturnBox* box = s_returnBoxes.load(std::memory_order_acquire); box; box = box->nextBox) {
         if (box->returned.load(std::memory_order_relaxed))
@@ -248,7 +257,7 @@ struct Oxa_AlertQueue::Impl
         while (FifoLink* node = waiting.take())
             delete static_cast<WaitingAlert*>(node);
         handBackRetired();
-        reclaimReturned();
+        reclaimAllReturned();
         for (WaitingAlert* node : alerts)
             delete node;
     }
@@ -358,7 +367,6 @@ struct Oxa_AlertQueue::Impl
     // hand-back, or a while after a delivery burst has ended, this thread frees itself.
     WaitingAlert* retired = nullptr; // of no thread's: this thread frees them
     ReturnBox* gatheredBoxes = nullptr;
-    std::vector<WaitingAlert*> untaken; // the queue's thread, while it hands back
     void retire(WaitingAlert* node)
     {
         ReturnBox* box = node->home;
@@ -368,6 +376,8 @@ struct Oxa_AlertQueue::Impl
             return;
         }
         node->next.store(box->gathered, std::memory_order_relaxed);
+        if (!box->gathered)
+            box->gatheredTail = node;
         box->gathered = node;
         if (!box->isGathered) {
             box->isGathered = true;
@@ -377,17 +387,17 @@ struct Oxa_AlertQueue::Impl
     }
     // The queue's thread, outside any delivery.
     void handBackRetired();
+    // After a burst: what the threads have not taken back, freed a part per turn of the event loop.
     bool reclaimScheduled = false;
+    std::vector<WaitingAlert*> reclaiming;
     void scheduleReclaim(QObject* queue)
     {
         if (reclaimScheduled)
             return;
         reclaimScheduled = true;
-        QTimer::singleShot(kReclaimDelayMs, queue, [this] {
-            reclaimScheduled = false;
-            reclaimReturned();
-        });
+        QTimer::singleShot(kReclaimDelayMs, queue, [this, queue] { reclaimSome(queue); });
     }
+    void reclaimSome(QObject* queue);
     // Keeps @p node as the newest alert and tells the listeners; the queue's thread.
     void keep(WaitingAlert* node);
 
@@ -399,6 +409,8 @@ struct Oxa_AlertQueue::Impl
     bool refusedForDepth = false;
     // A delivery ended with a receiver's exception: its slice is announced by the next one.
     bool announcePending = false;
+    // What announcing a slice cost per alert lately (the views and the model's signals), smoothed.
+    qint64 announceNsPerAlert = 0;
     std::vector<std::pair<const void*, std::function<void()>>> sliceObservers;
 
     // What is being delivered, and to whom (a listener, or null for the receivers of inserted()),
@@ -486,6 +498,13 @@ Room Oxa_AlertQueue::Impl::waitForRoom(const Oxa_Alert& alert)
             room = false;
             break;
         }
+        // Meanwhile this thread frees what was handed back to it, as it would on its next add.
+        if (const ReturnBox* box = t_returnBox; box && box->returned.load(std::memory_order_relaxed)) {
+            lock.unlock();
+            freeChain(t_returnBox->returned.exchange(nullptr, std::memory_order_acquire));
+            lock.lock();
+            continue;
+        }
         roomFreed.wait_for(lock, kWaitPoll);
     }
     waitingThreads.fetch_sub(1, std::memory_order_relaxed);
@@ -514,17 +533,40 @@ void Oxa_AlertQueue::Impl::handBackRetired()
         for (ReturnBox* box = std::exchange(gatheredBoxes, nullptr); box;
              box = std::exchange(box->nextGathered, nullptr)) {
             box->isGathered = false;
-            // What the thread has not taken since the last hand-back: it is not adding now (it ended,
-            // or waits for room), so no allocation is under way to wait for.
-            if (WaitingAlert* old = box->returned.exchange(std::exchange(box->gathered, nullptr),
-                                                           std::memory_order_acq_rel))
-                untaken.push_back(old);
+            WaitingAlert* const chain = std::exchange(box->gathered, nullptr);
+            WaitingAlert* const tail = std::exchange(box->gatheredTail, nullptr);
+            // What the thread has not taken yet (it waits for room, or adds no more) stays with it,
+            // behind what comes now: freeing it here would cost this thread a miss per alert.
+            if (WaitingAlert* old = box->returned.exchange(nullptr, std::memory_order_acquire))
+                tail->next.store(old, std::memory_order_relaxed);
+            // Only this thread puts chains in; the owner only takes them out.
+            box->returned.store(chain, std::memory_order_release);
         }
     }
     freeChain(own);
-    for (WaitingAlert* chain : untaken)
-        freeChain(chain);
-    untaken.clear();
+}
+
+void Oxa_AlertQueue::Impl::reclaimSome(QObject* queue)
+{
+    if (reclaiming.empty()) {
+        for (ReturnBox* box = s_returnBoxes.load(std::memory_order_acquire); box; box = box->nextBox) {
+            if (box->returned.load(std::memory_order_relaxed)) {
+                if (WaitingAlert* chain = box->returned.exchange(nullptr, std::memory_order_acquire))
+                    reclaiming.push_back(chain);
+            }
+        }
+    }
+    for (std::size_t freed = 0; !reclaiming.empty() && freed < kReclaimedPerTurn;) {
+        WaitingAlert*& chain = reclaiming.back();
+        for (; chain && freed < kReclaimedPerTurn; ++freed)
+            delete std::exchange(chain, chain->nextInChain());
+        if (!chain)
+            reclaiming.pop_back();
+    }
+    if (reclaiming.empty())
+        reclaimScheduled = false;
+    else
+        QTimer::singleShot(0, queue, [this, queue] { reclaimSome(queue); });
 }
 
 void Oxa_AlertQueue::Impl::keep(WaitingAlert* node)
@@ -787,14 +829,16 @@ void Oxa_AlertQueue::deliver()
     } continuation{this};
 
     // The clock is read once per batch of alerts, sized from the slice's pace so far to end near the
-    // slice's end: reading it per alert costs more than a cheap alert.
+    // slice's end: reading it per alert costs more than a cheap alert. The slice holds the announcing
+    // of its alerts at the end too, at what that cost per alert in the slices before.
     QElapsedTimer slice;
     slice.start();
     std::size_t delivered = 0;
     std::size_t untilClock = 1;
+    const qint64 announcing = d->announceNsPerAlert;
     for (;;) {
         if (--untilClock == 0) {
-            const qint64 elapsed = slice.nsecsElapsed();
+            const qint64 elapsed = slice.nsecsElapsed() + qint64(delivered) * announcing;
             if (elapsed > kDeliverySliceNs)
                 break;
             // At most doubling the alerts since the last look, so that one slow receiver is soon seen.
@@ -826,8 +870,15 @@ void Oxa_AlertQueue::deliver()
         d->current.receiver = nullptr;
         Q_EMIT inserted(next->alert);
     }
-    if (delivered || d->announcePending)
+    if (delivered || d->announcePending) {
+        const qint64 announceStart = slice.nsecsElapsed();
         d->announceSlice();
+        // Too few alerts say little; a nested event loop inside may have made it long: bounded.
+        if (delivered >= kAnnouncedToWeigh) {
+            const qint64 perAlert = qMin(kMaxAnnounceNsPerAlert, (slice.nsecsElapsed() - announceStart) / qint64(delivered));
+            d->announceNsPerAlert = (3 * d->announceNsPerAlert + perAlert) / 4;
+        }
+    }
 }
 
 void Oxa_AlertQueue::keptSequence(quint64* first, quint64* end) const

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <thread>
+
 using namespace pelk::oxa::ui::message;
 
 namespace {
@@ -211,6 +213,39 @@ private Q_SLOTS:
             QVERIFY(!newestBefore.sibling(newestBefore.row(), 0).data(Qt::BackgroundRole).isValid());
         }
         QCOMPARE(model.index(model.rowCount() - 1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(176, 73, 76));
+    }
+
+    void shouldLeaveRoomInEachSliceForAnnouncingIt()
+    {
+        // Receivers of the model's signal that take long per alert: what announcing cost per alert in
+        // the slices before is counted into the next ones, so that a slice and its announcing together
+        // stay short. The first slices, while the cost is still being learnt, may be long.
+        constexpr int count = 30000;
+        constexpr qint64 receiverNs = 30'000;
+        auto& queue = Oxa_AlertQueue::getInstance();
+        Oxa_AlertListModel model;
+        QList<int> slices; // alerts re-emitted per announced slice
+        int reemitted = 0;
+        connect(&model, &QAbstractItemModel::rowsInserted, this, [&] { slices << 0; });
+        connect(&model, &Oxa_AlertListModel::inserted, this, [&](const Oxa_Alert&) {
+            ++slices.last();
+            ++reemitted;
+            QElapsedTimer busy;
+            busy.start();
+            while (busy.nsecsElapsed() < receiverNs) {
+            }
+        });
+        std::thread producer([&] {
+            for (int i = 0; i < count; ++i)
+                queue.add(Oxa_Alert(Oxa_Alert::INFORMATION, QString::number(i), "text", java::lang::Throwable()));
+        });
+        producer.join();
+        QTRY_COMPARE_WITH_TIMEOUT(reemitted, count, 60000);
+        disconnect(&model, nullptr, this, nullptr);
+        // At 20 us or more counted per alert a 6 ms slice holds at most 300; its last batch may double it.
+        QVERIFY2(slices.size() > 20, qPrintable(QString::number(slices.size())));
+        for (int i = 8; i < slices.size(); ++i)
+            QVERIFY2(slices.at(i) <= 600, qPrintable(QStringLiteral("slice %1: %2").arg(i).arg(slices.at(i))));
     }
 
     void shouldReemitInOrderWhileAReceiverRunsAnEventLoop()
