@@ -1,5 +1,6 @@
 #include "SimulatedStation.h"
 
+#include "dispatch/Oxa_ChannelGroupEventDispatcher.h"
 #include "dispatch/Oxa_ClockDispatcher.h"
 #include "message/Oxa_Alerter.h"
 #include "util/Oxa_JavaString.h"
@@ -310,6 +311,12 @@ SimulatedStation::FileOpened SimulatedStation::openStationFile(const QString& pa
                          QStringLiteral("Changes to the station could not be saved in its file: ")
                              + QString::fromStdString(why),
                          java::lang::Throwable(), message::Oxa_Alert::CRITICAL);
+    };
+    // Another workstation's channel groups, devices or GPO names: the windows that show them read them
+    // again, on the GUI thread (the hub is made here, on it, so that it lives there).
+    auto* const hub = pelk::oxa::ui::dispatch::Oxa_ChannelGroupEventDispatcher::getInstance();
+    storage.channelsChangedElsewhere = [hub] {
+        QMetaObject::invokeMethod(hub, [hub] { hub->emitChannelGroupsChanged(); }, Qt::QueuedConnection);
     };
     StationStore::setStorage(std::move(storage));
     const StationStore::Result result = StationStore::open(path.toStdString());

@@ -17,6 +17,8 @@
 #include "util/Oxa_JavaString.h"
 
 #include "com/pelk/automation/news/framework/playlist/rules/OperatorFactory.h"
+#include "com/pelk/automation/news/framework/channel/ChannelGroupProvider.h"
+#include "pelk/sim/ChannelSim.h"
 #include "pelk/sim/StationStore.h"
 
 #include <QApplication>
@@ -75,7 +77,19 @@ int follow(SimulatedStation& station)
     say("ready");
     std::string line;
     while (std::getline(std::cin, line)) {
-        if (line.rfind("set ", 0) == 0) {
+        if (line.rfind("note ", 0) == 0) {
+            pelk::sim::Channels::group("Studio B").setNote(java::lang::String::fromUtf8(line.substr(5)));
+            pelk::sim::StationStore::flush();
+            say("set");
+        } else if (line.rfind("device ", 0) == 0) {
+            pelk::sim::DeviceSpec device;
+            device.name = line.substr(7);
+            device.deviceName = "VIDEO-SERVER-9";
+            pelk::sim::Channels::addDevice(device);
+            pelk::sim::Channels::setGpoNames(pelk::sim::GpoList::GroupOutputs, {"Play " + device.name, "Eject " + device.name});
+            pelk::sim::StationStore::flush();
+            say("set");
+        } else if (line.rfind("set ", 0) == 0) {
             const auto op = pl::rules::OperatorFactory::getItemOperator();
             op.setItemSlug(firstItem(station), java::lang::String::fromUtf8(line.substr(4)));
             pelk::sim::StationStore::flush();

@@ -5,6 +5,7 @@
 #include "PlaylistTreeModel.h"
 #include "SimulatedStation.h"
 
+#include "dispatch/Oxa_ChannelGroupEventDispatcher.h"
 #include "message/Oxa_AlertQueue.h"
 #include "playlist/Oxa_PlaylistMimeTypes.h"
 #include "playlist/Oxa_RecordListCodec.h"
@@ -15,6 +16,7 @@
 #include "com/pelk/automation/news/framework/channel/IChannel.h"
 #include "com/pelk/automation/news/framework/playlist/ModelChangeEvents.h"
 #include "com/pelk/automation/news/framework/playlist/rules/OperatorFactory.h"
+#include "com/pelk/automation/news/framework/settings/GPISettingsFactory.h"
 #include "java/util/Iterator.h"
 #include "pelk/sim/ChannelSim.h"
 #include "pelk/sim/FrameworkThreads.h"
@@ -35,6 +37,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -166,6 +169,18 @@ void makeStationFile(const QString& path, const Change& change = {})
     if (change)
         change(station);
     station.stop();
+}
+
+// A running station on a seeded file, as a workstation has it once started; null when it did not load.
+std::unique_ptr<SimulatedStation> startOnSeededFile(const QString& path)
+{
+    makeStationFile(path);
+    forgetStation();
+    auto station = std::make_unique<SimulatedStation>();
+    station->start();
+    if (station->openStationFile(path).outcome != Outcome::Loaded)
+        return nullptr;
+    return station;
 }
 
 QByteArray contents(const QString& path)
@@ -622,13 +637,10 @@ private Q_SLOTS:
     void shouldSeeTheOtherWorkstationsSavesWithinASecond()
     {
         QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("station.sqlite"));
-        makeStationFile(file);
-        forgetStation();
-        SimulatedStation station;
-        station.start();
-        QCOMPARE(station.openStationFile(file).outcome, Outcome::Loaded);
-        FieldChanges changes(station.playlists().front());
+        const QString file = dir.filePath(QStringLiteral("station->sqlite"));
+        const auto station = startOnSeededFile(file);
+        QVERIFY(station);
+        FieldChanges changes(station->playlists().front());
         Peer peer;
         QVERIFY(peer.start(file));
         const auto op = pl::rules::OperatorFactory::getItemOperator();
@@ -659,8 +671,37 @@ private Q_SLOTS:
             QTest::qWait(5);
         QCOMPARE(firstSlug(), QStringLiteral("Theirs, saved last"));
         QVERIFY(peer.ask(QStringLiteral("wait Theirs, saved last")).startsWith(QLatin1String("seen ")));
-        station.stop();
+        station->stop();
         QCOMPARE(query(file, QStringLiteral("SELECT count(*) FROM nodes")).size(), 1);
+    }
+
+    // The framework has no event for channel groups, devices or GPO names: the windows that show them
+    // hear of the other workstation's saves through the hub, and then read what it saved.
+    void shouldTellTheWindowsOfTheOtherWorkstationsChannelChanges()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("station->sqlite"));
+        const auto station = startOnSeededFile(file);
+        QVERIFY(station);
+        QSignalSpy told(pelk::oxa::ui::dispatch::Oxa_ChannelGroupEventDispatcher::getInstance(),
+                        &pelk::oxa::ui::dispatch::Oxa_ChannelGroupEventDispatcher::channelGroupsChanged);
+        Peer peer;
+        QVERIFY(peer.start(file));
+
+        QCOMPARE(peer.ask(QStringLiteral("note Late news, from the gallery")), QStringLiteral("set"));
+        QTRY_VERIFY_WITH_TIMEOUT(told.count() >= 1, 1000);
+        QCOMPARE(text(groupNamed("Studio B").getNote()), QStringLiteral("Late news, from the gallery"));
+
+        const int before = told.count();
+        QVERIFY(pelk::sim::Channels::device("VS9-1") == xmog_null);
+        QCOMPARE(peer.ask(QStringLiteral("device VS9-1")), QStringLiteral("set"));
+        QTRY_VERIFY_WITH_TIMEOUT(told.count() > before, 1000);
+        QVERIFY(pelk::sim::Channels::device("VS9-1") != xmog_null);
+        const auto names = com::pelk::automation::news::framework::settings::GPISettingsFactory::getSettings().getGpoNames(1, 0, 0);
+        QCOMPARE(names.size(), 2);
+        QCOMPARE(text(java::lang::String::dyna_cast(names.get(0))), QStringLiteral("Play VS9-1"));
+        QCOMPARE(text(java::lang::String::dyna_cast(names.get(1))), QStringLiteral("Eject VS9-1"));
+        station->stop();
     }
 };
 

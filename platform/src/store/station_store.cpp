@@ -1018,13 +1018,13 @@ std::vector<StoredGroup> readGroups(sqlite3* db)
     return out;
 }
 
-void applyGroups(State& s, const std::vector<StoredGroup>& stored)
+bool applyGroups(State& s, const std::vector<StoredGroup>& stored)
 {
     const ModelLock lock;
     {
         std::lock_guard<std::mutex> guard(s.mutex);
         if (s.groups)
-            return; // this process's own later save wins
+            return false; // this process's own later save wins
     }
     auto& groups = model().groups;
     std::vector<std::shared_ptr<ChannelGroupBody>> next;
@@ -1046,6 +1046,74 @@ void applyGroups(State& s, const std::vector<StoredGroup>& stored)
     groups = std::move(next);
     std::lock_guard<std::mutex> guard(s.mutex);
     ++s.counters.remoteChangesApplied;
+    return true;
+}
+
+std::vector<pelk::sim::DeviceSpec> readDevices(sqlite3* db)
+{
+    std::vector<pelk::sim::DeviceSpec> out;
+    Statement q(db, "SELECT name, device_name, channel_index, category FROM devices ORDER BY position");
+    while (q && q.step() == SQLITE_ROW) {
+        pelk::sim::DeviceSpec spec;
+        spec.name = q.text(0);
+        spec.deviceName = q.text(1);
+        spec.channelIndex = static_cast<int>(q.integer(2));
+        const long long c = q.integer(3);
+        spec.category = c == 1   ? pelk::sim::DeviceCategory::CG
+                        : c == 2 ? pelk::sim::DeviceCategory::SS
+                        : c == 3 ? pelk::sim::DeviceCategory::GPI
+                                 : pelk::sim::DeviceCategory::Video;
+        out.push_back(std::move(spec));
+    }
+    return out;
+}
+
+using GpoNames = std::array<std::vector<std::optional<std::string>>, 3>;
+
+GpoNames readGpoNames(sqlite3* db)
+{
+    GpoNames names;
+    Statement q(db, "SELECT list, name FROM gpo_names ORDER BY list, position");
+    while (q && q.step() == SQLITE_ROW) {
+        const long long list = q.integer(0);
+        if (list >= 0 && list < 3)
+            names[static_cast<std::size_t>(list)].push_back(q.isNull(1) ? std::nullopt : std::optional<std::string>(q.text(1)));
+    }
+    return names;
+}
+
+// The channel devices and GPO names as another process saved them. Devices are never taken away (a
+// channel may still name one); those this process does not know are added. True when anything changed.
+bool applyChannelSettings(State& s, const std::vector<pelk::sim::DeviceSpec>& devices, const GpoNames& gpoNames)
+{
+    {
+        std::lock_guard<std::mutex> guard(s.mutex);
+        if (s.config)
+            return false; // this process's own later save wins
+    }
+    bool changed = false;
+    for (const auto& spec : devices) {
+        if (pelk::sim::Channels::device(spec.name) == xmog_null) {
+            pelk::sim::Channels::addDevice(spec);
+            changed = true;
+        }
+    }
+    for (std::size_t list = 0; list < gpoNames.size(); ++list) {
+        bool same = false;
+        {
+            const ModelLock lock;
+            same = channelStation().gpoNames[list] == gpoNames[list];
+        }
+        if (!same) {
+            pelk::sim::Channels::setGpoNames(static_cast<pelk::sim::GpoList>(list), gpoNames[list]);
+            changed = true;
+        }
+    }
+    if (changed) {
+        std::lock_guard<std::mutex> guard(s.mutex);
+        ++s.counters.remoteChangesApplied;
+    }
+    return changed;
 }
 
 void readMediaRow(sqlite3* db, const std::string& objectId, std::optional<pelk::sim::MediaValues>* out)
@@ -1075,6 +1143,8 @@ void pollOtherProcesses(State& s)
     bool groups = false, config = false;
     std::vector<std::pair<std::string, std::optional<pelk::sim::MediaValues>>> media;
     std::vector<StoredGroup> storedGroups;
+    std::vector<pelk::sim::DeviceSpec> devices;
+    GpoNames gpoNames;
     bool autocue = false, strongRipple = false;
     if (!exec(s.db, "BEGIN", nullptr))
         return;
@@ -1122,6 +1192,8 @@ void pollOtherProcesses(State& s)
         if (groups)
             storedGroups = readGroups(s.db);
         if (config) {
+            devices = readDevices(s.db);
+            gpoNames = readGpoNames(s.db);
             Statement set(s.db, "SELECT key, value FROM settings");
             while (set && set.step() == SQLITE_ROW) {
                 if (set.text(0) == "autocue")
@@ -1139,10 +1211,23 @@ void pollOtherProcesses(State& s)
         applyRemoteNodes(s, std::move(nodes));
         noteModelLockHeld(s, since);
     }
-    if (groups)
-        applyGroups(s, storedGroups);
-    if (config)
+    // Devices first: the groups' channels name them.
+    bool channels = false;
+    if (config) {
         pelk::sim::Playlists::setPlaylistControllerSettings(autocue, strongRipple);
+        channels = applyChannelSettings(s, devices, gpoNames);
+    }
+    if (groups)
+        channels = applyGroups(s, storedGroups) || channels;
+    if (channels) {
+        std::function<void()> tell;
+        {
+            std::lock_guard<std::mutex> guard(s.mutex);
+            tell = s.storage.channelsChangedElsewhere;
+        }
+        if (tell)
+            tell();
+    }
     for (const auto& [objectId, values] : media) {
         {
             std::lock_guard<std::mutex> guard(s.mutex);
@@ -1395,29 +1480,10 @@ void loadStation(State& s)
 {
     sqlite3* db = s.db;
     const Quiet quiet;
+    for (const auto& spec : readDevices(db))
+        pelk::sim::Channels::addDevice(spec);
     {
-        Statement q(db, "SELECT name, device_name, channel_index, category FROM devices ORDER BY position");
-        while (q && q.step() == SQLITE_ROW) {
-            pelk::sim::DeviceSpec spec;
-            spec.name = q.text(0);
-            spec.deviceName = q.text(1);
-            spec.channelIndex = static_cast<int>(q.integer(2));
-            const long long c = q.integer(3);
-            spec.category = c == 1   ? pelk::sim::DeviceCategory::CG
-                            : c == 2 ? pelk::sim::DeviceCategory::SS
-                            : c == 3 ? pelk::sim::DeviceCategory::GPI
-                                     : pelk::sim::DeviceCategory::Video;
-            pelk::sim::Channels::addDevice(spec);
-        }
-    }
-    {
-        std::array<std::vector<std::optional<std::string>>, 3> names;
-        Statement q(db, "SELECT list, name FROM gpo_names ORDER BY list, position");
-        while (q && q.step() == SQLITE_ROW) {
-            const long long list = q.integer(0);
-            if (list >= 0 && list < 3)
-                names[static_cast<std::size_t>(list)].push_back(q.isNull(1) ? std::nullopt : std::optional<std::string>(q.text(1)));
-        }
+        const GpoNames names = readGpoNames(db);
         for (std::size_t list = 0; list < names.size(); ++list)
             pelk::sim::Channels::setGpoNames(static_cast<pelk::sim::GpoList>(list), names[list]);
     }

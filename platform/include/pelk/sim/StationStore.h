@@ -34,6 +34,9 @@ public:
         // Told on the store's thread when changes could not be saved, and why (once, until a save
         // succeeds again); the objects in memory keep them.
         std::function<void(const std::string& why)> failed;
+        // Told on the store's thread when another process's channel groups, channel devices or GPO names
+        // were taken in: the framework has no event for them, so what shows them reads them again.
+        std::function<void()> channelsChangedElsewhere;
     };
     static void setStorage(Storage storage);
 
