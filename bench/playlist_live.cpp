@@ -383,7 +383,6 @@ Figures runRound(SimulatedStation& station, const Settings& settings, bool ancho
     const int selectedRow = panes->shown(0).rowCount() * 2 / 3;
     for (int p = 0; p < 2; ++p)
         panes->view(p).selectionModel()->setCurrentIndex(panes->shown(p).index(selectedRow, 0), QItemSelectionModel::ClearAndSelect);
-    const QString selectedText = panes->shown(0).index(selectedRow, 0).data().toString();
 
     station.startPlayout();
 
@@ -446,7 +445,10 @@ Figures runRound(SimulatedStation& station, const Settings& settings, bool ancho
 
     // Phase 2: inserts and deletes from the framework's side, spread over the running order.
     station.startPlayout();
+    // The selected row's text now (the field changes may have changed it): slugs are unique, and what
+    // follows changes no slug.
     const QPersistentModelIndex keptA(panes->view(0).selectionModel()->currentIndex());
+    const QString selectedText = keptA.data().toString();
     clock.restart();
     std::atomic<bool> structuralDone{false};
     std::thread editor([&] {
