@@ -468,11 +468,14 @@ Figures runRound(SimulatedStation& station, const Settings& settings, bool ancho
         }
         structuralDone = true;
     });
-    figures.worstStructural = runFor(120000, [&] { return structuralDone.load(); });
+    const qint64 worstWhileEditing = runFor(120000, [&] { return structuralDone.load(); });
     editor.join();
+    const qint64 editingMs = clock.elapsed();
     station.stopPlayout();
     station.settle();
-    runFor(120000, [&] { return !panes->waiting(); });
+    // What the panes still take in after the editor is done counts as much as what they took meanwhile.
+    const qint64 worstAfter = runFor(120000, [&] { return !panes->waiting(); });
+    figures.worstStructural = std::max(worstWhileEditing, worstAfter);
     const qint64 structuralMs = clock.elapsed();
     int mismatches = 0;
     for (std::size_t s = 0; s < stories.size(); ++s) {
@@ -480,10 +483,12 @@ Figures runRound(SimulatedStation& station, const Settings& settings, bool ancho
         if (panes->itemRowsUnder(0, int(s), stories[s]) != now || panes->itemRowsUnder(1, int(s), stories[s]) != now)
             ++mismatches;
     }
-    std::printf("%s: inserts and deletes: %d + %d in %lld ms, worst lateness %lld ms, stories whose rows differ "
-                "from the framework: %d, resets: %d, selected row kept its node: %s\n",
+    std::printf("%s: inserts and deletes: %d + %d in %lld ms, worst lateness %lld ms (%lld ms in the %lld ms the "
+                "editor ran, %lld ms after), stories whose rows differ from the framework: %d, resets: %d, selected "
+                "row kept its node: %s\n",
                 name, settings.structural, settings.structural, static_cast<long long>(structuralMs),
-                static_cast<long long>(figures.worstStructural), mismatches, panes->resets(),
+                static_cast<long long>(figures.worstStructural), static_cast<long long>(worstWhileEditing),
+                static_cast<long long>(editingMs), static_cast<long long>(worstAfter), mismatches, panes->resets(),
                 keptA.isValid() && keptA.data().toString() == selectedText ? "yes" : "no");
     std::fflush(stdout);
     return figures;
