@@ -24,9 +24,14 @@ namespace {
 
 // Each thread records into a ring of its own, so that framework threads reporting hundreds of
 // thousands of changes a second never meet on one lock, nor free each other's lines. Each line is
-// numbered as it is recorded; a reader takes every thread's lines in under their locks and merges them
-// by number, so it sees the lines in the order they were recorded and every line recorded before it
-// asked, the newest up to the capacity.
+// numbered as it is recorded, one after the other across all threads; a reader takes every thread's
+// lines in under their locks and merges them by number, so it sees the lines in the order they were
+// recorded and every line recorded before it asked, the newest up to the capacity. A line with a
+// capacity of newer ones behind it no reader will see: its thread drops it when it records the next,
+// so all rings together hold about the capacity.
+// How many lines a thread records between its looks at the other threads' rings.
+constexpr unsigned kSweepEvery = 4096;
+
 struct JournalLine
 {
     unsigned long long number;
@@ -38,6 +43,16 @@ struct JournalRing
     std::mutex mutex; // taken after the journal's own
     std::deque<JournalLine> lines; // in order
     long long dropped = 0;
+    unsigned recordedSinceSweep = 0;
+
+    // With the ring's lock held: drops the lines that have a capacity of newer ones behind them.
+    void dropOutdated(unsigned long long next, std::size_t capacity)
+    {
+        while (!lines.empty() && next - lines.front().number > capacity) {
+            lines.pop_front();
+            ++dropped;
+        }
+    }
 };
 
 struct JournalState
@@ -227,24 +242,25 @@ void Journal::record(const std::string& area, const std::string& what)
         return;
     }
     const std::size_t capacity = j.capacity.load(std::memory_order_relaxed);
-    bool handOn = false;
+    bool sweep = false;
     {
         std::lock_guard<std::mutex> lock(ring->mutex);
         // Numbered under the ring's lock: a reader that takes the ring in has every line numbered before.
-        ring->lines.push_back({j.nextNumber.fetch_add(1, std::memory_order_relaxed), std::move(text)});
-        // A thread's own lines beyond the capacity are older than a capacity of newer ones.
-        if (ring->lines.size() > capacity) {
-            ring->lines.pop_front();
-            ++ring->dropped;
-        }
-        handOn = ring->lines.size() >= std::max<std::size_t>(1024, capacity / 8);
+        const unsigned long long number = j.nextNumber.fetch_add(1, std::memory_order_relaxed);
+        ring->lines.push_back({number, std::move(text)});
+        ring->dropOutdated(number + 1, capacity);
+        sweep = ++ring->recordedSinceSweep >= kSweepEvery;
+        if (sweep)
+            ring->recordedSinceSweep = 0;
     }
-    // Now and then the lines go on to the journal, which drops its oldest: the rings of many threads
-    // together hold no more than a few times the capacity.
-    if (handOn) {
+    // Now and then the outdated lines of threads that record no more go too.
+    if (sweep) {
         std::lock_guard<std::mutex> lock(j.mutex);
-        j.takeIn(*ring);
-        j.trim();
+        const unsigned long long next = j.nextNumber.load(std::memory_order_relaxed);
+        for (const auto& other : j.rings) {
+            std::lock_guard<std::mutex> otherLock(other->mutex);
+            other->dropOutdated(next, capacity);
+        }
     }
 }
 
