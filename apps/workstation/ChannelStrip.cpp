@@ -82,6 +82,7 @@ public:
         if (statusEvent == xmog_null)
             return;
         const QString channel = util::toQString(statusEvent.getChannelName());
+        ch::DeviceChannelStatusEvent replaced = statusEvent; // the older one goes after the lock
         {
             Stripe& stripe = stripeOf(channel);
             std::lock_guard<std::mutex> lock(stripe.mutex);
@@ -89,7 +90,7 @@ public:
             if (newest == stripe.newest.end())
                 stripe.newest.insert(channel, {statusEvent, m_arrivals.fetch_add(1, std::memory_order_relaxed)});
             else
-                newest.value().event = statusEvent;
+                std::swap(newest.value().event, replaced);
         }
         postOnce();
     }
@@ -103,10 +104,14 @@ public:
         m_posted.store(false, std::memory_order_seq_cst);
         std::vector<std::pair<QString, Pending>> due;
         for (Stripe& stripe : m_stripes) {
-            std::lock_guard<std::mutex> lock(stripe.mutex);
-            for (auto it = stripe.newest.cbegin(); it != stripe.newest.cend(); ++it)
+            QHash<QString, Pending> taken;
+            {
+                // Only the swap under the lock: the framework threads wait for nothing longer.
+                std::lock_guard<std::mutex> lock(stripe.mutex);
+                taken.swap(stripe.newest);
+            }
+            for (auto it = taken.cbegin(); it != taken.cend(); ++it)
                 due.emplace_back(it.key(), it.value());
-            stripe.newest.clear();
         }
         // Channels in the order they first came.
         std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.second.came < b.second.came; });
@@ -130,12 +135,12 @@ private:
     };
     // Channels are spread over stripes by name, so that framework threads reporting on different
     // channels seldom wait for each other.
-    struct Stripe
+    struct alignas(64) Stripe
     {
         std::mutex mutex;
         QHash<QString, Pending> newest; // guarded by mutex
     };
-    static constexpr std::size_t kStripes = 16;
+    static constexpr std::size_t kStripes = 64;
 
     Stripe& stripeOf(const QString& channel) { return m_stripes[qHash(channel) % kStripes]; }
 

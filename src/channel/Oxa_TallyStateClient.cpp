@@ -31,6 +31,7 @@ public:
 
 // The signals of a large batch are emitted in slices of this much GUI time, one event-loop turn each.
 constexpr qint64 kSliceNs = 4'000'000;
+constexpr unsigned kEventsPerClockRead = 16;
 
 // Emitted events go back to the framework threads that made them in hand-backs this large, or this
 // long after the first one waiting: a busy thread has made new events in between and frees the
@@ -109,9 +110,15 @@ public:
                     d->handBackTimer.start();
             }
         } goOn{this};
+        // The clock is read once per few events: reading it costs about what emitting a cheap one does.
         QElapsedTimer slice;
         slice.start();
-        while (slice.nsecsElapsed() < kSliceNs) {
+        for (unsigned untilClock = 1;; ) {
+            if (--untilClock == 0) {
+                if (slice.nsecsElapsed() >= kSliceNs)
+                    break;
+                untilClock = kEventsPerClockRead;
+            }
             if (dueHead) {
                 std::unique_ptr<Arrived> node(dueHead);
                 dueHead = node->next;

@@ -15,9 +15,11 @@
 
 #include <QSignalSpy>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 #include <atomic>
+#include <future>
 #include <map>
 #include <stdexcept>
 
@@ -177,6 +179,41 @@ private Q_SLOTS:
             expected << (i % 2 == 0 ? QStringLiteral("H") : QStringLiteral("L"));
         for (const auto& [channel, states] : seen)
             QCOMPARE(states, expected);
+    }
+
+    // A flood is emitted over several event-loop turns, in order: the loop runs in between.
+    void shouldLetTheEventLoopRunWhileAFloodIsEmitted()
+    {
+        auto* client = Oxa_TallyStateClient::getInstance();
+        constexpr int kFlood = 200000;
+        int received = 0;
+        bool inOrder = true;
+        const auto connection =
+            connect(client, &Oxa_TallyStateClient::tallyStatusChanged, this, [&](const tally::TallyStateEvent& e) {
+                inOrder = inOrder && e.getTallyState().isSameObject(tally::TallyState::HIGH()) == (received % 2 == 0);
+                ++received;
+            });
+        // All of it waits before the GUI thread takes any.
+        std::promise<void> sent;
+        QVERIFY(pelk::sim::FrameworkThreads::post([&] {
+            for (int i = 0; i < kFlood; ++i)
+                ChannelStatuses::setTally("VT3", i % 2 == 0);
+            sent.set_value();
+        }));
+        sent.get_future().wait();
+        int turnsInBetween = 0;
+        QTimer turn;
+        turn.setInterval(0);
+        connect(&turn, &QTimer::timeout, this, [&] {
+            if (received > 0 && received < kFlood)
+                ++turnsInBetween;
+        });
+        turn.start();
+        QTRY_COMPARE_WITH_TIMEOUT(received, kFlood, 60000);
+        turn.stop();
+        disconnect(connection);
+        QVERIFY(inOrder);
+        QVERIFY2(turnsInBetween > 0, "the flood held the event loop until its end");
     }
 
     // The event's name tells the guard which delivery failed.
