@@ -146,6 +146,10 @@ int main(int argc, char** argv)
     // reached, and must not lie a period or more behind the state shown before it.
     constexpr long long kPeriod = 21;
     std::array<long long, kChannels> shownUpTo{};
+    // The state a channel's tile showed last: at the end it must be the one after its last change. (A
+    // shown state is taken at the moment the GUI thread took the channel's newest event, which may be
+    // a period or more of changes before it is shown; its number is a guess, the state itself exact.)
+    std::array<ch::DeviceChannelStatusEvent, kChannels> lastShownEvent{};
     std::array<std::atomic<long long>, kChannels> sentChanges{};
     long long statusesShown = 0;
     const auto tripleAfter = [](long long statusChanges) {
@@ -169,6 +173,7 @@ int main(int argc, char** argv)
                 break;
             }
         }
+        lastShownEvent[std::size_t(c)] = e;
         x.inOrder = x.inOrder && taken > 0 && taken > shownUpTo[std::size_t(c)] - kPeriod;
         shownUpTo[std::size_t(c)] = std::max(shownUpTo[std::size_t(c)], taken);
         ++x.statuses;
@@ -218,7 +223,19 @@ int main(int argc, char** argv)
         getrusage(RUSAGE_THREAD, &usage);
         return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
     };
+    // How long the GUI thread was ready to run but had no CPU (the kernel's schedstat): on a busy
+    // machine that, not the work, may be what makes it late.
+    const auto guiWaitedForCpuMs = [] {
+        unsigned long long running = 0, waiting = 0;
+        if (FILE* f = std::fopen("/proc/thread-self/schedstat", "r")) {
+            if (std::fscanf(f, "%llu %llu", &running, &waiting) != 2)
+                waiting = 0;
+            std::fclose(f);
+        }
+        return waiting / 1e6;
+    };
     const double cpuAtStart = guiCpuMs();
+    const double cpuWaitAtStart = guiWaitedForCpuMs();
     QElapsedTimer wall;
     wall.start();
     LatenessProbe probe;
@@ -233,6 +250,15 @@ int main(int argc, char** argv)
     long long talliesSent = 0;
     for (const auto& n : sentChanges)
         talliesSent += (n.load() + 1) / 2;
+    const auto lastStateShown = [&](int c) {
+        const long long statusChanges = sentChanges[std::size_t(c)].load() / 2;
+        if (statusChanges == 0)
+            return true;
+        const ch::DeviceChannelStatusEvent& e = lastShownEvent[std::size_t(c)];
+        const auto model = tripleAfter(statusChanges);
+        return e != xmog_null && sameStatus(model[0], e.getPrimaryStatus()) && sameStatus(model[1], e.getMirrorStatus())
+               && sameStatus(model[2], e.getPreviewStatus());
+    };
     const auto settled = [&] {
         long long tallies = 0;
         for (const Expectation& x : seen)
@@ -240,7 +266,7 @@ int main(int argc, char** argv)
         if (tallies < talliesSent)
             return false;
         for (int c = 0; c < kChannels; ++c) {
-            if (shownUpTo[std::size_t(c)] < sentChanges[std::size_t(c)].load() / 2)
+            if (!lastStateShown(c))
                 return false;
         }
         return true;
@@ -254,6 +280,7 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 60);
     probe.stop();
     const double guiBusy = (guiCpuMs() - cpuAtStart) / double(qMax<qint64>(wall.elapsed(), 1));
+    const double guiCpuWait = (guiWaitedForCpuMs() - cpuWaitAtStart) / double(qMax<qint64>(wall.elapsed(), 1));
 
     bool allInOrder = true;
     bool lastShown = true;
@@ -263,7 +290,7 @@ int main(int argc, char** argv)
         allInOrder = allInOrder && x.inOrder;
         tallies += x.tallies;
         const long long changes = sentChanges[std::size_t(c)].load();
-        lastShown = lastShown && (changes / 2 == 0 || shownUpTo[std::size_t(c)] == changes / 2);
+        lastShown = lastShown && lastStateShown(c);
         // The last tally sent: change 2j is HIGH when j is even.
         const long long lastTally = changes > 0 ? (changes - 1) / 2 : -1;
         const bool expectHigh = lastTally >= 0 && lastTally % 2 == 0;
@@ -275,12 +302,12 @@ int main(int argc, char** argv)
     std::printf("channels=%d threads=%d seconds=%d target=%s sent=%lld (tally %lld, status %lld) taken in=%.0f events/s\n"
                 "  tally signals %lld (lost %lld), in order per channel=%s; statuses shown %lld (%.1f%% coalesced), "
                 "last state of every channel shown=%s\n"
-                "  GUI thread busy %.0f%% of the run; worst 50 ms timer lateness=%lld ms\n",
+                "  GUI thread busy %.0f%% of the run, ready but without a CPU %.0f%%; worst 50 ms timer lateness=%lld ms\n",
                 kChannels, threadCount, seconds, rate > 0 ? qPrintable(QStringLiteral("%1/s").arg(rate)) : "unpaced",
                 sent.load(), talliesSent, statusesSent, sent.load() / takenSeconds, tallies, talliesSent - tallies,
                 allInOrder ? "yes" : "NO", statusesShown,
                 statusesSent > 0 ? 100.0 * double(statusesSent - statusesShown) / double(statusesSent) : 0.0,
-                lastShown ? "yes" : "NO", 100.0 * guiBusy, probe.worstLatenessMs());
+                lastShown ? "yes" : "NO", 100.0 * guiBusy, 100.0 * guiCpuWait, probe.worstLatenessMs());
     const bool complete = tallies == talliesSent && lastShown;
     pelk::sim::Station::stop();
     return complete && allInOrder ? 0 : 1;
