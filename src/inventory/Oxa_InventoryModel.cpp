@@ -464,7 +464,11 @@ Qt::ItemFlags Oxa_InventoryModel::flags(const QModelIndex& index) const
     if (!index.isValid())
         return QAbstractItemModel::flags(index);
     Q_ASSERT(checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid));
-    return QAbstractItemModel::flags(index) | Qt::ItemIsDragEnabled;
+    // What the base class gives an index of this model, without its call: a view asks for the flags of
+    // every row each time it lays them out.
+    if (index.model() != this)
+        return QAbstractItemModel::flags(index) | Qt::ItemIsDragEnabled;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
 }
 
 Oxa_InventoryModel::MediaItem Oxa_InventoryModel::getMediaItem(int row) const

@@ -225,8 +225,8 @@ private Q_SLOTS:
         QVERIFY(!model.index(1, 0).isValid());
         QVERIFY(!model.index(0, 9).isValid());
         QVERIFY(!model.index(0, 0, first).isValid());
-        QVERIFY(model.flags(first) & Qt::ItemIsDragEnabled);
-        QVERIFY(model.flags(first) & Qt::ItemIsSelectable);
+        QCOMPARE(model.flags(first), Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled);
+        QCOMPARE(model.flags(model.index(0, 8)), Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled);
         // Nothing outside the rows can be dragged, and the invalid index names no row to ask for.
         QCOMPARE(model.flags(QModelIndex()), Qt::ItemFlags());
         QVERIFY(!model.data(QModelIndex()).isValid());
