@@ -3,6 +3,7 @@
 #include "XSession.h"
 
 #include <QColor>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -66,6 +67,13 @@ private Q_SLOTS:
         const QString text = m_x.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), window});
         const int at = text.indexOf(QLatin1String("Geometry: "));
         return at < 0 ? QString() : text.mid(at + 10).section(QLatin1Char('\n'), 0, 0).trimmed();
+    }
+
+    // Whether the window manager holds the window maximised.
+    bool isMaximised(const QString& window)
+    {
+        return m_x.run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")})
+            .contains(QLatin1String("_NET_WM_STATE_MAXIMIZED"));
     }
 
     // Starts the workstation on the options file with extra arguments; the guard kills it if it stays.
@@ -138,22 +146,25 @@ private Q_SLOTS:
                 first.waitForFinished(5000);
             }
         });
-        // The scripted step opens the side panels (Operations starts closed).
-        startWorkstation(first, options, {QStringLiteral("--demo"), QStringLiteral("panels")});
+        // The scripted step opens the side panels (Operations starts closed); the program's own picture,
+        // taken once its steps have run, tells that the step ran.
+        const QString stepShown = m_dir.filePath(QStringLiteral("restart.png"));
+        startWorkstation(first, options,
+                         {QStringLiteral("--demo"), QStringLiteral("panels"), QStringLiteral("--screenshot"), stepShown});
         QVERIFY(first.waitForStarted(10000));
         const QString window = m_x.windowNamed(QStringLiteral("Newsroom Automation Workstation"));
         QVERIFY2(!window.isEmpty(), "the main window never showed");
         // The first start fills the small screen maximised; a double-click on its title bar restores it,
         // as an operator would, so that it can be sized.
-        QTest::qWait(500);
+        QTRY_VERIFY_WITH_TIMEOUT(isMaximised(window), 20000);
         QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("640"), QStringLiteral("8"),
                          QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                          QStringLiteral("--delay"), QStringLiteral("100"), QStringLiteral("1")}));
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(!isMaximised(window), 20000);
         QVERIFY(xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), window, QStringLiteral("900"),
                          QStringLiteral("560")}));
         QTRY_COMPARE_WITH_TIMEOUT(windowSize(window), QStringLiteral("900x560"), 10000);
-        QTest::qWait(500); // the step ran
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(stepShown), 20000);
         QVERIFY2(quitWithTheKeyboard(first), "the workstation did not quit");
         {
             QSettings saved(options, QSettings::IniFormat);
