@@ -32,25 +32,29 @@ until_true() {
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # A fresh server of that size, with openbox managing its windows: ready once openbox has named itself
-# on the root window.
+# on the root window. Its display is one of its own, far from the low numbers other programs on a shared
+# machine assume; a display found taken, or a desk that does not come up whole, is given up for another.
 start_x() {
-  stop_x
-  rm -f "$scratch/display"
-  exec 3> >(cat >"$scratch/display")
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
-  server=$!
-  exec 3>&-
-  if ! until_true 60 test -s "$scratch/display"; then
-    echo "screenshot tour: Xvfb named no display" >&2
-    exit 1
-  fi
-  export DISPLAY=":$(cat "$scratch/display")"
-  openbox >/dev/null 2>&1 &
-  wm=$!
-  if ! until_true 60 wm_ready; then
-    echo "screenshot tour: openbox never took $DISPLAY" >&2
-    exit 1
-  fi
+  local attempt
+  for attempt in 1 2 3 4 5; do
+    stop_x
+    rm -f "$scratch/display"
+    exec 3> >(cat >"$scratch/display")
+    Xvfb ":$((RANDOM % 800 + 200))" -displayfd 3 -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
+    server=$!
+    exec 3>&-
+    until_true 60 eval 'test -s "$scratch/display" || ! kill -0 "$server" 2>/dev/null' || true
+    [ -s "$scratch/display" ] || continue
+    export DISPLAY=":$(cat "$scratch/display")"
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    until_true 60 eval 'wm_ready || ! kill -0 "$wm" 2>/dev/null' || true
+    if kill -0 "$wm" 2>/dev/null && wm_ready; then
+      return 0
+    fi
+  done
+  echo "screenshot tour: no X desk of $1 came up" >&2
+  exit 1
 }
 
 # shot NAME LANG STEP-ARGS...: the program's window on its first start, the step run, the screen taken.

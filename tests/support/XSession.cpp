@@ -1,6 +1,7 @@
 #include "XSession.h"
 
 #include <QDeadlineTimer>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTest>
 #include <QtDebug>
@@ -25,34 +26,56 @@ QStringList XSession::missingPrograms()
 
 bool XSession::start(const QSize& screen, QString* error)
 {
-    const auto fail = [error](const QString& why) {
+    if (!m_dir.isValid()) {
         if (error)
-            *error = why;
+            *error = QStringLiteral("no scratch folder: %1").arg(m_dir.errorString());
         return false;
-    };
-    if (!m_dir.isValid())
-        return fail(QStringLiteral("no scratch folder: %1").arg(m_dir.errorString()));
-    // -displayfd 1: the server picks a free display and writes its number to standard output once it
-    // accepts clients.
+    }
+    // A display of its own, far from the low numbers other programs on a shared machine assume, where
+    // another desk's window manager could take the server. A display found taken, or a desk that does
+    // not come up whole, is given up for another.
+    QString why;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (startOn(QRandomGenerator::global()->bounded(200, 1000), screen, &why))
+            return true;
+        stop();
+    }
+    if (error)
+        *error = why;
+    return false;
+}
+
+bool XSession::startOn(int display, const QSize& screen, QString* why)
+{
+    // -displayfd 1: the server writes the display's number to standard output once it accepts clients.
     m_server.setProcessChannelMode(QProcess::SeparateChannels);
     m_server.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                   {QStringLiteral(":%1").arg(display), QStringLiteral("-displayfd"), QStringLiteral("1"),
+                    QStringLiteral("-screen"), QStringLiteral("0"),
                     QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-nolisten"),
                     QStringLiteral("tcp")});
-    if (!m_server.waitForStarted(kStartTimeoutMs))
-        return fail(QStringLiteral("Xvfb did not start: %1").arg(m_server.errorString()));
+    if (!m_server.waitForStarted(kStartTimeoutMs)) {
+        *why = QStringLiteral("Xvfb did not start: %1").arg(m_server.errorString());
+        return false;
+    }
     const QDeadlineTimer deadline(kStartTimeoutMs);
     while (!m_server.canReadLine() && m_server.state() == QProcess::Running && !deadline.hasExpired())
         m_server.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
-    if (!m_server.canReadLine())
-        return fail(QStringLiteral("Xvfb named no display: %1").arg(QString::fromLocal8Bit(m_server.readAllStandardError())));
+    if (!m_server.canReadLine()) {
+        *why = QStringLiteral("Xvfb did not open :%1: %2")
+                   .arg(display)
+                   .arg(QString::fromLocal8Bit(m_server.readAllStandardError()).trimmed());
+        return false;
+    }
     m_display = QLatin1Char(':') + QString::fromLatin1(m_server.readLine()).trimmed();
 
     m_windowManager.setProcessEnvironment(environment());
     m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_windowManager.start(QStandardPaths::findExecutable(QStringLiteral("openbox")), {});
-    if (!m_windowManager.waitForStarted(kStartTimeoutMs))
-        return fail(QStringLiteral("openbox did not start: %1").arg(m_windowManager.errorString()));
+    if (!m_windowManager.waitForStarted(kStartTimeoutMs)) {
+        *why = QStringLiteral("openbox did not start: %1").arg(m_windowManager.errorString());
+        return false;
+    }
     // The manager is ready once it has named itself on the root window; until then a window may be
     // mapped unmanaged, without the frame and placement the tests look at.
     const bool managed = QTest::qWaitFor(
@@ -62,8 +85,14 @@ bool XSession::start(const QSize& screen, QString* error)
                           .contains(QLatin1String("window id"));
         },
         kStartTimeoutMs);
-    if (!managed || m_windowManager.state() != QProcess::Running)
-        return fail(QStringLiteral("openbox never took the display %1").arg(m_display));
+    if (m_windowManager.state() != QProcess::Running) {
+        *why = QStringLiteral("openbox left the display %1 (exit code %2)").arg(m_display).arg(m_windowManager.exitCode());
+        return false;
+    }
+    if (!managed) {
+        *why = QStringLiteral("openbox never took the display %1").arg(m_display);
+        return false;
+    }
     return true;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A private X desk for a test: an Xvfb server on a display it picks itself, openbox managing its windows
+// A private X desk for a test: an Xvfb server on a display of its own, openbox managing its windows
 // as on an operator's desk, and the X clients (xdotool, xprop, import) a test runs against it.
 
 #include <QProcess>
@@ -39,6 +39,8 @@ public:
     QString windowNamed(const QString& name) const;
 
 private:
+    bool startOn(int display, const QSize& screen, QString* why);
+
     QProcess m_server;
     QProcess m_windowManager;
     QTemporaryDir m_dir;
