@@ -1142,10 +1142,10 @@ public:
         truncateKept(static_cast<std::size_t>(depth + 1));
     }
 
-    // The source index of flat rows read since the last structural change, in blocks of rows made when
-    // first needed: between changes a row a view shows again maps to its source index without asking the
-    // source. Views read a few screens of rows; whoever reads more, reads in order, which the cursor
-    // serves: at most kKnownBlocks are kept, so that the list costs no index per row.
+    // The source index of flat rows read out of order since the last structural change, in blocks of
+    // rows made when first needed: between changes a row a view shows again maps to its source index
+    // without asking the source. Views read a few screens of rows; whoever reads more, reads in order,
+    // which the cursor serves: at most kKnownBlocks are kept, so that the list costs no index per row.
     static constexpr int kBlock = 512;
     static constexpr int kKnownBlocks = 16;
     using Block = std::unique_ptr<QModelIndex[]>;
@@ -1176,14 +1176,21 @@ public:
         known[b][static_cast<std::size_t>(row % kBlock)] = index;
     }
 
-    // The source index of a flat row (below the row count).
+    // The source index of a flat row (below the row count). A row read in order (a view's relayout reads
+    // every row once) comes from the cursor and is not remembered; one read out of order is.
     QModelIndex sourceIndexOfRow(int row) const
     {
+        if (cursorRow >= 0) {
+            if (row == cursorRow)
+                return cursor.back().index;
+            if (row == cursorRow + 1 && advance())
+                return cursor.back().index;
+        }
         if (const QModelIndex* index = remembered(row))
             return *index;
-        const QModelIndex index = indexOfRow(row);
-        remember(row, index);
-        return index;
+        descend(row);
+        remember(row, cursor.back().index);
+        return cursor.back().index;
     }
 
     // The cursor: the path to the last flat row read, with the source index of each node on it.
