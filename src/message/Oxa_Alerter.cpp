@@ -12,6 +12,21 @@ namespace pelk::oxa::ui::message {
 using com::pelk::workgroup::framework::logging::NativeLogger;
 using java::util::logging::Level;
 
+namespace {
+
+// The framework's level constants never change: looked up once, not for every alert (a look-up, and
+// a count shared by every thread that logs, each time).
+const Level& logLevelOf(Oxa_Alert::MessageType level)
+{
+    // Never destroyed: an alert may be logged while the process ends.
+    static const Level* const warning = new Level(Level::WARNING());
+    static const Level* const severe = new Level(Level::SEVERE());
+    static const Level* const info = new Level(Level::INFO());
+    return level == Oxa_Alert::WARNING ? *warning : level == Oxa_Alert::CRITICAL ? *severe : *info;
+}
+
+} // namespace
+
 struct Oxa_Alerter::Impl
 {
     QString name;
@@ -51,14 +66,13 @@ void Oxa_Alerter::raise(Oxa_Alert::MessageType level, const QString& title, cons
     const Oxa_Alert alert(level, title, text, englishText, cause, displayType);
     Oxa_AlertQueue::getInstance().add(alert);
 
-    const Level logLevel = level == Oxa_Alert::WARNING    ? Level::WARNING()
-                           : level == Oxa_Alert::CRITICAL ? Level::SEVERE()
-                                                          : Level::INFO();
-    // Without an English text the log line carries the translated one, not the bare number.
-    const QString logLine = englishText.isEmpty() ? alert.getAltLogMessage() : alert.getEnglishLogMessage();
-    d->logger.logNative(logLevel, util::toJavaString(logLine),
-                        util::toJavaString(alert.getAltLogMessage()), util::Oxa_LogUtil::getThreadID(),
-                        java::lang::String(), java::lang::String(), alert.getCause());
+    // Without an English text the log line carries the translated one, not the bare number: then one
+    // Java string serves as both.
+    const java::lang::String altLine = util::toJavaString(alert.getAltLogMessage());
+    const java::lang::String logLine =
+        englishText.isEmpty() ? altLine : util::toJavaString(alert.getEnglishLogMessage());
+    d->logger.logNative(logLevelOf(level), logLine, altLine, util::Oxa_LogUtil::getThreadID(), java::lang::String(),
+                        java::lang::String(), alert.getCause());
 }
 
 } // namespace pelk::oxa::ui::message
