@@ -675,6 +675,37 @@ private Q_SLOTS:
         QCOMPARE(query(file, QStringLiteral("SELECT count(*) FROM nodes")).size(), 1);
     }
 
+    // A paste the other workstation saved arrives whole and in order, however many records it holds.
+    void shouldTakeInTheOtherWorkstationsPasteWhole()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("station.sqlite"));
+        const auto station = startOnSeededFile(file);
+        QVERIFY(station);
+        constexpr int kRecords = 1000;
+        QProcess paster;
+        paster.start(QStringLiteral(STATION_PEER_EXE), {QStringLiteral("paste"), file, QStringLiteral("other"), QString::number(kRecords)});
+        QVERIFY(paster.waitForFinished(60000));
+        QVERIFY2(paster.readAllStandardOutput().contains("pasted 1000 in"), "the other workstation's paste");
+
+        const auto pasted = [&station] {
+            QStringList out;
+            const pl::IPlaylistNode story = station->playlists().front().getChild(0);
+            for (int i = 0; i < story.getChildCount(); ++i) {
+                const QString slug = text(pl::IItem::dyna_cast(story.getChild(i)).getItemData().getItemSlug());
+                if (slug.startsWith(QLatin1String("other-")))
+                    out << slug;
+            }
+            return out;
+        };
+        QStringList expected;
+        for (int i = 0; i < kRecords; ++i)
+            expected << QStringLiteral("other-%1").arg(i);
+        QTRY_COMPARE_WITH_TIMEOUT(pasted().size(), kRecords, 2000);
+        QCOMPARE(pasted(), expected);
+        station->stop();
+    }
+
     // The framework has no event for channel groups, devices or GPO names: the windows that show them
     // hear of the other workstation's saves through the hub, and then read what it saved.
     void shouldTellTheWindowsOfTheOtherWorkstationsChannelChanges()

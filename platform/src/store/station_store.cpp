@@ -769,7 +769,28 @@ struct RemoteNode
     double ord = 0;
     int type = 0;
     std::string data;
+    std::optional<NodeValues> values; // decoded before the model's lock is taken; not for a reference
 };
+
+// An item's, story's or playlist's values from its row; a reference keeps only the playlist it names
+// (raw), which is looked up in the model.
+std::optional<NodeValues> decodeValues(int type, const std::string& raw)
+{
+    RowReader data(raw.data(), raw.size());
+    switch (type) {
+    case 0:
+        return NodeValues(std::in_place_index<0>, decodeItem(data));
+    case 1:
+        return NodeValues(std::in_place_index<1>, decodeStory(data));
+    case 2:
+        return std::nullopt;
+    default: {
+        auto values = decodePlaylist(data);
+        values.onAirStatus = 3;
+        return NodeValues(std::in_place_index<3>, std::move(values));
+    }
+    }
+}
 
 bool sameHandle(const Object& a, const Object& b)
 {
@@ -821,25 +842,23 @@ std::vector<int> itemFieldsChanged(const pelk::sim::ItemValues& a, const pelk::s
     return out;
 }
 
-std::shared_ptr<NodeBody> makeNode(const fw::AutomationID& id, int type, RowReader& data, const std::string& raw)
+// Under the ModelLock: a reference finds the playlist it names there.
+std::shared_ptr<NodeBody> makeNode(const fw::AutomationID& id, int type, std::optional<NodeValues> values, const std::string& raw)
 {
-    switch (type) {
-    case 0:
-        return std::make_shared<ItemBody>(id, decodeItem(data));
-    case 1:
-        return std::make_shared<StoryBody>(id, decodeStory(data));
-    case 2: {
+    if (type == 2 || !values) {
         for (const auto& p : model().playlists) {
             if (idText(p->id) == raw)
                 return std::make_shared<ReferenceBody>(id, p);
         }
         return nullptr; // the playlist it named is gone
     }
-    default: {
-        auto values = decodePlaylist(data);
-        values.onAirStatus = 3;
-        return std::make_shared<PlaylistBody>(id, values);
-    }
+    switch (values->index()) {
+    case 0:
+        return std::make_shared<ItemBody>(id, std::get<0>(std::move(*values)));
+    case 1:
+        return std::make_shared<StoryBody>(id, std::get<1>(std::move(*values)));
+    default:
+        return std::make_shared<PlaylistBody>(id, std::get<3>(std::move(*values)));
     }
 }
 
@@ -858,25 +877,47 @@ void insertRemote(State& s, const std::shared_ptr<NodeBody>& parent, const std::
     reportChange(parent, pl::ModelInsertChange(pl::IPlaylistNode(adopt, parent), static_cast<int>(index)));
 }
 
+// Notes, when it goes, how long the store held the model's lock since `since`.
+struct HoldNote
+{
+    explicit HoldNote(State& state) : s(state) {}
+    ~HoldNote() { noteModelLockHeld(s, since); }
+    State& s;
+    std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
+};
+
+// Applies another process's rows a slice at a time under the model's lock, giving it to those who
+// wait (the GUI thread among them) between slices: the rows were decoded before, so a slice holds the
+// lock for the framework's changes and events only.
 void applyRemoteNodes(State& s, std::vector<RemoteNode> rows)
 {
-    const ModelLock lock;
-    std::lock_guard<std::mutex> ids(s.byIdMutex);
-    auto& m = model();
-    std::unordered_set<const NodeBody*> pending;
-    {
-        std::lock_guard<std::mutex> guard(s.mutex);
-        for (const auto& [raw, node] : s.nodes)
-            pending.insert(raw);
+    constexpr std::size_t kSlice = 256;
+    for (auto& row : rows) {
+        if (row.present)
+            row.values = decodeValues(row.type, row.data);
     }
+    auto& m = model();
     long long applied = 0;
     // A parent may come later in the log than its child only across commits; a few rounds settle it.
     for (int round = 0; round < 3 && !rows.empty(); ++round) {
         std::vector<RemoteNode> later;
-        for (auto& row : rows) {
+        for (std::size_t from = 0; from < rows.size(); from += kSlice) {
+        if (from > 0)
+            ModelLock::giveWay();
+        HoldNote held(s); // told after the lock below is let go
+        const ModelLock lock;
+        held.since = std::chrono::steady_clock::now();
+        std::lock_guard<std::mutex> ids(s.byIdMutex);
+        for (std::size_t at = from; at < std::min(rows.size(), from + kSlice); ++at) {
+            auto& row = rows[at];
             const auto known = s.byId.find(row.id);
             std::shared_ptr<NodeBody> node = known == s.byId.end() ? nullptr : known->second.lock();
-            if (node && pending.count(node.get()))
+            bool ownLater = false;
+            if (node) {
+                std::lock_guard<std::mutex> guard(s.mutex);
+                ownLater = s.nodes.count(node.get()) > 0;
+            }
+            if (ownLater)
                 continue; // this process's own later save of the node wins
             if (!row.present) {
                 if (!node)
@@ -890,11 +931,10 @@ void applyRemoteNodes(State& s, std::vector<RemoteNode> rows)
                 ++applied;
                 continue;
             }
-            RowReader data(row.data.data(), row.data.size());
             if (node) {
-                if (node->type == 0 && row.type == 0) {
+                if (node->type == 0 && row.type == 0 && row.values && row.values->index() == 0) {
                     auto& item = static_cast<ItemBody&>(*node);
-                    auto values = decodeItem(data);
+                    auto values = std::get<0>(std::move(*row.values));
                     // Playout's state stays this process's own.
                     values.transportStatus = item.values.transportStatus;
                     values.playability = item.values.playability;
@@ -905,9 +945,9 @@ void applyRemoteNodes(State& s, std::vector<RemoteNode> rows)
                     item.values = std::move(values);
                     for (int field : fields)
                         reportItemField(node, field);
-                } else if (node->type == 1 && row.type == 1) {
+                } else if (node->type == 1 && row.type == 1 && row.values && row.values->index() == 1) {
                     auto& story = static_cast<StoryBody&>(*node);
-                    const auto values = decodeStory(data);
+                    const auto values = std::get<1>(std::move(*row.values));
                     const auto old = story.values;
                     story.values = values;
                     using F = pl::ModelStoryFieldChange;
@@ -919,9 +959,9 @@ void applyRemoteNodes(State& s, std::vector<RemoteNode> rows)
                         reportStoryField(node, F::BREAK);
                     if (old.pageNotes != values.pageNotes)
                         reportStoryField(node, F::STORY_NUM);
-                } else if (node->type == 3 && row.type == 3) {
+                } else if (node->type == 3 && row.type == 3 && row.values && row.values->index() == 3) {
                     auto& playlist = static_cast<PlaylistBody&>(*node);
-                    auto values = decodePlaylist(data);
+                    auto values = std::get<3>(std::move(*row.values));
                     values.onAirStatus = playlist.values.onAirStatus;
                     playlist.values = values;
                 }
@@ -929,11 +969,20 @@ void applyRemoteNodes(State& s, std::vector<RemoteNode> rows)
                 ++applied;
                 continue;
             }
+            std::shared_ptr<NodeBody> parent;
+            if (row.parent) {
+                const auto parentIt = s.byId.find(*row.parent);
+                parent = parentIt == s.byId.end() ? nullptr : parentIt->second.lock();
+                if (!parent) {
+                    later.push_back(std::move(row));
+                    continue;
+                }
+            }
             const fw::AutomationID id(String::fromUtf8(row.id));
-            auto made = makeNode(id, row.type, data, row.data);
+            auto made = makeNode(id, row.type, std::move(row.values), row.data);
             if (!made)
                 continue;
-            if (!row.parent) {
+            if (!parent) {
                 made->storeOrder = row.ord;
                 made->stored = true;
                 m.playlists.push_back(std::static_pointer_cast<PlaylistBody>(made));
@@ -941,14 +990,9 @@ void applyRemoteNodes(State& s, std::vector<RemoteNode> rows)
                 ++applied;
                 continue;
             }
-            const auto parentIt = s.byId.find(*row.parent);
-            auto parent = parentIt == s.byId.end() ? nullptr : parentIt->second.lock();
-            if (!parent) {
-                later.push_back(std::move(row));
-                continue;
-            }
             insertRemote(s, parent, made, row.ord);
             ++applied;
+        }
         }
         rows.swap(later);
     }
@@ -1206,11 +1250,8 @@ void pollOtherProcesses(State& s)
     exec(s.db, "COMMIT", nullptr);
 
     const Quiet quiet;
-    if (!nodes.empty()) {
-        const auto since = std::chrono::steady_clock::now();
+    if (!nodes.empty())
         applyRemoteNodes(s, std::move(nodes));
-        noteModelLockHeld(s, since);
-    }
     // Devices first: the groups' channels name them.
     bool channels = false;
     if (config) {
@@ -1548,8 +1589,8 @@ void loadStation(State& s)
     while (q && q.step() == SQLITE_ROW) {
         const std::string id = q.text(0);
         const std::string raw = q.text(4); // one read of the column: a second may move the first's bytes
-        RowReader r(raw.data(), raw.size());
-        auto node = makeNode(fw::AutomationID(String::fromUtf8(id)), static_cast<int>(q.integer(3)), r, raw);
+        const int type = static_cast<int>(q.integer(3));
+        auto node = makeNode(fw::AutomationID(String::fromUtf8(id)), type, decodeValues(type, raw), raw);
         if (!node)
             continue;
         if (node->type == 0)
