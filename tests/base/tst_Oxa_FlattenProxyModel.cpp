@@ -301,6 +301,20 @@ QString misplaced(const Oxa_FlattenProxyModel& proxy)
     return QString();
 }
 
+// Rows a view holds, with the node each showed: empty when every row still held shows its node, else the
+// first that does not. Rows no longer held (their node went) leave the list.
+using HeldRows = std::vector<std::pair<QPersistentModelIndex, QString>>;
+QString heldElsewhere(HeldRows& held)
+{
+    held.erase(std::remove_if(held.begin(), held.end(), [](const auto& row) { return !row.first.isValid(); }),
+               held.end());
+    for (const auto& [row, shown] : held) {
+        if (row.data().toString() != shown)
+            return QString("row %1 shows %2, not %3").arg(row.row()).arg(row.data().toString(), shown);
+    }
+    return QString();
+}
+
 // Groups A (A1, A2) and B over a source that records the drop.
 boost::shared_ptr<DropRecorder> dropSource()
 {
@@ -772,7 +786,7 @@ private Q_SLOTS:
         Oxa_FlattenProxyModel proxy(source);
         QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy resets(&proxy, &QAbstractItemModel::modelReset);
-        std::vector<std::pair<QPersistentModelIndex, QString>> held;
+        HeldRows held;
         for (int step = 0; step < 40; ++step) {
             while (held.size() < 20) {
                 const QModelIndex row = proxy.index(random.bounded(proxy.rowCount()), 0);
@@ -807,11 +821,7 @@ private Q_SLOTS:
             }
             QCOMPARE(flat(proxy), expected(*source));
             QCOMPARE(misplaced(proxy), QString());
-            for (auto it = held.begin(); it != held.end();) {
-                if (it->first.isValid())
-                    QCOMPARE(it->first.data().toString(), it->second);
-                it = it->first.isValid() ? std::next(it) : held.erase(it);
-            }
+            QCOMPARE(heldElsewhere(held), QString());
         }
         QCOMPARE(resets.count(), 0);
     }
@@ -866,7 +876,7 @@ private Q_SLOTS:
             return out;
         };
         QCOMPARE(topLevel(), listed);
-        std::vector<std::pair<QPersistentModelIndex, QString>> held;
+        HeldRows held;
         for (int step = 0; step < 40; ++step) {
             while (held.size() < 20) {
                 const QModelIndex row = proxy.index(random.bounded(proxy.rowCount()), 0);
@@ -902,11 +912,7 @@ private Q_SLOTS:
             }
             QCOMPARE(topLevel(), listed);
             QCOMPARE(misplaced(proxy), QString());
-            for (auto it = held.begin(); it != held.end();) {
-                if (it->first.isValid())
-                    QCOMPARE(it->first.data().toString(), it->second);
-                it = it->first.isValid() ? std::next(it) : held.erase(it);
-            }
+            QCOMPARE(heldElsewhere(held), QString());
         }
         QCOMPARE(resets.count(), 0);
     }
