@@ -5,12 +5,7 @@
 set(source ${WORK_DIR}/source)
 set(root ${WORK_DIR}/root)
 
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "failed: ${ARGN}\n${out}\n${err}")
-    endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/RunStep.cmake)
 
 # The copy keeps its debhelper build folder from the last run, so a run rebuilds only what changed; the
 # sources themselves are copied afresh with their times, so removed files do not linger.

@@ -33,6 +33,14 @@ int widestText(const QTreeView& view, int column)
     return widest;
 }
 
+// Shows the view at a size the fitter can work with, on screen before the test goes on.
+bool shown(QTreeView& view, int width = 600)
+{
+    view.resize(width, 300);
+    view.show();
+    return QTest::qWaitForWindowExposed(&view);
+}
+
 } // namespace
 
 class tst_column_fitter : public QObject
@@ -48,9 +56,7 @@ private Q_SLOTS:
         view.header()->resizeSection(1, 20); // what a stored layout might say
         view.header()->resizeSection(2, 20);
         auto* fitter = new ColumnFitter(&view, 0);
-        view.resize(600, 300);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(shown(view));
         QTRY_VERIFY(view.header()->sectionSize(2) > widestText(view, 2));
         QVERIFY(view.header()->sectionSize(1) > widestText(view, 1));
         // The slug takes what is left: the columns fill the view, nothing scrolls sideways.
@@ -71,9 +77,7 @@ private Q_SLOTS:
         QTreeView view;
         view.setModel(&model);
         auto* fitter = new ColumnFitter(&view, 0);
-        view.resize(600, 300);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(shown(view));
         fitter->fit();
         const int shortIds = view.fontMetrics().horizontalAdvance(QStringLiteral("C000"));
         QVERIFY(view.header()->sectionSize(1) >= shortIds);
@@ -91,9 +95,7 @@ private Q_SLOTS:
         QTreeView view;
         view.setModel(model.get());
         auto* fitter = new ColumnFitter(&view, 0);
-        view.resize(600, 300);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(shown(view));
         QTRY_VERIFY(view.header()->sectionSize(2) > widestText(view, 2));
         fitter->fit();
         const int fitted = view.header()->sectionSize(1);
@@ -117,9 +119,7 @@ private Q_SLOTS:
         QTreeView view;
         view.setModel(model.get());
         new ColumnFitter(&view, 0);
-        view.resize(600, 300);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(shown(view));
         QTRY_VERIFY(view.header()->sectionSize(2) > widestText(view, 2));
         const int wide = view.header()->sectionSize(0);
         view.resize(160, 300);
@@ -136,9 +136,7 @@ private Q_SLOTS:
         QTreeView view;
         view.setModel(model.get());
         auto* fitter = new ColumnFitter(&view, 0);
-        view.resize(700, 300);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(shown(view, 700));
         fitter->setSizedColumns({1});
         view.header()->resizeSection(1, 90);
         QTRY_VERIFY(view.header()->sectionSize(2) > widestText(view, 2));
@@ -157,9 +155,7 @@ private Q_SLOTS:
         QTreeView view;
         view.setModel(model.get());
         auto* fitter = new ColumnFitter(&view, 0);
-        view.resize(600, 300);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(shown(view));
         view.header()->resizeSection(2, 41); // the program's own sizing
         QVERIFY(fitter->sizedColumns().isEmpty());
         QTest::mousePress(view.header()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
